@@ -1,0 +1,10 @@
+#pragma once
+
+#include "app/CommandLine.h"
+
+namespace murivista {
+
+// Builds the program object on the real services and runs it.
+int RunProgram(const CommandLine& command);
+
+} // namespace murivista

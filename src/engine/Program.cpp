@@ -1,0 +1,8 @@
+#include "engine/Program.h"
+
+namespace murivista {
+
+Program::Program(HomeDirectory home, Services services)
+    : home_(std::move(home)), services_(services) {}
+
+} // namespace murivista

@@ -1,0 +1,13 @@
+#pragma once
+
+#include <QString>
+
+namespace murivista::files {
+
+inline const QString Library = QStringLiteral("Folders.wal");
+inline const QString Settings = QStringLiteral("config.cfg");
+inline const QString ShownList = QStringLiteral("picshown.wal");
+inline const QString Wallpaper = QStringLiteral("murivista.bmp");
+inline const QString ThumbnailDirectory = QStringLiteral("thumbnails");
+
+} // namespace murivista::files

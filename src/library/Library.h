@@ -1,0 +1,73 @@
+#pragma once
+
+#include <QString>
+#include <QVector>
+
+namespace murivista {
+
+enum class WallpaperStyle : qint16 { Centred = 0, Tiled = 1, Stretched = 2, Scaled = 3 };
+
+struct Picture {
+    QString Name;      // file name with extension; the tree key
+    QString Path;      // exactly as stored
+    QString ThumbFile; // thumbnail file name inside the thumbnail directory
+    QString Position;  // slot at the moment the entry was made, as text
+    qint16 Style = 0;
+    qint16 ImageIndex = 0;
+    qint16 Deleted = 0;
+    qint16 Frame = 1;
+    QString SoundFile;
+
+    // A picture entry with the fields that follow from its path.
+    static Picture FromPath(const QString& path, qint16 slot);
+};
+
+struct Folder {
+    QString Name;
+    qint16 Index = 0;
+    qint16 Deleted = 0;
+    QVector<Picture> Pictures{Picture{}}; // slot 0 exists and is never used
+
+    qint16 PictureCount() const { return static_cast<qint16>(Pictures.size() - 1); }
+    bool IsLive() const { return Deleted == 0; }
+};
+
+// The thumbnail file name for a picture name: the name cut before its
+// first ".", trimmed, then ".wdt".
+QString ThumbFileFor(const QString& name);
+
+// The folder table with its unused slot 0, and the lookups every part shares.
+class Library {
+public:
+    Library();
+
+    qint16 FolderCount() const { return static_cast<qint16>(folders_.size() - 1); }
+    Folder& FolderAt(qint16 slot) { return folders_[slot]; }
+    const Folder& FolderAt(qint16 slot) const { return folders_[slot]; }
+    bool HasFolderSlot(qint16 slot) const { return slot >= 1 && slot <= FolderCount(); }
+    // The slot's picture count, 0 for folder slot 0 and for slots outside the table.
+    qint16 PictureCountOf(qint16 folderSlot) const;
+    bool HasPictureSlot(qint16 folderSlot, qint16 pictureSlot) const;
+    bool IsLivePicture(qint16 folderSlot, qint16 pictureSlot) const;
+
+    // Appends a folder in the next slot and returns that slot.
+    qint16 AppendFolder(const QString& name);
+    // Back to slot 0 alone.
+    void Release();
+
+    const QString& SelectedKey() const { return selectedKey_; }
+    void SetSelectedKey(const QString& key) { selectedKey_ = key; }
+
+    qint16 FindFolder(const QString& name) const;
+    qint16 FindPicture(const QString& name, qint16 folderSlot) const;
+    QString FolderOfPicture(const QString& name) const;
+    qint16 CountFolders() const;
+    // Wider than the other counts: the library may hold more than 32767 in all.
+    int CountPictures() const;
+
+private:
+    QVector<Folder> folders_;
+    QString selectedKey_;
+};
+
+} // namespace murivista

@@ -1,0 +1,24 @@
+#include "library/ThumbnailLimit.h"
+
+#include "engine/Program.h"
+#include "engine/SettingsFile.h"
+#include "platform/EventPump.h"
+#include "platform/Prompter.h"
+
+namespace murivista {
+
+void CheckThumbnailLimit(Program& program) {
+    if (program.library().CountPictures() <= MaxLoadedThumbnails ||
+        !program.settings().LoadThumbnails) {
+        return;
+    }
+    ShowMessage(program.prompter(),
+                QStringLiteral("You do not have enough free system resources to load in more "
+                               "than 400 thumbnail images, thumbnails have been disabled."),
+                QStringLiteral("Not enough free resources"), MessageIcon::Critical);
+    program.settings().LoadThumbnails = false;
+    program.pump().DoEvents();
+    WriteSettings(program);
+}
+
+} // namespace murivista

@@ -1,0 +1,13 @@
+#pragma once
+
+namespace murivista {
+
+class Program;
+
+inline constexpr int MaxLoadedThumbnails = 400;
+
+// Switches thumbnails off, with the message, while the library holds more
+// pictures than the tree can show thumbnails for.
+void CheckThumbnailLimit(Program& program);
+
+} // namespace murivista

@@ -1,0 +1,11 @@
+#include "platform/EventPump.h"
+
+#include <QCoreApplication>
+
+namespace murivista {
+
+void QtEventPump::DoEvents() {
+    QCoreApplication::processEvents();
+}
+
+} // namespace murivista

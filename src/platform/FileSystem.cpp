@@ -1,0 +1,42 @@
+#include "platform/FileSystem.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+namespace murivista {
+
+bool IsOrdinaryFile(const QString& path) {
+    return QFileInfo(path).isFile();
+}
+
+QString FileNamePart(const QString& path) {
+    return path.mid(path.lastIndexOf(QDir::separator()) + 1);
+}
+
+QString FindCaseInsensitive(const QString& directory, const QString& name) {
+    QDir dir(directory);
+    if (dir.exists(name)) {
+        return dir.filePath(name);
+    }
+    const QStringList entries = dir.entryList(QDir::AllEntries | QDir::Hidden | QDir::System);
+    for (const QString& entry : entries) {
+        if (entry.compare(name, Qt::CaseInsensitive) == 0) {
+            return dir.filePath(entry);
+        }
+    }
+    return dir.filePath(name);
+}
+
+} // namespace murivista
+
+namespace murivista {
+
+QString DefaultStartDirectory() {
+#ifdef Q_OS_WIN
+    return QStringLiteral("C:\\");
+#else
+    return QDir::homePath();
+#endif
+}
+
+} // namespace murivista

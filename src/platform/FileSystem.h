@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QString>
+
+namespace murivista {
+
+// An existing file that is not a directory.
+bool IsOrdinaryFile(const QString& path);
+
+// The file name part of a stored path: everything after the last separator.
+QString FileNamePart(const QString& path);
+
+// `name` inside `directory`, matched without regard to case: an existing
+// entry whose name differs only in case is returned as it is spelled on disk;
+// otherwise the path with `name` as given.
+QString FindCaseInsensitive(const QString& directory, const QString& name);
+
+} // namespace murivista
+
+namespace murivista {
+
+// Where file choosers start before the user picks a directory: the user's
+// home here, the root of drive C: on Windows.
+QString DefaultStartDirectory();
+
+} // namespace murivista

@@ -1,0 +1,16 @@
+#include "platform/Prompter.h"
+
+namespace murivista {
+
+MessageAnswer ShowMessage(Prompter& prompter, const QString& text, const QString& caption,
+                          MessageIcon icon, MessageButtons buttons) {
+    return prompter.ShowMessage(Message{text, caption, icon, buttons});
+}
+
+void ReportSaveFailure(Prompter& prompter, const QString& path, const QString& error) {
+    ShowMessage(prompter,
+                QStringLiteral("Murivista could not save the file \"%1\": %2").arg(path, error),
+                QStringLiteral("Error Saving File"), MessageIcon::Critical);
+}
+
+} // namespace murivista

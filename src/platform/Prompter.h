@@ -1,0 +1,59 @@
+#pragma once
+
+#include <QString>
+#include <optional>
+
+namespace murivista {
+
+enum class MessageIcon { None, Critical, Question, Exclamation, Information };
+enum class MessageButtons { Ok, OkCancel, YesNo, YesNoCancel, RetryCancel };
+enum class MessageAnswer { Ok, Cancel, Yes, No, Retry };
+
+struct Message {
+    QString text;
+    QString caption;
+    MessageIcon icon = MessageIcon::None;
+    MessageButtons buttons = MessageButtons::Ok;
+
+    bool operator==(const Message&) const = default;
+};
+
+// A file dialog as the program asks for it: `filter` is in the
+// "Description|pattern|Description|pattern" form.
+struct FileDialogRequest {
+    QString title;
+    QString filter;
+    QString startDirectory;
+    QString fileName;
+
+    bool operator==(const FileDialogRequest&) const = default;
+};
+
+struct InputRequest {
+    QString prompt;
+    QString title;
+    QString defaultText;
+
+    bool operator==(const InputRequest&) const = default;
+};
+
+// Every question or notice the program puts to the user goes through here,
+// so that tests can answer them from a script.
+class Prompter {
+public:
+    virtual ~Prompter() = default;
+
+    virtual MessageAnswer ShowMessage(const Message& message) = 0;
+    // Empty when the user cancels.
+    virtual std::optional<QString> InputBox(const InputRequest& request) = 0;
+    virtual std::optional<QString> OpenFileName(const FileDialogRequest& request) = 0;
+    virtual std::optional<QString> SaveFileName(const FileDialogRequest& request) = 0;
+};
+
+MessageAnswer ShowMessage(Prompter& prompter, const QString& text, const QString& caption,
+                          MessageIcon icon, MessageButtons buttons = MessageButtons::Ok);
+
+// Tells the user that a file could not be written; nothing else reports it.
+void ReportSaveFailure(Prompter& prompter, const QString& path, const QString& error);
+
+} // namespace murivista

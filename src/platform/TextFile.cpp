@@ -1,0 +1,46 @@
+#include "platform/TextFile.h"
+
+#include <QFile>
+#include <QStringDecoder>
+#include <QStringEncoder>
+
+namespace murivista {
+
+std::optional<TextFileReader> TextFileReader::Open(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        return std::nullopt;
+    }
+    QStringDecoder decode(QStringDecoder::System);
+    QString text = decode(file.readAll());
+    QStringList lines = text.split(QLatin1Char('\n'));
+    // A final line end does not start another line.
+    if (!lines.isEmpty() && lines.last().isEmpty()) {
+        lines.removeLast();
+    }
+    for (QString& line : lines) {
+        if (line.endsWith(QLatin1Char('\r'))) {
+            line.chop(1);
+        }
+    }
+    return TextFileReader(std::move(lines));
+}
+
+std::optional<QString> TextFileReader::ReadLine() {
+    if (AtEnd()) {
+        return std::nullopt;
+    }
+    return lines_[next_++];
+}
+
+SaveResult TextFileWriter::SaveTo(const QString& path) const {
+    QStringEncoder encode(QStringEncoder::System);
+    QByteArray bytes;
+    for (const QString& line : lines_) {
+        bytes += encode(line);
+        bytes += "\r\n";
+    }
+    return SaveWholeFile(path, bytes);
+}
+
+} // namespace murivista
