@@ -38,8 +38,7 @@ int RunProgram(const CommandLine& command) {
     const QString homePath = ChooseHomeDirectory(
         HomeChoiceInputsFromEnvironment(command.home, QApplication::applicationDirPath()));
     if (!EnsureDirectoryExists(homePath)) {
-        std::fprintf(stderr, "murivista: cannot create the directory %s\n",
-                     qPrintable(homePath));
+        std::fprintf(stderr, "murivista: cannot create the directory %s\n", qPrintable(homePath));
         return 1;
     }
     WidgetPrompter prompter;

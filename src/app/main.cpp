@@ -21,8 +21,7 @@ int main(int argc, char* argv[]) {
         std::printf("murivista %s\n", MURIVISTA_VERSION);
         return 0;
     case CommandLine::Action::Error:
-        std::fprintf(stderr, "murivista: %s\nTry 'murivista --help'.\n",
-                     qPrintable(command.error));
+        std::fprintf(stderr, "murivista: %s\nTry 'murivista --help'.\n", qPrintable(command.error));
         return 2;
     case CommandLine::Action::Run:
         break;

@@ -5,11 +5,11 @@
 #include "engine/SettingsFile.h"
 #include "library/LibraryFile.h"
 #include "platform/NumberConversion.h"
+#include "platform/ProgramEnd.h"
 #include "platform/Prompter.h"
 #include "platform/RandomSource.h"
 #include "platform/TextFile.h"
 #include "platform/TickTimer.h"
-#include "platform/ProgramEnd.h"
 
 #include <QFile>
 #include <algorithm>
@@ -24,8 +24,7 @@ const QString NoPicturesText =
     QStringLiteral("There Are No Pictures In The Database To Switch Between.");
 
 void ShowNoPictures(Program& program) {
-    ShowMessage(program.prompter(), NoPicturesText, QStringLiteral("Error"),
-                MessageIcon::Critical);
+    ShowMessage(program.prompter(), NoPicturesText, QStringLiteral("Error"), MessageIcon::Critical);
 }
 
 void ClearAllPositions(Program& program) {

@@ -18,8 +18,7 @@ public:
     virtual void SetRegistryString(const QString& root, const QString& subkey,
                                    const QString& valueName, const QString& text) = 0;
     // Non-zero when the desktop took the wallpaper.
-    virtual int SystemParametersInfo(int action, int parameter, const QString& path,
-                                     int flags) = 0;
+    virtual int SystemParametersInfo(int action, int parameter, const QString& path, int flags) = 0;
 };
 
 // The primary screen's size in device pixels.

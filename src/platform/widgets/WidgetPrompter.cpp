@@ -80,9 +80,9 @@ MessageAnswer WidgetPrompter::ShowMessage(const Message& message) {
 
 std::optional<QString> WidgetPrompter::InputBox(const InputRequest& request) {
     bool ok = false;
-    const QString text = QInputDialog::getText(QApplication::activeWindow(), request.title,
-                                               request.prompt, QLineEdit::Normal,
-                                               request.defaultText, &ok);
+    const QString text =
+        QInputDialog::getText(QApplication::activeWindow(), request.title, request.prompt,
+                              QLineEdit::Normal, request.defaultText, &ok);
     if (!ok) {
         return std::nullopt;
     }
@@ -91,14 +91,12 @@ std::optional<QString> WidgetPrompter::InputBox(const InputRequest& request) {
 
 std::optional<QString> WidgetPrompter::OpenFileName(const FileDialogRequest& request) {
     return NonEmpty(QFileDialog::getOpenFileName(QApplication::activeWindow(), request.title,
-                                                 StartPath(request),
-                                                 QtFileFilter(request.filter)));
+                                                 StartPath(request), QtFileFilter(request.filter)));
 }
 
 std::optional<QString> WidgetPrompter::SaveFileName(const FileDialogRequest& request) {
     return NonEmpty(QFileDialog::getSaveFileName(QApplication::activeWindow(), request.title,
-                                                 StartPath(request),
-                                                 QtFileFilter(request.filter)));
+                                                 StartPath(request), QtFileFilter(request.filter)));
 }
 
 QString QtFileFilter(const QString& pipeFilter) {

@@ -1,0 +1,75 @@
+#include "support/ScriptedPrompter.h"
+
+#include <gtest/gtest.h>
+
+namespace murivista::test {
+
+void ScriptedPrompter::ExpectMessage(const Message& message, MessageAnswer answer) {
+    script_.push_back(MessageStep{message, answer});
+}
+
+void ScriptedPrompter::ExpectInput(std::optional<QString> text) {
+    script_.push_back(InputStep{std::move(text)});
+}
+
+void ScriptedPrompter::ExpectOpenFile(std::optional<QString> path) {
+    script_.push_back(FileStep{false, std::move(path)});
+}
+
+void ScriptedPrompter::ExpectSaveFile(std::optional<QString> path) {
+    script_.push_back(FileStep{true, std::move(path)});
+}
+
+MessageAnswer ScriptedPrompter::ShowMessage(const Message& message) {
+    messages_.append(message);
+    const MessageStep* step =
+        script_.empty() ? nullptr : std::get_if<MessageStep>(&script_.front());
+    if (!step) {
+        ADD_FAILURE() << "unexpected message box \"" << message.caption.toStdString()
+                      << "\": " << message.text.toStdString();
+        return MessageAnswer::Ok;
+    }
+    EXPECT_EQ(step->message.caption.toStdString(), message.caption.toStdString());
+    EXPECT_EQ(step->message.text.toStdString(), message.text.toStdString());
+    EXPECT_EQ(static_cast<int>(step->message.icon), static_cast<int>(message.icon))
+        << "icon of \"" << message.caption.toStdString() << "\"";
+    EXPECT_EQ(static_cast<int>(step->message.buttons), static_cast<int>(message.buttons))
+        << "buttons of \"" << message.caption.toStdString() << "\"";
+    const MessageAnswer answer = step->answer;
+    script_.pop_front();
+    return answer;
+}
+
+std::optional<QString> ScriptedPrompter::InputBox(const InputRequest& request) {
+    inputs_.append(request);
+    const InputStep* step = script_.empty() ? nullptr : std::get_if<InputStep>(&script_.front());
+    if (!step) {
+        ADD_FAILURE() << "unexpected input box: " << request.prompt.toStdString();
+        return std::nullopt;
+    }
+    std::optional<QString> text = step->text;
+    script_.pop_front();
+    return text;
+}
+
+std::optional<QString> ScriptedPrompter::AnswerFile(bool save, const FileDialogRequest& request) {
+    fileDialogs_.append(request);
+    const FileStep* step = script_.empty() ? nullptr : std::get_if<FileStep>(&script_.front());
+    if (!step || step->save != save) {
+        ADD_FAILURE() << "unexpected file dialog: " << request.title.toStdString();
+        return std::nullopt;
+    }
+    std::optional<QString> path = step->path;
+    script_.pop_front();
+    return path;
+}
+
+std::optional<QString> ScriptedPrompter::OpenFileName(const FileDialogRequest& request) {
+    return AnswerFile(false, request);
+}
+
+std::optional<QString> ScriptedPrompter::SaveFileName(const FileDialogRequest& request) {
+    return AnswerFile(true, request);
+}
+
+} // namespace murivista::test

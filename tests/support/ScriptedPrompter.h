@@ -1,0 +1,55 @@
+#pragma once
+
+#include "platform/Prompter.h"
+
+#include <QVector>
+#include <deque>
+#include <variant>
+
+namespace murivista::test {
+
+// Records every prompt and answers from a queue set up by the test. A prompt
+// the test did not expect fails the test.
+class ScriptedPrompter final : public Prompter {
+public:
+    // The next message must equal `message`; it is answered with `answer`.
+    void ExpectMessage(const Message& message, MessageAnswer answer = MessageAnswer::Ok);
+    // The next prompt is an input box answered with `text` (empty: Cancel).
+    void ExpectInput(std::optional<QString> text);
+    // The next prompt is an open or save file box answered with `path`.
+    void ExpectOpenFile(std::optional<QString> path);
+    void ExpectSaveFile(std::optional<QString> path);
+
+    MessageAnswer ShowMessage(const Message& message) override;
+    std::optional<QString> InputBox(const InputRequest& request) override;
+    std::optional<QString> OpenFileName(const FileDialogRequest& request) override;
+    std::optional<QString> SaveFileName(const FileDialogRequest& request) override;
+
+    const QVector<Message>& Messages() const { return messages_; }
+    const QVector<InputRequest>& Inputs() const { return inputs_; }
+    const QVector<FileDialogRequest>& FileDialogs() const { return fileDialogs_; }
+    bool AllAnswered() const { return script_.empty(); }
+
+private:
+    struct MessageStep {
+        Message message;
+        MessageAnswer answer;
+    };
+    struct InputStep {
+        std::optional<QString> text;
+    };
+    struct FileStep {
+        bool save;
+        std::optional<QString> path;
+    };
+    using Step = std::variant<MessageStep, InputStep, FileStep>;
+
+    std::optional<QString> AnswerFile(bool save, const FileDialogRequest& request);
+
+    std::deque<Step> script_;
+    QVector<Message> messages_;
+    QVector<InputRequest> inputs_;
+    QVector<FileDialogRequest> fileDialogs_;
+};
+
+} // namespace murivista::test
