@@ -8,6 +8,10 @@ void ScriptedPrompter::ExpectMessage(const Message& message, MessageAnswer answe
     script_.push_back(MessageStep{message, answer});
 }
 
+void ScriptedPrompter::ExpectMessageStartingWith(const Message& message, MessageAnswer answer) {
+    script_.push_back(MessageStep{message, answer, true});
+}
+
 void ScriptedPrompter::ExpectInput(std::optional<QString> text) {
     script_.push_back(InputStep{std::move(text)});
 }
@@ -30,7 +34,13 @@ MessageAnswer ScriptedPrompter::ShowMessage(const Message& message) {
         return MessageAnswer::Ok;
     }
     EXPECT_EQ(step->message.caption.toStdString(), message.caption.toStdString());
-    EXPECT_EQ(step->message.text.toStdString(), message.text.toStdString());
+    if (step->prefixOnly) {
+        EXPECT_TRUE(message.text.startsWith(step->message.text))
+            << message.text.toStdString() << "\ndoes not start with\n"
+            << step->message.text.toStdString();
+    } else {
+        EXPECT_EQ(step->message.text.toStdString(), message.text.toStdString());
+    }
     EXPECT_EQ(static_cast<int>(step->message.icon), static_cast<int>(message.icon))
         << "icon of \"" << message.caption.toStdString() << "\"";
     EXPECT_EQ(static_cast<int>(step->message.buttons), static_cast<int>(message.buttons))

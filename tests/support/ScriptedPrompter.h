@@ -14,6 +14,10 @@ class ScriptedPrompter final : public Prompter {
 public:
     // The next message must equal `message`; it is answered with `answer`.
     void ExpectMessage(const Message& message, MessageAnswer answer = MessageAnswer::Ok);
+    // As above, but the text need only start with `message.text` (for texts
+    // that end with the system's own reason).
+    void ExpectMessageStartingWith(const Message& message,
+                                   MessageAnswer answer = MessageAnswer::Ok);
     // The next prompt is an input box answered with `text` (empty: Cancel).
     void ExpectInput(std::optional<QString> text);
     // The next prompt is an open or save file box answered with `path`.
@@ -34,6 +38,7 @@ private:
     struct MessageStep {
         Message message;
         MessageAnswer answer;
+        bool prefixOnly = false;
     };
     struct InputStep {
         std::optional<QString> text;

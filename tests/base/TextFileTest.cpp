@@ -1,0 +1,82 @@
+#include "platform/TextFile.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+using namespace murivista;
+
+namespace {
+
+QString WriteBytes(const QTemporaryDir& dir, const QByteArray& bytes) {
+    const QString path = QDir(dir.path()).filePath(QStringLiteral("file.txt"));
+    QFile file(path);
+    EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+    return path;
+}
+
+QStringList ReadAll(const QString& path) {
+    std::optional<TextFileReader> reader = TextFileReader::Open(path);
+    EXPECT_TRUE(reader.has_value());
+    QStringList lines;
+    while (std::optional<QString> line = reader->ReadLine()) {
+        lines.append(*line);
+    }
+    return lines;
+}
+
+} // namespace
+
+TEST(TextFileReader, AcceptsCrLfAndBareLfAndAMissingFinalLineEnd) {
+    QTemporaryDir dir;
+    const QStringList expected = {QStringLiteral("one"), QString(), QStringLiteral(" two "),
+                                  QStringLiteral("three")};
+    EXPECT_EQ(ReadAll(WriteBytes(dir, "one\r\n\r\n two \nthree")), expected);
+    EXPECT_EQ(ReadAll(WriteBytes(dir, "one\r\n\r\n two \r\nthree\r\n")), expected);
+}
+
+TEST(TextFileReader, EndIsReachedAfterTheLastLine) {
+    QTemporaryDir dir;
+    std::optional<TextFileReader> reader = TextFileReader::Open(WriteBytes(dir, "a\r\n"));
+    ASSERT_TRUE(reader);
+    EXPECT_FALSE(reader->AtEnd());
+    EXPECT_EQ(reader->ReadLine(), QStringLiteral("a"));
+    EXPECT_TRUE(reader->AtEnd());
+    EXPECT_EQ(reader->ReadLine(), std::nullopt);
+
+    std::optional<TextFileReader> empty = TextFileReader::Open(WriteBytes(dir, ""));
+    ASSERT_TRUE(empty);
+    EXPECT_TRUE(empty->AtEnd());
+}
+
+TEST(TextFileReader, MissingFileCannotBeOpened) {
+    QTemporaryDir dir;
+    EXPECT_FALSE(TextFileReader::Open(QDir(dir.path()).filePath(QStringLiteral("none"))));
+}
+
+TEST(TextFileWriter, WritesCrLfInTheSystemEncodingAndReplacesTheFile) {
+    QTemporaryDir dir;
+    const QString path = WriteBytes(dir, "old content that is longer than the new one");
+    TextFileWriter writer;
+    writer.WriteLine(QStringLiteral("Fêtes"));
+    writer.WriteLine(QString());
+    ASSERT_TRUE(writer.SaveTo(path).ok);
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), QByteArray("F\xC3\xAAtes\r\n\r\n"));
+    EXPECT_EQ(ReadAll(path), (QStringList{QStringLiteral("Fêtes"), QString()}));
+}
+
+TEST(TextFileWriter, ReportsAFileThatCannotBeWritten) {
+    QTemporaryDir dir;
+    const QString path = QDir(dir.path()).filePath(QStringLiteral("taken"));
+    ASSERT_TRUE(QDir().mkdir(path));
+    TextFileWriter writer;
+    writer.WriteLine(QStringLiteral("x"));
+    const SaveResult result = writer.SaveTo(path);
+    EXPECT_FALSE(result.ok);
+    EXPECT_FALSE(result.error.isEmpty());
+    EXPECT_TRUE(QFileInfo(path).isDir());
+}

@@ -1,0 +1,105 @@
+#include "library/Library.h"
+
+#include <gtest/gtest.h>
+
+using namespace murivista;
+
+namespace {
+
+// Two folders: " Holidays" (beach.jpg followed by a space, Beach.png) and
+// "Nature" (tree.jpg).
+Library SampleLibrary() {
+    Library library;
+    const qint16 holidays = library.AppendFolder(QStringLiteral(" Holidays"));
+    Folder& h = library.FolderAt(holidays);
+    h.Pictures.append(Picture::FromPath(QStringLiteral("/p/beach.jpg "), 1));
+    h.Pictures.append(Picture::FromPath(QStringLiteral("/p/Beach.png"), 2));
+    const qint16 nature = library.AppendFolder(QStringLiteral("Nature"));
+    library.FolderAt(nature).Pictures.append(Picture::FromPath(QStringLiteral("/q/tree.jpg"), 1));
+    return library;
+}
+
+} // namespace
+
+TEST(Picture, FieldsFollowFromThePath) {
+    const Picture picture = Picture::FromPath(QStringLiteral("/home/ann/Pictures/a.b.jpg"), 3);
+    EXPECT_EQ(picture.Name, QStringLiteral("a.b.jpg"));
+    EXPECT_EQ(picture.ThumbFile, QStringLiteral("a.wdt"));
+    EXPECT_EQ(picture.Position, QStringLiteral("3"));
+    EXPECT_EQ(picture.Frame, 1);
+    EXPECT_EQ(picture.Deleted, 0);
+}
+
+TEST(ThumbFileFor, CutBeforeTheFirstDotAndTrimmed) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"beach.jpg", "beach.wdt"},   {"a.b.jpg", "a.wdt"},    {" beach .png", "beach.wdt"},
+        {"beach", "beach.noext.wdt"}, {".hidden.jpg", ".wdt"},
+    };
+    for (const auto& [name, thumb] : cases) {
+        EXPECT_EQ(ThumbFileFor(QString::fromLatin1(name)), QString::fromLatin1(thumb)) << name;
+    }
+    // A name without a dot must not take the thumbnail of a real picture.
+    EXPECT_NE(ThumbFileFor(QStringLiteral("beach")), ThumbFileFor(QStringLiteral("beach.jpg")));
+}
+
+TEST(Library, SlotZeroExistsAndIsNeverCounted) {
+    Library library;
+    EXPECT_EQ(library.FolderCount(), 0);
+    EXPECT_EQ(library.FolderAt(0).PictureCount(), 0);
+    EXPECT_EQ(library.CountFolders(), 0);
+    EXPECT_EQ(library.CountPictures(), 0);
+    EXPECT_EQ(library.FindFolder(QString()), 0);
+    EXPECT_EQ(library.FolderOfPicture(QStringLiteral("beach.jpg")), QString());
+}
+
+TEST(Library, FindFolderTrimsTheStoredNameOnly) {
+    const Library library = SampleLibrary();
+    EXPECT_EQ(library.FindFolder(QStringLiteral("Holidays")), 1);
+    EXPECT_EQ(library.FindFolder(QStringLiteral(" Holidays")), 0);
+    EXPECT_EQ(library.FindFolder(QStringLiteral("holidays")), 0);
+    EXPECT_EQ(library.FindFolder(QStringLiteral("Nature")), 2);
+}
+
+TEST(Library, PictureLookupsTrimBothSidesAndRespectCase) {
+    const Library library = SampleLibrary();
+    EXPECT_EQ(library.FindPicture(QStringLiteral("beach.jpg"), 1), 1);
+    EXPECT_EQ(library.FindPicture(QStringLiteral(" beach.jpg "), 1), 1);
+    EXPECT_EQ(library.FindPicture(QStringLiteral("Beach.png"), 1), 2);
+    EXPECT_EQ(library.FindPicture(QStringLiteral("beach.png"), 1), 0);
+    EXPECT_EQ(library.FindPicture(QStringLiteral("tree.jpg"), 1), 0);
+    EXPECT_EQ(library.FindPicture(QStringLiteral("tree.jpg"), 9), 0);
+    EXPECT_EQ(library.FolderOfPicture(QStringLiteral("beach.jpg")), QStringLiteral("Holidays"));
+    EXPECT_EQ(library.FolderOfPicture(QStringLiteral("tree.jpg ")), QStringLiteral("Nature"));
+}
+
+TEST(Library, DeletedPictureKeepsItsSlot) {
+    Library library = SampleLibrary();
+    library.FolderAt(1).Pictures[1].Deleted = -1;
+    EXPECT_EQ(library.CountPictures(), 2);
+    EXPECT_EQ(library.FolderAt(1).PictureCount(), 2);
+    EXPECT_EQ(library.FindPicture(QStringLiteral("beach.jpg"), 1), 0);
+    EXPECT_EQ(library.FindPicture(QStringLiteral("Beach.png"), 1), 2);
+    EXPECT_EQ(library.FolderOfPicture(QStringLiteral("beach.jpg")), QString());
+    EXPECT_FALSE(library.IsLivePicture(1, 1));
+}
+
+TEST(Library, DeletedFolderHidesItsPictures) {
+    Library library = SampleLibrary();
+    library.FolderAt(1).Deleted = 5; // any non-zero value counts
+    EXPECT_EQ(library.FindFolder(QStringLiteral("Holidays")), 0);
+    EXPECT_EQ(library.CountFolders(), 1);
+    EXPECT_EQ(library.CountPictures(), 1);
+    EXPECT_EQ(library.FolderOfPicture(QStringLiteral("Beach.png")), QString());
+    EXPECT_EQ(library.FolderCount(), 2);
+    EXPECT_FALSE(library.IsLivePicture(1, 2));
+    EXPECT_TRUE(library.IsLivePicture(2, 1));
+}
+
+TEST(Library, CountsPastSixteenBits) {
+    Library library;
+    for (int f = 0; f < 3; ++f) {
+        Folder& folder = library.FolderAt(library.AppendFolder(QString::number(f)));
+        folder.Pictures.resize(20001);
+    }
+    EXPECT_EQ(library.CountPictures(), 60000);
+}
