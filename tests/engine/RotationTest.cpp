@@ -1,0 +1,233 @@
+#include "engine/Rotation.h"
+#include "engine/ProgramFiles.h"
+#include "support/TestProgram.h"
+
+#include <gtest/gtest.h>
+
+using namespace murivista;
+using namespace murivista::test;
+
+namespace {
+
+class RotationTest : public ::testing::Test {
+protected:
+    // Folders with these numbers of picture slots.
+    void MakeLibrary(std::initializer_list<int> slots) {
+        Library& library = t.program().library();
+        int n = 0;
+        for (const int count : slots) {
+            Folder& folder = library.FolderAt(library.AppendFolder(QString::number(++n)));
+            for (int j = 1; j <= count; ++j) {
+                folder.Pictures.append(Picture::FromPath(
+                    QStringLiteral("/p/f%1p%2.jpg").arg(n).arg(j), static_cast<qint16>(j)));
+            }
+        }
+    }
+    void SetCurrent(qint16 folder, qint16 picture) {
+        t.program().positions().CurrentFolder = folder;
+        t.program().positions().CurrentPicture = picture;
+    }
+    std::pair<int, int> Next() const {
+        const Positions& p = const_cast<TestProgram&>(t).program().positions();
+        return {p.NextFolder, p.NextPicture};
+    }
+    void MarkShown(int folder, int picture) { t.program().shownList().Mark(folder, picture, true); }
+    Settings& settings() { return t.program().settings(); }
+
+    TestProgram t;
+};
+
+} // namespace
+
+TEST_F(RotationTest, InOrderWalksSlotsAndSkipsEmptyFolders) {
+    MakeLibrary({2, 0, 1});
+    settings().ShowInOrder = true;
+    struct Case {
+        qint16 folder, picture;
+        std::pair<int, int> next;
+    };
+    const Case cases[] = {
+        {1, 1, {1, 2}}, {1, 2, {3, 1}}, {3, 1, {1, 1}}, {0, 0, {1, 1}},
+        {2, 0, {3, 1}}, {3, 0, {3, 1}}, {9, 4, {1, 1}}, {-3, -1, {1, 1}},
+    };
+    for (const Case& c : cases) {
+        SetCurrent(c.folder, c.picture);
+        ChooseNextPicture(t.program());
+        EXPECT_EQ(Next(), c.next) << c.folder << "," << c.picture;
+    }
+    EXPECT_TRUE(t.timer.history.isEmpty());
+}
+
+TEST_F(RotationTest, InOrderCountsDeletedSlots) {
+    MakeLibrary({2, 1});
+    t.program().library().FolderAt(1).Pictures[2].Deleted = -1;
+    settings().ShowInOrder = true;
+    SetCurrent(1, 1);
+    ChooseNextPicture(t.program());
+    EXPECT_EQ(Next(), std::make_pair(1, 2));
+}
+
+TEST_F(RotationTest, EmptyLibraryClearsAllPositionsInBothOrders) {
+    MakeLibrary({0, 1});
+    t.program().library().FolderAt(2).Pictures[1].Deleted = -1;
+    settings().ChangeOnTimer = true;
+    for (const bool inOrder : {true, false}) {
+        settings().ShowInOrder = inOrder;
+        SetCurrent(2, 1);
+        t.program().positions().NextFolder = 2;
+        t.timer.history.clear();
+        t.prompter.ExpectMessage(NoPicturesMessage());
+        ChooseNextPicture(t.program());
+        EXPECT_EQ(t.program().positions().CurrentFolder, 0);
+        EXPECT_EQ(t.program().positions().CurrentPicture, 0);
+        EXPECT_EQ(Next(), std::make_pair(0, 0));
+        EXPECT_EQ(t.timer.history, inOrder ? QVector<int>{} : QVector<int>{0});
+    }
+}
+
+TEST_F(RotationTest, RandomDrawsFolderThenPictureInSinglePrecision) {
+    MakeLibrary({3, 0, 5});
+    // 0.4 x 3 + 1 = 2.2 -> folder 2 has no slots, draw again;
+    // 0.9 x 3 + 1 = 3.7 -> folder 3; 0.5 x 5 + 1 = 3.5 -> picture 3.
+    t.random.Queue({0.4f, 0.9f, 0.5f});
+    ChooseNextPicture(t.program());
+    EXPECT_EQ(Next(), std::make_pair(3, 3));
+    EXPECT_EQ(t.random.draws, 3);
+    EXPECT_EQ(t.random.randomizeCalls, 1);
+}
+
+TEST_F(RotationTest, RandomDrawNeverPassesTheLastSlot) {
+    MakeLibrary({32767});
+    t.random.Queue({0.99999994f, 0.99999994f});
+    ChooseNextPicture(t.program());
+    EXPECT_EQ(Next(), std::make_pair(1, 32767));
+}
+
+TEST_F(RotationTest, RandomStartsTheTimerWhenTimed) {
+    MakeLibrary({1});
+    settings().ChangeOnTimer = true;
+    ChooseNextPicture(t.program());
+    EXPECT_EQ(t.timer.history, QVector<int>{1000});
+    settings().ChangeOnTimer = false;
+    ChooseNextPicture(t.program());
+    EXPECT_EQ(t.timer.history, QVector<int>{1000});
+}
+
+TEST_F(RotationTest, WithoutNoRepeatTheSamePictureMayComeTwice) {
+    MakeLibrary({2});
+    MarkShown(1, 1);
+    t.random.Queue({0.0f, 0.0f, 0.0f, 0.0f});
+    ChooseNextPicture(t.program());
+    EXPECT_EQ(Next(), std::make_pair(1, 1));
+    ChooseNextPicture(t.program());
+    EXPECT_EQ(Next(), std::make_pair(1, 1));
+}
+
+TEST_F(RotationTest, NoRepeatRedrawsShownPicturesReseedingEachTime) {
+    MakeLibrary({3});
+    settings().NoRepeat = true;
+    MarkShown(1, 1);
+    MarkShown(1, 2);
+    t.random.Queue({0.0f, 0.1f, 0.0f, 0.5f, 0.0f, 0.9f});
+    ChooseNextPicture(t.program());
+    EXPECT_EQ(Next(), std::make_pair(1, 3));
+    EXPECT_EQ(t.random.randomizeCalls, 3);
+}
+
+TEST_F(RotationTest, NoRepeatCycleEndsWhenEveryLivePictureWasShown) {
+    MakeLibrary({2, 1});
+    settings().NoRepeat = true;
+    Library& library = t.program().library();
+    library.FolderAt(1).Pictures[2].Deleted = -1; // deleted slots need no mark
+    MarkShown(1, 1);
+    MarkShown(2, 1);
+    t.WriteHomeFile(files::ShownList, CrLfLines({" 1 ", " 0 ", " 1 "}));
+    // The first draw lands on the picture just shown: allowed in a new cycle.
+    t.random.Queue({0.6f, 0.0f});
+    ChooseNextPicture(t.program());
+    EXPECT_EQ(Next(), std::make_pair(2, 1));
+    EXPECT_FALSE(t.HomeFileExists(files::ShownList));
+    EXPECT_FALSE(t.program().shownList().IsShown(1, 1));
+    EXPECT_FALSE(t.program().shownList().IsShown(2, 1));
+}
+
+TEST_F(RotationTest, NoRepeatMayDrawAnUnshownDeletedSlot) {
+    MakeLibrary({2});
+    settings().NoRepeat = true;
+    t.program().library().FolderAt(1).Pictures[2].Deleted = -1;
+    t.random.Queue({0.0f, 0.9f});
+    ChooseNextPicture(t.program());
+    EXPECT_EQ(Next(), std::make_pair(1, 2));
+}
+
+TEST_F(RotationTest, NoRepeatWithAnEmptyLibraryStops) {
+    MakeLibrary({0});
+    settings().NoRepeat = true;
+    t.WriteHomeFile(files::ShownList, CrLfLines({" 1 "}));
+    t.prompter.ExpectMessage(NoPicturesMessage());
+    ChooseNextPicture(t.program());
+    EXPECT_EQ(Next(), std::make_pair(0, 0));
+    EXPECT_FALSE(t.HomeFileExists(files::ShownList));
+}
+
+TEST_F(RotationTest, HistoryHoldsLibrariesPastTheOldTableBounds) {
+    MakeLibrary({});
+    ShownList& shown = t.program().shownList();
+    shown.Mark(600, 20000, true);
+    EXPECT_TRUE(shown.IsShown(600, 20000));
+    EXPECT_FALSE(shown.IsShown(600, 19999));
+    EXPECT_FALSE(shown.IsShown(601, 1));
+    EXPECT_FALSE(shown.IsShown(-1, 1));
+    shown.Clear();
+    EXPECT_FALSE(shown.IsShown(600, 20000));
+}
+
+TEST_F(RotationTest, ThumbFilesOfTheTwoPositions) {
+    MakeLibrary({1, 2});
+    Positions& positions = t.program().positions();
+    positions = Positions{2, 2, 1, 1};
+    EXPECT_EQ(CurrentThumbFile(t.program()), QStringLiteral("f2p2.wdt"));
+    EXPECT_EQ(NextThumbFile(t.program()), QStringLiteral("f1p1.wdt"));
+    positions = Positions{0, 0, 1, 0};
+    EXPECT_EQ(CurrentThumbFile(t.program()), QString());
+    EXPECT_EQ(NextThumbFile(t.program()), QString());
+    positions = Positions{1, 1, 3, 1};
+    EXPECT_EQ(NextThumbFile(t.program()), QString()) << "outside the library: no picture";
+}
+
+TEST_F(RotationTest, CurrentThumbFileOutsideTheLibraryRecovers) {
+    MakeLibrary({1});
+    t.program().positions() = Positions{1, 2, 1, 1};
+    t.prompter.ExpectMessage(FatalErrorMessage());
+    EXPECT_THROW(CurrentThumbFile(t.program()), ProgramEnded);
+}
+
+TEST_F(RotationTest, CurrentPositionValidity) {
+    MakeLibrary({2, 0});
+    struct Case {
+        qint16 folder, picture;
+        bool valid;
+    };
+    for (const Case c : {Case{0, 0, true}, Case{1, 2, true}, Case{1, 3, false}, Case{2, 0, true},
+                         Case{2, 1, false}, Case{3, 0, false}}) {
+        SetCurrent(c.folder, c.picture);
+        EXPECT_EQ(CurrentPositionValid(t.program()), c.valid) << c.folder << "," << c.picture;
+    }
+}
+
+TEST_F(RotationTest, FatalErrorRecoverySavesAndEnds) {
+    MakeLibrary({1});
+    settings().ShowInOrder = true;
+    SetCurrent(1, 1);
+    t.WriteHomeFile(files::ShownList, CrLfLines({" 1 "}));
+    t.prompter.ExpectMessage(FatalErrorMessage());
+    EXPECT_THROW(FatalErrorRecovery(t.program()), ProgramEnded);
+    EXPECT_EQ(t.ReadHomeFile(files::Library),
+              CrLfLines({"1", "1", "1", "/p/f1p1.jpg", " 0 ", " 1 ", ""}));
+    const QList<QByteArray> settingsLines = t.ReadHomeFile(files::Settings).split('\n');
+    ASSERT_GE(settingsLines.size(), 2);
+    EXPECT_EQ(settingsLines[0], QByteArray(" 0 \r"));
+    EXPECT_EQ(settingsLines[1], QByteArray(" 0 \r"));
+    EXPECT_EQ(Next(), std::make_pair(1, 1)) << "the next picture was chosen again";
+    EXPECT_FALSE(t.HomeFileExists(files::ShownList));
+}
