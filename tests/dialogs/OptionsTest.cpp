@@ -1,0 +1,403 @@
+#include "dialogs/Options.h"
+#include "dialogs/LibraryWindowView.h"
+#include "dialogs/NumericBox.h"
+#include "engine/ProgramFiles.h"
+#include "engine/SettingsFile.h"
+#include "library/LibraryFile.h"
+#include "support/TestProgram.h"
+#include "support/WidgetApplication.h"
+
+#include <QCheckBox>
+#include <QFrame>
+#include <QLabel>
+#include <QRadioButton>
+#include <QTabBar>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace murivista::test {
+namespace {
+
+class RecordingWindowView final : public LibraryWindowView {
+public:
+    void SetLargePictureVisible(bool visible) override { largePicture.append(visible); }
+    void RedisplaySelectedNode() override { ++redisplays; }
+    void BuildTree() override { ++trees; }
+    QVector<bool> largePicture;
+    int redisplays = 0;
+    int trees = 0;
+};
+
+class OptionsTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        WidgetApplication();
+        // The first-run values, with the library in order so that choosing
+        // the next picture leaves the timer and the history alone.
+        ReadSettings(program());
+        program().settings().ShowInOrder = true;
+        program().flags().InTray = true;
+        AddPictures(2);
+    }
+
+    Program& program() { return t.program(); }
+
+    void AddPictures(int count) {
+        Library& library = program().library();
+        qint16 folder = library.FindFolder(QStringLiteral("Pictures"));
+        if (folder == 0) {
+            folder = library.AppendFolder(QStringLiteral("Pictures"));
+        }
+        QVector<Picture>& pictures = library.FolderAt(folder).Pictures;
+        for (int i = 0; i < count; ++i) {
+            const qint16 slot = static_cast<qint16>(pictures.size());
+            const QString path = t.MakePictureFile(QStringLiteral("%1.jpg").arg(slot));
+            pictures.append(Picture::FromPath(path, slot));
+        }
+    }
+
+    std::unique_ptr<Options> Open(LibraryWindowView* window = nullptr) {
+        return std::make_unique<Options>(program(), window);
+    }
+
+    template <typename Control> static Control* Find(Options& dialog, const char* name) {
+        auto* control = dialog.findChild<Control*>(QString::fromLatin1(name));
+        EXPECT_NE(control, nullptr) << name;
+        return control;
+    }
+    static QCheckBox* Box(Options& dialog, const char* name) {
+        return Find<QCheckBox>(dialog, name);
+    }
+    static NumericBox* Number(Options& dialog, const char* name) {
+        return Find<NumericBox>(dialog, name);
+    }
+
+    // The settings file's line, 1-based.
+    QString SettingsLine(int line) const {
+        const QList<QByteArray> lines = t.ReadHomeFile(files::Settings).split('\n');
+        return line <= lines.size() ? QString::fromLocal8Bit(lines[line - 1]).remove('\r')
+                                    : QString();
+    }
+
+    TestProgram t;
+};
+
+TEST_F(OptionsTest, LoadShowsTheSettings) {
+    Settings& settings = program().settings();
+    settings.ChangeInterval = 125;
+    settings.PlaySounds = false;
+    settings.StretchX = 640;
+    settings.ColourDisplay = QStringLiteral("NOC");
+    auto dialog = Open();
+    EXPECT_EQ(dialog->windowTitle(), QStringLiteral("Options"));
+    EXPECT_EQ(Number(*dialog, "chngHours")->text(), QStringLiteral("2"));
+    EXPECT_EQ(Number(*dialog, "chngMinutes")->text(), QStringLiteral("5"));
+    EXPECT_EQ(Number(*dialog, "StretchX")->text(), QStringLiteral("640"));
+    EXPECT_FALSE(Box(*dialog, "opPlaySounds")->isChecked());
+    EXPECT_TRUE(Box(*dialog, "ShowDelete")->isChecked());
+    EXPECT_TRUE(Find<QRadioButton>(*dialog, "NOCOp")->isChecked());
+
+    auto* tabs = Find<QTabBar>(*dialog, "TabStrip1");
+    const QStringList captions = {"General", "Directories", "Image Adding", "Image Display",
+                                  "Image Properties"};
+    ASSERT_EQ(tabs->count(), 5);
+    for (int i = 0; i < 5; ++i) {
+        EXPECT_EQ(tabs->tabText(i), captions[i]);
+    }
+    EXPECT_EQ(tabs->tabData(1).toString(), QStringLiteral("tabDiretories"));
+}
+
+TEST_F(OptionsTest, OnlyTheSelectedTabsFrameIsEnabled) {
+    auto dialog = Open();
+    auto* tabs = Find<QTabBar>(*dialog, "TabStrip1");
+    for (int selected = 0; selected < 5; ++selected) {
+        tabs->setCurrentIndex(selected);
+        for (int i = 1; i <= 5; ++i) {
+            auto* frame = Find<QFrame>(*dialog, QStringLiteral("Frame1_%1").arg(i).toLatin1());
+            EXPECT_EQ(frame->isEnabled(), i == selected + 1) << selected << " " << i;
+        }
+    }
+}
+
+TEST_F(OptionsTest, EnablingRulesFollowTheirBoxes) {
+    Settings& settings = program().settings();
+    settings.ChangeOnTimer = false;
+    settings.AutoStyle = true;
+    settings.ShowInOrder = false;
+    auto dialog = Open();
+    Find<QTabBar>(*dialog, "TabStrip1")->setCurrentIndex(0);
+    EXPECT_FALSE(Number(*dialog, "chngHours")->isEnabled());
+    EXPECT_FALSE(Find<QLabel>(*dialog, "Label12")->isEnabled());
+    Box(*dialog, "chngOnTimer")->click();
+    EXPECT_TRUE(Number(*dialog, "chngHours")->isEnabled());
+    EXPECT_TRUE(Number(*dialog, "chngMinutes")->isEnabled());
+    EXPECT_TRUE(Find<QLabel>(*dialog, "Label10")->isEnabled());
+
+    Find<QTabBar>(*dialog, "TabStrip1")->setCurrentIndex(2);
+    EXPECT_TRUE(Number(*dialog, "TileY")->isEnabled());
+    Box(*dialog, "setWallStyle")->click();
+    for (const char* name : {"CentreX", "CentreY", "TileX", "TileY", "StretchX", "StretchY"}) {
+        EXPECT_FALSE(Number(*dialog, name)->isEnabled()) << name;
+    }
+    for (const char* name : {"Label3", "Label4", "Label5", "Label6", "Label7", "Label8"}) {
+        EXPECT_FALSE(Find<QLabel>(*dialog, name)->isEnabled()) << name;
+    }
+
+    Find<QTabBar>(*dialog, "TabStrip1")->setCurrentIndex(3);
+    EXPECT_TRUE(Box(*dialog, "noRepeat")->isEnabled());
+    Box(*dialog, "showRandom")->click();
+    EXPECT_FALSE(Box(*dialog, "noRepeat")->isEnabled());
+}
+
+TEST_F(OptionsTest, GreyedNeverRepeatKeepsAndSavesItsValue) {
+    program().settings().ShowInOrder = true;
+    program().settings().NoRepeat = true;
+    auto dialog = Open();
+    EXPECT_FALSE(Box(*dialog, "noRepeat")->isEnabled());
+    EXPECT_TRUE(Box(*dialog, "noRepeat")->isChecked());
+    dialog->Command1_Click();
+    EXPECT_TRUE(program().settings().NoRepeat);
+    EXPECT_EQ(SettingsLine(21), QStringLiteral("True"));
+}
+
+TEST_F(OptionsTest, KeyFilterOfTheIntervalBoxes) {
+    program().settings().ChangeOnTimer = true;
+    program().settings().ChangeInterval = 5;
+    auto dialog = Open();
+    NumericBox* minutes = Number(*dialog, "chngMinutes");
+    ASSERT_EQ(minutes->text(), QStringLiteral("5"));
+    QTest::keyClick(minutes, Qt::Key_End);
+    QTest::keyClick(minutes, '7');
+    EXPECT_EQ(minutes->text(), QStringLiteral("57"));
+    QTest::keyClick(minutes, Qt::Key_Backspace);
+    QTest::keyClick(minutes, '9');
+    EXPECT_EQ(minutes->text(), QStringLiteral("59"));
+    QTest::keyClick(minutes, '0');
+    EXPECT_EQ(minutes->text(), QStringLiteral("59"));
+
+    minutes->setText(QStringLiteral("6"));
+    QTest::keyClick(minutes, '6');
+    EXPECT_EQ(minutes->text(), QStringLiteral("6"));
+    // A key at the front is judged by the number it would make there.
+    minutes->setText(QStringLiteral("5"));
+    QTest::keyClick(minutes, Qt::Key_Home);
+    QTest::keyClick(minutes, '7');
+    EXPECT_EQ(minutes->text(), QStringLiteral("5"));
+
+    minutes->setText(QStringLiteral("57"));
+    minutes->selectAll();
+    QTest::keyClick(minutes, '3');
+    EXPECT_EQ(minutes->text(), QStringLiteral("3"));
+    minutes->setText(QStringLiteral("57"));
+    minutes->selectAll();
+    QTest::keyClick(minutes, 'a');
+    EXPECT_EQ(minutes->text(), QString());
+
+    NumericBox* hours = Number(*dialog, "chngHours");
+    hours->setText(QStringLiteral("20"));
+    QTest::keyClicks(hours, "01");
+    EXPECT_EQ(hours->text(), QStringLiteral("200"));
+    // Backspace always passes; shortcuts keep the text.
+    QTest::keyClick(hours, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(hours, Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(hours->text(), QStringLiteral("200"));
+    QTest::keyClick(hours, Qt::Key_Backspace);
+    EXPECT_EQ(hours->text(), QString());
+}
+
+TEST_F(OptionsTest, ThresholdLimitIsTheScreenSizeAtTheKeyPress) {
+    program().settings().AutoStyle = true;
+    auto dialog = Open();
+    Find<QTabBar>(*dialog, "TabStrip1")->setCurrentIndex(2);
+    NumericBox* width = Number(*dialog, "CentreX");
+    NumericBox* height = Number(*dialog, "TileY");
+    width->clear();
+    QTest::keyClicks(width, "1025");
+    EXPECT_EQ(width->text(), QStringLiteral("102"));
+    QTest::keyClick(width, '4');
+    EXPECT_EQ(width->text(), QStringLiteral("1024"));
+    height->clear();
+    QTest::keyClicks(height, "769");
+    EXPECT_EQ(height->text(), QStringLiteral("76"));
+
+    t.screen.size = QSize(1920, 1080);
+    QTest::keyClick(height, '9');
+    EXPECT_EQ(height->text(), QStringLiteral("769"));
+    width->clear();
+    QTest::keyClicks(width, "1920");
+    EXPECT_EQ(width->text(), QStringLiteral("1920"));
+}
+
+TEST_F(OptionsTest, OkStoresEveryControlAndWritesTheFile) {
+    Settings& settings = program().settings();
+    settings.ColourDisplay = QStringLiteral("XYZ");
+    auto dialog = Open();
+    EXPECT_TRUE(Find<QRadioButton>(*dialog, "BPPOp")->isChecked());
+    Box(*dialog, "opPlaySounds")->setChecked(false);
+    Box(*dialog, "dispInMenu")->setChecked(false);
+    Number(*dialog, "chngHours")->setText(QStringLiteral("2"));
+    Number(*dialog, "chngMinutes")->setText(QStringLiteral("5"));
+    Number(*dialog, "StretchY")->setText(QStringLiteral("600"));
+    Number(*dialog, "TileX")->setText(QString());
+    dialog->Command1_Click();
+
+    EXPECT_EQ(dialog->result(), QDialog::Accepted);
+    EXPECT_FALSE(settings.PlaySounds);
+    EXPECT_FALSE(settings.ShowInTrayMenu);
+    EXPECT_EQ(settings.ChangeInterval, 125);
+    EXPECT_EQ(settings.StretchY, 600);
+    EXPECT_EQ(settings.TileX, 0);
+    EXPECT_EQ(settings.ColourDisplay, QStringLiteral("BPP"));
+    EXPECT_EQ(SettingsLine(3), QStringLiteral("False"));
+    EXPECT_EQ(SettingsLine(8), QStringLiteral(" 125 "));
+    EXPECT_EQ(SettingsLine(17), QStringLiteral(" 600 "));
+    EXPECT_EQ(SettingsLine(22), QStringLiteral("BPP"));
+    // Writing the settings chose the next picture.
+    EXPECT_EQ(program().positions().NextFolder, 1);
+    EXPECT_EQ(program().positions().NextPicture, 1);
+}
+
+TEST_F(OptionsTest, EmptyIntervalBoxesCountAsZero) {
+    auto dialog = Open();
+    Number(*dialog, "chngHours")->setText(QString());
+    Number(*dialog, "chngMinutes")->setText(QStringLiteral("7"));
+    dialog->Command1_Click();
+    EXPECT_EQ(program().settings().ChangeInterval, 7);
+}
+
+TEST_F(OptionsTest, CancelStoresNothing) {
+    program().flags().TickCount = 33;
+    const Settings before = program().settings();
+    auto dialog = Open();
+    Box(*dialog, "chngOnTimer")->click();
+    Box(*dialog, "opPlaySounds")->setChecked(false);
+    Number(*dialog, "chngMinutes")->setText(QStringLiteral("9"));
+    dialog->Command2_Click();
+    EXPECT_EQ(dialog->result(), QDialog::Rejected);
+    EXPECT_EQ(program().settings(), before);
+    EXPECT_FALSE(t.HomeFileExists(files::Settings));
+    EXPECT_TRUE(t.timer.history.isEmpty());
+    EXPECT_EQ(program().flags().TickCount, 33);
+}
+
+TEST_F(OptionsTest, ThumbnailsStayOffAbove400Pictures) {
+    program().settings().LoadThumbnails = true;
+    AddPictures(398);
+    {
+        auto dialog = Open();
+        dialog->Command1_Click();
+        EXPECT_TRUE(program().settings().LoadThumbnails) << "400 pictures";
+    }
+    AddPictures(1);
+    auto dialog = Open();
+    EXPECT_TRUE(Box(*dialog, "LoadThumbnails")->isChecked());
+    dialog->Command1_Click();
+    EXPECT_FALSE(program().settings().LoadThumbnails) << "401 pictures";
+    EXPECT_EQ(SettingsLine(25), QStringLiteral("False"));
+}
+
+TEST_F(OptionsTest, SwitchingTheTimerRestartsTheCount) {
+    program().settings().ChangeOnTimer = false;
+    program().flags().TickCount = 500;
+    {
+        auto dialog = Open();
+        Box(*dialog, "chngOnTimer")->click();
+        dialog->Command1_Click();
+    }
+    EXPECT_EQ(program().flags().TickCount, 0);
+    EXPECT_EQ(t.timer.history, QVector<int>{1000});
+
+    program().flags().TickCount = 500;
+    {
+        auto dialog = Open();
+        Number(*dialog, "chngHours")->setText(QStringLiteral("3"));
+        dialog->Command1_Click();
+    }
+    EXPECT_EQ(program().flags().TickCount, 500) << "only the interval changed";
+    EXPECT_EQ(t.timer.history, QVector<int>{1000});
+
+    // Also while the library window is open.
+    program().flags().InTray = false;
+    {
+        auto dialog = Open();
+        Box(*dialog, "chngOnTimer")->click();
+        dialog->Command1_Click();
+    }
+    EXPECT_EQ(program().flags().TickCount, 0);
+    EXPECT_EQ(t.timer.history, (QVector<int>{1000, 0}));
+}
+
+TEST_F(OptionsTest, ChangesReachTheOpenLibraryWindow) {
+    Settings& settings = program().settings();
+    settings.ShowLargeInMain = true;
+    settings.ShowScaled = true;
+    settings.LoadThumbnails = true;
+    program().flags().InTray = false;
+    // On disk the library has one picture more than in memory.
+    AddPictures(1);
+    ASSERT_TRUE(SaveLibrary(program()));
+    program().library().FolderAt(1).Pictures.removeLast();
+    RecordingWindowView window;
+    auto dialog = Open(&window);
+    Box(*dialog, "showBigInMain")->setChecked(false);
+    Box(*dialog, "showScaled")->setChecked(false);
+    Box(*dialog, "LoadThumbnails")->setChecked(false);
+    dialog->Command1_Click();
+    EXPECT_EQ(window.largePicture, QVector<bool>{false});
+    EXPECT_EQ(window.redisplays, 1);
+    EXPECT_EQ(window.trees, 1);
+    EXPECT_FALSE(settings.ShowScaled);
+    EXPECT_FALSE(settings.LoadThumbnails);
+    // The library was read again from its file.
+    EXPECT_EQ(program().library().CountPictures(), 3);
+}
+
+TEST_F(OptionsTest, UnchangedSettingsLeaveTheWindowAlone) {
+    program().flags().InTray = false;
+    RecordingWindowView window;
+    auto dialog = Open(&window);
+    dialog->Command1_Click();
+    EXPECT_TRUE(window.largePicture.isEmpty());
+    EXPECT_EQ(window.redisplays, 0);
+    EXPECT_EQ(window.trees, 0);
+    EXPECT_EQ(program().library().CountPictures(), 2);
+}
+
+TEST_F(OptionsTest, WindowEffectsWaitForTheWindowToBeOpen) {
+    program().settings().ShowScaled = true;
+    program().flags().InTray = true;
+    RecordingWindowView window;
+    auto dialog = Open(&window);
+    Box(*dialog, "showScaled")->setChecked(false);
+    Box(*dialog, "showBigInMain")->setChecked(false);
+    dialog->Command1_Click();
+    EXPECT_TRUE(window.largePicture.isEmpty());
+    EXPECT_EQ(window.redisplays, 0);
+    EXPECT_FALSE(program().settings().ShowScaled) << "still stored by OK";
+}
+
+TEST_F(OptionsTest, NeverRepeatSwitchedOnReadsTheHistoryWhileTheWindowIsOpen) {
+    program().settings().NoRepeat = false;
+    t.WriteHomeFile(files::ShownList, CrLfLines({" 1 ", " 0 "}));
+    for (const bool inTray : {true, false}) {
+        program().shownList().Clear();
+        program().flags().InTray = inTray;
+        program().settings().NoRepeat = false;
+        auto dialog = Open();
+        Box(*dialog, "noRepeat")->setChecked(true);
+        dialog->Command1_Click();
+        EXPECT_EQ(program().shownList().IsShown(1, 1), !inTray) << inTray;
+        EXPECT_FALSE(program().shownList().IsShown(1, 2));
+    }
+}
+
+TEST(CheckBoxValuesTest, ConvertBothWays) {
+    EXPECT_EQ(ConvertBtoC(true), Qt::Checked);
+    EXPECT_EQ(ConvertBtoC(false), Qt::Unchecked);
+    EXPECT_TRUE(ConvertCtoB(Qt::Checked));
+    EXPECT_FALSE(ConvertCtoB(Qt::Unchecked));
+    EXPECT_FALSE(ConvertCtoB(Qt::PartiallyChecked));
+}
+
+} // namespace
+} // namespace murivista::test
