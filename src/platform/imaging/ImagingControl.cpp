@@ -1,74 +1,264 @@
 #include "platform/imaging/ImagingControl.h"
 
+#include "platform/imaging/BitmapFile.h"
+#include "platform/imaging/FileExaminer.h"
+#include "platform/imaging/PendingPicture.h"
+#include "platform/imaging/PictureSaver.h"
+#include "platform/imaging/VideoFrames.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QImageReader>
+#include <QMimeData>
+
 namespace murivista {
 
-// First cut: the interface is fixed; decoding arrives with the decoders.
-class PendingPicture {};
+namespace {
+
+[[noreturn]] void NoBitmap() {
+    throw ImagingError(kErrorNoBitmap, QStringLiteral("There is no picture to work on"));
+}
+
+[[noreturn]] void Unreadable(const QString& path) {
+    throw ImagingError(kErrorFileUnreadable,
+                       QStringLiteral("Cannot read the picture %1").arg(path));
+}
+
+// The picture at the depth Load was asked for (0: as decoded).
+QImage AtDepth(QImage image, int bits) {
+    switch (bits) {
+    case 1:
+    case 2:
+    case 4:
+    case 8:
+        return PaletteImage(image, bits == 2 ? 4 : bits);
+    case 16:
+    case 24:
+        return OpaqueRgb(image);
+    case 32:
+        return image.convertToFormat(QImage::Format_ARGB32);
+    default:
+        return image;
+    }
+}
+
+QImage DecodeWithQt(const QString& path) {
+    QImageReader reader(path);
+    QImage image = reader.read();
+    if (image.isNull()) {
+        Unreadable(path);
+    }
+    return image;
+}
+
+qint16 DepthOf(const QImage& picture) {
+    if (picture.format() == QImage::Format_Mono || picture.format() == QImage::Format_MonoLSB) {
+        return 1;
+    }
+    if (picture.format() == QImage::Format_Indexed8 ||
+        picture.format() == QImage::Format_Grayscale8) {
+        return 8;
+    }
+    return picture.hasAlphaChannel() ? 32 : 24;
+}
+
+} // namespace
+
+// The loaded file and the depth asked for, until its pixels are needed.
+class PendingLoad {
+public:
+    std::unique_ptr<PendingPicture> picture;
+    int bits = 0;
+};
 
 ImagingControl::ImagingControl(QObject* parent) : QObject(parent) {}
 ImagingControl::~ImagingControl() = default;
 
-const FileInfo& ImagingControl::GetFileInfo(const QString& path, int) {
-    throw ImagingError(kErrorFileUnreadable, QStringLiteral("Cannot read %1").arg(path));
+const FileInfo& ImagingControl::GetFileInfo(const QString& path, int page) {
+    info_ = ExamineFile(path, page).info;
+    return info_;
 }
-void ImagingControl::Load(const QString& path, int, int, int) {
-    throw ImagingError(kErrorFileUnreadable, QStringLiteral("Cannot read %1").arg(path));
+
+void ImagingControl::Load(const QString& path, int bitsPerPixel, int page, int pageCount) {
+    if (pageCount != 1) {
+        throw ImagingError(kErrorBadArgument,
+                           QStringLiteral("Only one page can be loaded at a time"));
+    }
+    Q_EMIT ProgressStatus(0);
+    Examination file = ExamineFile(path, page);
+    const qint16 bits = qint16(bitsPerPixel > 0 ? bitsPerPixel : file.info.BitsPerPixel);
+    switch (file.decoder) {
+    case Decoder::Vips:
+        image_ = QImage();
+        pending_ =
+            std::make_unique<PendingLoad>(PendingLoad{std::move(file.pending), bitsPerPixel});
+        bitmapBits_ = bits;
+        break;
+    case Decoder::Qt:
+        TakeImage(AtDepth(DecodeWithQt(path), bitsPerPixel), bits);
+        break;
+    case Decoder::Video: {
+        QImage frame = DecodeVideoFrame(path, file.info.Page);
+        if (frame.isNull()) {
+            Unreadable(path);
+        }
+        TakeImage(AtDepth(std::move(frame), bitsPerPixel), bits);
+        break;
+    }
+    }
+    BitmapChanged();
+    Q_EMIT ProgressStatus(100);
 }
+
 void ImagingControl::SetPicture(const QImage& picture) {
-    TakeImage(picture, 24);
+    TakeImage(picture, picture.isNull() ? 0 : DepthOf(picture));
+    BitmapChanged();
 }
-void ImagingControl::Size(double, double, int) {}
-void ImagingControl::Save(const QString&, int, int, int, bool) {
-    throw ImagingError(kErrorFormatNotWritable, QStringLiteral("not yet"));
+
+void ImagingControl::Size(double width, double height, int flags) {
+    if (!HasBitmap()) {
+        NoBitmap();
+    }
+    const int w = qMax(1, qRound(width));
+    const int h = qMax(1, qRound(height));
+    if (qint64(w) * h > kMaxDecodedPixels) {
+        throw ImagingError(kErrorBadArgument,
+                           QStringLiteral("%1 x %2 pixels is too large a picture").arg(w).arg(h));
+    }
+    const bool shrinking = w <= BitmapWidth() && h <= BitmapHeight();
+    if (pending_ && (flags == kSizeResample || shrinking)) {
+        // Let the decoder shrink while it reads instead of decoding at full size.
+        TakeImage(pending_->picture->DecodeAtSize(w, h), bitmapBits_);
+    } else {
+        const Qt::TransformationMode mode =
+            flags == kSizeResample ? Qt::SmoothTransformation : Qt::FastTransformation;
+        TakeImage(DecodedImage().scaled(w, h, Qt::IgnoreAspectRatio, mode), bitmapBits_);
+    }
+    BitmapChanged();
 }
-bool ImagingControl::Copy(int) {
-    return false;
+
+void ImagingControl::Save(const QString& path, int format, int bitsPerPixel, int quality,
+                          bool multiPage) {
+    if (multiPage) {
+        throw ImagingError(kErrorBadArgument,
+                           QStringLiteral("Pages cannot be added to an existing file"));
+    }
+    if (!HasBitmap()) {
+        NoBitmap();
+    }
+    Q_EMIT ProgressStatus(0);
+    SavePicture(DecodedImage(), path, format, bitsPerPixel, quality);
+    Q_EMIT ProgressStatus(100);
 }
-bool ImagingControl::Paste(int) {
-    return false;
+
+bool ImagingControl::Copy(int flags) {
+    QClipboard* clipboard = qobject_cast<QGuiApplication*>(QCoreApplication::instance())
+                                ? QGuiApplication::clipboard()
+                                : nullptr;
+    if (clipboard == nullptr || !HasBitmap()) {
+        return false;
+    }
+    if (flags == kCopyEmptyFirst) {
+        clipboard->clear();
+    }
+    clipboard->setImage(DecodedImage());
+    return true;
 }
+
+bool ImagingControl::Paste(int flags) {
+    QClipboard* clipboard = qobject_cast<QGuiApplication*>(QCoreApplication::instance())
+                                ? QGuiApplication::clipboard()
+                                : nullptr;
+    const QMimeData* data = clipboard ? clipboard->mimeData() : nullptr;
+    if (data == nullptr || !data->hasImage()) {
+        return false;
+    }
+    if (flags == kPasteAskOnly) {
+        return true;
+    }
+    const QImage picture = clipboard->image();
+    if (picture.isNull()) {
+        return false;
+    }
+    SetPicture(picture);
+    return true;
+}
+
 bool ImagingControl::HasBitmap() const {
-    return !image_.isNull();
+    return pending_ || !image_.isNull();
 }
+
 qint32 ImagingControl::BitmapWidth() const {
-    return image_.width();
+    return pending_ ? pending_->picture->Width() : image_.width();
 }
+
 qint32 ImagingControl::BitmapHeight() const {
-    return image_.height();
+    return pending_ ? pending_->picture->Height() : image_.height();
 }
+
 QImage ImagingControl::Bitmap() const {
-    return image_;
+    return HasBitmap() ? DecodedImage() : QImage();
 }
+
 void ImagingControl::ReleaseBitmap() {
-    TakeImage(QImage(), 0);
+    SetPicture(QImage());
 }
+
 void ImagingControl::SetDisplaySize(int width, int height) {
     displaySize_ = QSize(width, height);
 }
+
 void ImagingControl::SetAutoRepaint(bool on) {
     autoRepaint_ = on;
+    if (on) {
+        Q_EMIT RepaintRequested();
+    }
 }
+
 void ImagingControl::SetAutoSetRects(bool on) {
     autoSetRects_ = on;
 }
-void ImagingControl::SetDisplayRect(int l, int t, int w, int h) {
-    displayRect_ = QRect(l, t, w, h);
+
+void ImagingControl::SetDisplayRect(int left, int top, int width, int height) {
+    displayRect_ = QRect(left, top, width, height);
 }
-void ImagingControl::SetClipRect(int l, int t, int w, int h) {
-    clipRect_ = QRect(l, t, w, h);
+
+void ImagingControl::SetClipRect(int left, int top, int width, int height) {
+    clipRect_ = QRect(left, top, width, height);
 }
+
 void ImagingControl::ForceRepaint() {
     Q_EMIT RepaintRequested();
 }
+
 void ImagingControl::SetVisible(bool visible) {
-    visible_ = visible;
+    if (visible_ != visible) {
+        visible_ = visible;
+        Q_EMIT VisibleChanged(visible);
+    }
 }
-void ImagingControl::BitmapChanged() {}
+
+void ImagingControl::BitmapChanged() {
+    if (autoSetRects_) {
+        displayRect_ = QRect(0, 0, BitmapWidth(), BitmapHeight());
+        clipRect_ = displayRect_;
+    }
+    if (autoRepaint_) {
+        Q_EMIT RepaintRequested();
+    }
+}
+
 void ImagingControl::TakeImage(QImage image, qint16 bits) {
+    pending_.reset();
     image_ = std::move(image);
     bitmapBits_ = bits;
 }
+
 const QImage& ImagingControl::DecodedImage() const {
+    if (pending_) {
+        image_ = AtDepth(pending_->picture->Decode(), pending_->bits);
+        pending_.reset();
+    }
     return image_;
 }
 

@@ -19,7 +19,7 @@ constexpr int kCopyEmptyFirst = 11;   // empty the clipboard, then put the bitma
 constexpr int kPasteAskOnly = 0x4000; // only answer whether the clipboard holds a picture
 constexpr int kPasteNow = 0;
 
-class PendingPicture;
+class PendingLoad;
 
 // The imaging control without its window: it examines, loads, resizes and
 // writes pictures and keeps the bitmap a view paints. Forms show it through
@@ -120,7 +120,7 @@ private:
     const QImage& DecodedImage() const;
 
     FileInfo info_;
-    mutable std::unique_ptr<PendingPicture> pending_; // a loaded file not decoded yet
+    mutable std::unique_ptr<PendingLoad> pending_; // a loaded file not decoded yet
     mutable QImage image_;
     qint16 bitmapBits_ = 0;
     QSize displaySize_;

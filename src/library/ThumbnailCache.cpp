@@ -1,0 +1,63 @@
+#include "library/ThumbnailCache.h"
+
+#include "engine/Program.h"
+#include "library/ThumbnailPaths.h"
+#include "platform/FileSystem.h"
+#include "platform/imaging/ImagingControl.h"
+#include "platform/imaging/LoadPicture.h"
+
+#include <QFileInfo>
+
+namespace murivista {
+
+namespace {
+
+constexpr int kThumbnailSide = 32;
+
+QString ShippedPath(FixedPicture which) {
+    return QStringLiteral(":/murivista/") + FixedPictureFileName(which);
+}
+
+} // namespace
+
+QString FixedPictureFileName(FixedPicture which) {
+    switch (which) {
+    case FixedPicture::OpenFolder:
+        return QStringLiteral("OFS.DAT");
+    case FixedPicture::ClosedFolder:
+        return QStringLiteral("CFS.DAT");
+    case FixedPicture::NoThumbnail:
+        return QStringLiteral("NIF.DAT");
+    }
+    return {};
+}
+
+QString FixedPicturePath(const HomeDirectory& home, FixedPicture which) {
+    const QString own = FindCaseInsensitive(home.Path(), FixedPictureFileName(which));
+    return IsOrdinaryFile(own) ? own : ShippedPath(which);
+}
+
+QImage FixedPictureImage(const HomeDirectory& home, FixedPicture which) {
+    const QImage own = LoadPicture(FixedPicturePath(home, which));
+    return own.isNull() ? LoadPicture(ShippedPath(which)) : own;
+}
+
+void MakeThumbnail(Program& program, ImagingControl& picture2, qint16 folder, qint16 picture) {
+    const Picture& entry = program.library().FolderAt(folder).Pictures[picture];
+    const QString path = entry.Path.trimmed();
+    const FileInfo& info = picture2.GetFileInfo(path, 1);
+    if (info.Format == format::Gif) {
+        const QImage loaded = LoadPicture(path);
+        if (loaded.isNull()) {
+            throw ImagingError(kErrorFileUnreadable,
+                               QStringLiteral("Cannot read the picture %1").arg(path));
+        }
+        picture2.SetPicture(loaded);
+    } else {
+        picture2.Load(path, info.BitsPerPixel, info.Page, 1);
+    }
+    picture2.Size(kThumbnailSide, kThumbnailSide, kSizePlain);
+    picture2.Save(ThumbnailFilePath(program.Home(), entry.ThumbFile), format::Bmp, 24, -1, false);
+}
+
+} // namespace murivista

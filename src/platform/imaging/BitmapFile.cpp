@@ -1,0 +1,116 @@
+#include "platform/imaging/BitmapFile.h"
+
+#include <QPainter>
+#include <QtEndian>
+
+namespace murivista {
+
+namespace {
+
+constexpr int kInfoHeaderBytes = 40;
+constexpr int kFileHeaderBytes = 14;
+
+void PutLe16(QByteArray& out, quint16 value) {
+    const quint16 le = qToLittleEndian(value);
+    out.append(reinterpret_cast<const char*>(&le), 2);
+}
+void PutLe32(QByteArray& out, quint32 value) {
+    const quint32 le = qToLittleEndian(value);
+    out.append(reinterpret_cast<const char*>(&le), 4);
+}
+
+qsizetype RowBytes(int width, int bits) {
+    return ((qsizetype(width) * bits + 31) / 32) * 4;
+}
+
+QVector<QRgb> SixteenColours() {
+    return {qRgb(0, 0, 0),       qRgb(128, 0, 0),   qRgb(0, 128, 0),   qRgb(128, 128, 0),
+            qRgb(0, 0, 128),     qRgb(128, 0, 128), qRgb(0, 128, 128), qRgb(192, 192, 192),
+            qRgb(128, 128, 128), qRgb(255, 0, 0),   qRgb(0, 255, 0),   qRgb(255, 255, 0),
+            qRgb(0, 0, 255),     qRgb(255, 0, 255), qRgb(0, 255, 255), qRgb(255, 255, 255)};
+}
+
+// Writes one row, padded to whole 32-bit words, at `out`.
+void WritePixelRow(char* out, const QImage& image, int y, int bits) {
+    const uchar* line = image.constScanLine(y);
+    memset(out, 0, size_t(RowBytes(image.width(), bits)));
+    if (bits == 24) {
+        for (int x = 0; x < image.width(); ++x) {
+            out[3 * x] = char(line[3 * x + 2]);
+            out[3 * x + 1] = char(line[3 * x + 1]);
+            out[3 * x + 2] = char(line[3 * x]);
+        }
+        return;
+    }
+    const int perByte = 8 / bits;
+    for (int x = 0; x < image.width(); ++x) {
+        out[x / perByte] |= char(line[x] << (8 - bits * (x % perByte + 1)));
+    }
+}
+
+} // namespace
+
+QImage OpaqueRgb(const QImage& picture) {
+    if (!picture.hasAlphaChannel()) {
+        return picture.convertToFormat(QImage::Format_RGB888);
+    }
+    QImage flat(picture.size(), QImage::Format_RGB888);
+    flat.fill(Qt::white);
+    QPainter painter(&flat);
+    painter.drawImage(0, 0, picture);
+    painter.end();
+    return flat;
+}
+
+QImage PaletteImage(const QImage& picture, int bits) {
+    const QImage opaque = OpaqueRgb(picture);
+    if (bits == 1) {
+        return opaque.convertToFormat(QImage::Format_Mono).convertToFormat(QImage::Format_Indexed8);
+    }
+    if (bits == 4) {
+        return opaque.convertToFormat(QImage::Format_Indexed8, SixteenColours(), Qt::DiffuseDither);
+    }
+    return opaque.convertToFormat(QImage::Format_Indexed8, Qt::DiffuseDither);
+}
+
+QByteArray DeviceIndependentBitmap(const QImage& picture, int bits) {
+    const QImage image = bits == 24 ? OpaqueRgb(picture) : PaletteImage(picture, bits);
+    const QVector<QRgb> palette = bits == 24 ? QVector<QRgb>() : image.colorTable();
+    const qsizetype pixelBytes = RowBytes(image.width(), bits) * image.height();
+    QByteArray out;
+    out.reserve(kInfoHeaderBytes + palette.size() * 4 + pixelBytes);
+    PutLe32(out, kInfoHeaderBytes);
+    PutLe32(out, quint32(image.width()));
+    PutLe32(out, quint32(image.height())); // positive: rows bottom-up
+    PutLe16(out, 1);                       // planes
+    PutLe16(out, quint16(bits));
+    PutLe32(out, 0); // BI_RGB
+    PutLe32(out, quint32(pixelBytes));
+    PutLe32(out, 3780); // 96 dpi in pixels per metre
+    PutLe32(out, 3780);
+    PutLe32(out, quint32(palette.size()));
+    PutLe32(out, 0);
+    for (QRgb colour : palette) {
+        out.append(char(qBlue(colour))).append(char(qGreen(colour))).append(char(qRed(colour)));
+        out.append('\0');
+    }
+    const qsizetype pixelsAt = out.size();
+    const qsizetype rowBytes = RowBytes(image.width(), bits);
+    out.resize(pixelsAt + pixelBytes);
+    for (int y = 0; y < image.height(); ++y) {
+        WritePixelRow(out.data() + pixelsAt + (image.height() - 1 - y) * rowBytes, image, y, bits);
+    }
+    return out;
+}
+
+QByteArray WindowsBitmapFile(const QImage& picture, int bits) {
+    const QByteArray dib = DeviceIndependentBitmap(picture, bits);
+    const quint32 paletteBytes = qFromLittleEndian<quint32>(dib.constData() + 32) * 4;
+    QByteArray out("BM");
+    PutLe32(out, quint32(kFileHeaderBytes + dib.size()));
+    PutLe32(out, 0);
+    PutLe32(out, kFileHeaderBytes + kInfoHeaderBytes + paletteBytes);
+    return out + dib;
+}
+
+} // namespace murivista

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QByteArray>
+#include <QImage>
+
+namespace murivista {
+
+// The picture as opaque RGB: transparent parts over white, as a file format
+// without alpha shows them.
+QImage OpaqueRgb(const QImage& picture);
+
+// The picture reduced to a palette of at most 2^bits colours (bits 1, 4, 8),
+// dithered where it has more.
+QImage PaletteImage(const QImage& picture, int bits);
+
+// A device-independent bitmap (BITMAPINFOHEADER, palette, bottom-up rows)
+// at 1, 4, 8 or 24 bits per pixel, as the clipboard and metafiles carry it.
+QByteArray DeviceIndependentBitmap(const QImage& picture, int bits);
+
+// A Windows bitmap file: the file header followed by the DIB.
+QByteArray WindowsBitmapFile(const QImage& picture, int bits);
+
+} // namespace murivista

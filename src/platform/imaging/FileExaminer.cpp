@@ -1,0 +1,157 @@
+#include "platform/imaging/FileExaminer.h"
+
+#include "platform/imaging/FormatCodes.h"
+#include "platform/imaging/HeaderProbe.h"
+#include "platform/imaging/ImagingError.h"
+#include "platform/imaging/VideoFrames.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QImageReader>
+
+namespace murivista {
+
+namespace {
+
+[[noreturn]] void Unreadable(const QString& path, const QString& why) {
+    throw ImagingError(kErrorFileUnreadable,
+                       QStringLiteral("Cannot read the picture %1: %2").arg(path, why));
+}
+
+QByteArray ReadHead(const QString& path) {
+    QFile file(path);
+    if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly)) {
+        Unreadable(path, QStringLiteral("the file cannot be opened"));
+    }
+    const QByteArray head = file.read(kHeaderProbeBytes);
+    if (head.isEmpty()) {
+        Unreadable(path, QStringLiteral("the file is empty"));
+    }
+    return head;
+}
+
+int ClampPage(int page, int pages) {
+    return qBound(1, page, qMax(pages, 1));
+}
+
+bool IsVideo(qint16 code) {
+    return code == format::AviVideo || code == format::OtherVideo;
+}
+
+// Formats no library here reads.
+bool IsUnreadable(qint16 code) {
+    return code == format::Eps || code == format::MsPaint || code == format::FlashPix ||
+           code == format::LeadCmp || code == format::GemImg;
+}
+
+qint16 BandBits(const vips::VImage& image) {
+    switch (image.format()) {
+    case VIPS_FORMAT_UCHAR:
+    case VIPS_FORMAT_CHAR:
+        return qint16(8 * image.bands());
+    case VIPS_FORMAT_USHORT:
+    case VIPS_FORMAT_SHORT:
+        return qint16(16 * image.bands());
+    default:
+        return qint16(32 * image.bands());
+    }
+}
+
+// The code of a file the signature did not name, from the loader libvips chose.
+qint16 CodeFromLoader(const QString& path, const vips::VImage& image) {
+    const char* loader = vips_foreign_find_load(path.toLocal8Bit().constData());
+    const QByteArray name = loader ? QByteArray(loader) : QByteArray();
+    if (name.startsWith("VipsForeignLoadHeif")) {
+        const bool av1 = image.get_typeof("heif-compression") != 0 &&
+                         QByteArray(image.get_string("heif-compression")) == "av1";
+        return av1 ? format::Avif : format::Heif;
+    }
+    static const QList<QPair<QByteArray, qint16>> loaders = {
+        {"VipsForeignLoadWebp", format::WebP}, {"VipsForeignLoadJxl", format::JpegXl},
+        {"VipsForeignLoadSvg", format::Svg},   {"VipsForeignLoadJp2k", format::Jpeg2000},
+        {"VipsForeignLoadPpm", format::Pnm},
+    };
+    for (const auto& [prefix, code] : loaders) {
+        if (name.startsWith(prefix)) {
+            return code;
+        }
+    }
+    return format::OtherPicture;
+}
+
+void ExamineVideo(Examination& result, const QString& path, int page) {
+    const std::optional<VideoSummary> video = ProbeVideo(path);
+    if (!video) {
+        Unreadable(path, QStringLiteral("no picture or video found"));
+    }
+    result.decoder = Decoder::Video;
+    result.info.Format = video->avi ? format::AviVideo : format::OtherVideo;
+    result.info.Width = video->width;
+    result.info.Height = video->height;
+    result.info.BitsPerPixel = 24;
+    result.info.PageCount = video->frames;
+    result.info.Page = ClampPage(page, video->frames);
+}
+
+void ExamineWithQt(Examination& result, const QString& path, const QByteArray& head) {
+    QImageReader reader(path);
+    const QSize size = reader.size();
+    if (!reader.canRead() || !size.isValid()) {
+        Unreadable(path, reader.errorString());
+    }
+    result.decoder = Decoder::Qt;
+    result.info.Width = size.width();
+    result.info.Height = size.height();
+    result.info.BitsPerPixel = StoredBitsPerPixel(result.info.Format, head, 1);
+    result.info.PageCount = 1;
+    result.info.Page = 1;
+}
+
+void ExamineWithVips(Examination& result, const QString& path, const QByteArray& head, int page) {
+    auto first = std::make_unique<PendingPicture>(path, 1);
+    const int pages = first->Pages();
+    const int chosen = ClampPage(page, pages);
+    result.pending =
+        chosen == 1 ? std::move(first) : std::make_unique<PendingPicture>(path, chosen);
+    result.decoder = Decoder::Vips;
+    if (result.info.Format == 0) {
+        result.info.Format = CodeFromLoader(path, result.pending->Header());
+    }
+    result.info.Width = result.pending->Width();
+    result.info.Height = result.pending->Height();
+    const qint16 stored = StoredBitsPerPixel(result.info.Format, head, chosen);
+    result.info.BitsPerPixel = stored > 0 ? stored : BandBits(result.pending->Header());
+    result.info.PageCount = pages;
+    result.info.Page = chosen;
+}
+
+} // namespace
+
+Examination ExamineFile(const QString& path, int page) {
+    const QByteArray head = ReadHead(path);
+    Examination result;
+    result.info.SizeDisk = QFileInfo(path).size();
+    result.info.Format = SniffFormat(head, path);
+    const qint16 code = result.info.Format;
+    if (IsUnreadable(code)) {
+        Unreadable(path, QStringLiteral("%1 files cannot be read").arg(FormatName(code)));
+    }
+    if (IsVideo(code)) {
+        ExamineVideo(result, path, page);
+    } else if (code == format::Bmp || path.startsWith(QLatin1Char(':'))) {
+        // Qt resources (the shipped pictures) are readable only through Qt.
+        ExamineWithQt(result, path, head);
+    } else if (code != 0) {
+        ExamineWithVips(result, path, head, page);
+    } else {
+        // No signature: libvips may still know it, else it may be a video.
+        try {
+            ExamineWithVips(result, path, head, page);
+        } catch (const ImagingError&) {
+            ExamineVideo(result, path, page);
+        }
+    }
+    return result;
+}
+
+} // namespace murivista

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <QtGlobal>
+
+namespace murivista {
+
+// How many leading bytes the probes below look at.
+constexpr qsizetype kHeaderProbeBytes = 64 * 1024;
+
+// The format code of a file from its first bytes, falling back on the
+// extension for formats without a signature (TGA, PICT, MacPaint, GEM IMG).
+// 0 when neither tells.
+qint16 SniffFormat(const QByteArray& head, const QString& path);
+
+// Bits per pixel as the header stores them (BMP, PNG, GIF, TIFF page
+// `page`, JPEG, PCX, TGA, ICO); 0 when the header does not say.
+qint16 StoredBitsPerPixel(qint16 format, const QByteArray& head, int page);
+
+// A TIFF whose first page is JPEG-compressed.
+bool IsJpegCompressedTiff(const QByteArray& head);
+
+} // namespace murivista

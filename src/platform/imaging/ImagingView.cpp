@@ -1,0 +1,36 @@
+#include "platform/imaging/ImagingView.h"
+
+#include <QPainter>
+#include <QResizeEvent>
+
+namespace murivista {
+
+ImagingView::ImagingView(QWidget* parent) : QWidget(parent) {
+    control_.SetDisplaySize(width(), height());
+    connect(&control_, &ImagingControl::RepaintRequested, this, &ImagingView::TakeSnapshot);
+    connect(&control_, &ImagingControl::VisibleChanged, this, &QWidget::setVisible);
+}
+
+void ImagingView::TakeSnapshot() {
+    shown_ = control_.Bitmap();
+    shownRect_ = control_.DisplayRect();
+    shownClip_ = control_.ClipRect();
+    update();
+}
+
+void ImagingView::paintEvent(QPaintEvent*) {
+    if (shown_.isNull()) {
+        return;
+    }
+    QPainter painter(this);
+    painter.setClipRect(shownClip_);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.drawImage(shownRect_, shown_);
+}
+
+void ImagingView::resizeEvent(QResizeEvent* event) {
+    control_.SetDisplaySize(event->size().width(), event->size().height());
+    QWidget::resizeEvent(event);
+}
+
+} // namespace murivista

@@ -1,0 +1,72 @@
+#include "platform/imaging/PendingPicture.h"
+
+#include "platform/imaging/ImagingError.h"
+#include "platform/imaging/VipsBridge.h"
+
+namespace murivista {
+
+namespace {
+
+[[noreturn]] void Unreadable(const QString& path, const QString& why) {
+    throw ImagingError(kErrorFileUnreadable,
+                       QStringLiteral("Cannot read the picture %1: %2").arg(path, why));
+}
+
+} // namespace
+
+PendingPicture::PendingPicture(QString path, int page) : path_(std::move(path)), page_(page) {
+    EnsureVips();
+    header_ = Open(0);
+    multiPage_ = header_.get_typeof("n-pages") != 0 && header_.get_int("n-pages") > 1;
+    if (multiPage_ && page_ > 1) {
+        header_ = Open(page_ - 1);
+    }
+}
+
+int PendingPicture::Pages() const {
+    return multiPage_ ? header_.get_int("n-pages") : 1;
+}
+
+vips::VImage PendingPicture::Open(int loaderPage) const {
+    try {
+        vips::VOption* options = vips::VImage::option()->set("fail_on", VIPS_FAIL_ON_TRUNCATED);
+        if (loaderPage > 0) {
+            options->set("page", loaderPage);
+        }
+        return vips::VImage::new_from_file(path_.toLocal8Bit().constData(), options);
+    } catch (const vips::VError& error) {
+        Unreadable(path_, TakeVipsError(error));
+    }
+}
+
+QImage PendingPicture::Decode() const {
+    if (qint64(Width()) * Height() > kMaxDecodedPixels) {
+        Unreadable(path_, QStringLiteral("%1 x %2 pixels is too large").arg(Width()).arg(Height()));
+    }
+    try {
+        return ToQImage(header_);
+    } catch (const vips::VError& error) {
+        Unreadable(path_, TakeVipsError(error));
+    }
+}
+
+QString PendingPicture::FileNameWithOptions() const {
+    return multiPage_ ? QStringLiteral("%1[page=%2]").arg(path_).arg(page_ - 1) : path_;
+}
+
+QImage PendingPicture::DecodeAtSize(int width, int height) const {
+    try {
+        vips::VImage small =
+            vips::VImage::thumbnail(FileNameWithOptions().toLocal8Bit().constData(), width,
+                                    vips::VImage::option()
+                                        ->set("height", height)
+                                        ->set("size", VIPS_SIZE_FORCE)
+                                        ->set("no_rotate", true)
+                                        ->set("fail_on", VIPS_FAIL_ON_TRUNCATED));
+        return ToQImage(small);
+    } catch (const vips::VError& error) {
+        Unreadable(path_, TakeVipsError(error));
+    }
+}
+
+} // namespace murivista

@@ -1,0 +1,80 @@
+#include "platform/imaging/VipsBridge.h"
+
+#include <glib.h>
+#include <mutex>
+
+namespace murivista {
+
+void EnsureVips() {
+    static std::once_flag started;
+    std::call_once(started, [] {
+        if (VIPS_INIT("murivista") != 0) {
+            vips_error_exit("cannot start libvips");
+        }
+        // Pictures are opened once each; caching decoded operations only costs memory.
+        vips_cache_set_max(0);
+    });
+}
+
+namespace {
+
+vips::VImage AsSrgb8(vips::VImage image) {
+    const bool grey = image.interpretation() == VIPS_INTERPRETATION_B_W ||
+                      image.interpretation() == VIPS_INTERPRETATION_GREY16;
+    if (!grey || image.bands() > 2) {
+        image = image.colourspace(VIPS_INTERPRETATION_sRGB);
+    } else if (image.format() != VIPS_FORMAT_UCHAR) {
+        image = image.colourspace(VIPS_INTERPRETATION_B_W);
+    }
+    if (image.format() != VIPS_FORMAT_UCHAR) {
+        image = image.cast(VIPS_FORMAT_UCHAR);
+    }
+    // Grey with alpha: spread to RGBA, Qt has no grey-alpha format.
+    if (image.bands() == 2) {
+        vips::VImage grey1 = image.extract_band(0);
+        image = grey1.bandjoin({grey1, grey1, image.extract_band(1)});
+        image = image.copy(vips::VImage::option()->set("interpretation", VIPS_INTERPRETATION_sRGB));
+    }
+    if (image.bands() > 4) {
+        image = image.extract_band(0, vips::VImage::option()->set("n", 4));
+    }
+    return image;
+}
+
+} // namespace
+
+QImage ToQImage(const vips::VImage& source) {
+    vips::VImage image = AsSrgb8(source);
+    const int bands = image.bands();
+    const QImage::Format qtFormat = bands == 1   ? QImage::Format_Grayscale8
+                                    : bands == 3 ? QImage::Format_RGB888
+                                                 : QImage::Format_RGBA8888;
+    size_t size = 0;
+    void* pixels = image.write_to_memory(&size);
+    QImage wrapped(static_cast<const uchar*>(pixels), image.width(), image.height(),
+                   qsizetype(image.width()) * bands, qtFormat, g_free, pixels);
+    return wrapped;
+}
+
+vips::VImage ToVImage(const QImage& picture) {
+    const bool alpha = picture.hasAlphaChannel();
+    const QImage rows =
+        picture.convertToFormat(alpha ? QImage::Format_RGBA8888 : QImage::Format_RGB888);
+    const int bands = alpha ? 4 : 3;
+    const qsizetype rowBytes = qsizetype(rows.width()) * bands;
+    QByteArray packed(rowBytes * rows.height(), Qt::Uninitialized);
+    for (int y = 0; y < rows.height(); ++y) {
+        memcpy(packed.data() + y * rowBytes, rows.constScanLine(y), size_t(rowBytes));
+    }
+    return vips::VImage::new_from_memory(packed.data(), size_t(packed.size()), rows.width(),
+                                         rows.height(), bands, VIPS_FORMAT_UCHAR)
+        .copy_memory()
+        .copy(vips::VImage::option()->set("interpretation", VIPS_INTERPRETATION_sRGB));
+}
+
+QString TakeVipsError(const vips::VError& error) {
+    vips_error_clear();
+    return QString::fromUtf8(error.what()).trimmed();
+}
+
+} // namespace murivista
