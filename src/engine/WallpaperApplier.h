@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QString>
+#include <QtGlobal>
+
+namespace murivista {
+
+class Program;
+class ImagingControl;
+
+// Makes a picture file the desktop wallpaper: loads it into `lead1` (the
+// frame `page` of a multi-page file), resizes it to the primary screen for
+// the styles "Stretched To Fit" (2) and "Scale To Fit" (3), writes it as
+// murivista.bmp in the home, records the tiling style in the desktop values
+// and tells the desktop. A blank path does nothing. When the desktop refuses,
+// or the picture cannot be read or written, the user is told "Error changing
+// wallpaper"; a picture that cannot be read leaves the wallpaper as it was.
+void ApplyWallpaper(Program& program, ImagingControl& lead1, const QString& path, qint16 style,
+                    qint16 page);
+
+} // namespace murivista

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <functional>
+#include <optional>
+
+namespace murivista {
+
+// One request and its answer over a UNIX socket, without an event loop.
+// The answer is read until `isWhole` accepts it or, without `isWhole`, until
+// the peer closes. Nothing when the socket cannot be reached, the request
+// cannot be sent or the answer does not come within the time.
+std::optional<QByteArray>
+ExchangeOverSocket(const QString& socketPath, const QByteArray& request,
+                   const std::function<bool(const QByteArray&)>& isWhole = {},
+                   int timeoutMs = 5000);
+
+} // namespace murivista

@@ -1,0 +1,29 @@
+#include "platform/desktop/SessionDesktopSettings.h"
+
+#include "platform/desktop/DesktopValues.h"
+
+namespace murivista {
+
+SessionDesktopSettings::SessionDesktopSettings(std::unique_ptr<WallpaperBackend> backend)
+    : backend_(std::move(backend)) {}
+
+void SessionDesktopSettings::SetRegistryString(const QString& root, const QString& subkey,
+                                               const QString& valueName, const QString& text) {
+    // Registry names are case-insensitive; only the tiling value means
+    // anything to a Linux desktop.
+    const bool desktopKey = root.compare(desktop::CurrentUser, Qt::CaseInsensitive) == 0 &&
+                            subkey.compare(desktop::DesktopKey, Qt::CaseInsensitive) == 0;
+    if (desktopKey && valueName.compare(desktop::TileWallpaper, Qt::CaseInsensitive) == 0) {
+        tileWallpaper_ = text;
+    }
+}
+
+int SessionDesktopSettings::SystemParametersInfo(int action, int, const QString& path, int) {
+    if (action != SPI_SETDESKWALLPAPER || !backend_) {
+        return 0;
+    }
+    const WallpaperRequest request{path, tileWallpaper_ == QStringLiteral("1")};
+    return backend_->Apply(request) ? 1 : 0;
+}
+
+} // namespace murivista

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "platform/desktop/WallpaperBackend.h"
+#include "platform/desktop/WallpaperCopy.h"
+
+namespace murivista {
+
+// sway and the wlroots compositors that speak its IPC: an "output * bg"
+// command over the IPC socket; swaybg shows a PNG copy.
+//
+// sway passes the file name of that command through shell word expansion,
+// so a path with anything but plain characters in it is refused rather
+// than handed over.
+class SwayWallpaper final : public WallpaperBackend {
+public:
+    explicit SwayWallpaper(QString socketPath);
+    bool Apply(const WallpaperRequest& request) override;
+
+    // Letters, digits and / . _ - + , @ % = only.
+    static bool IsPlainPath(const QString& path);
+
+private:
+    QString socketPath_;
+    WallpaperCopy copy_;
+};
+
+} // namespace murivista

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QString>
+
+namespace murivista {
+
+// What the desktop is asked to show: the bitmap the program wrote, centred
+// or tiled (stretching and fitting were already done by the program).
+struct WallpaperRequest {
+    QString bitmapPath;
+    bool tiled = false;
+};
+
+// One desktop family's way of making a file the wallpaper.
+class WallpaperBackend {
+public:
+    virtual ~WallpaperBackend() = default;
+    // True when the desktop took the wallpaper.
+    virtual bool Apply(const WallpaperRequest& request) = 0;
+};
+
+} // namespace murivista

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "platform/desktop/WallpaperBackend.h"
+
+#include <QByteArray>
+
+namespace murivista {
+
+// Any X11 window manager: the picture becomes the root window's background
+// pixmap, announced in _XROOTPMAP_ID and ESETROOT_PMAP_ID for compositors
+// and pseudo-transparent programs, the way the classic root setters do it.
+// The pixmap outlives the connection; the one an earlier change (of this
+// program or another setter) left behind is released, so nothing piles up.
+class X11RootWallpaper final : public WallpaperBackend {
+public:
+    // An empty display name means $DISPLAY.
+    explicit X11RootWallpaper(QByteArray displayName = {});
+    bool Apply(const WallpaperRequest& request) override;
+
+private:
+    QByteArray displayName_;
+};
+
+} // namespace murivista

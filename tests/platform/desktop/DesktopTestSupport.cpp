@@ -1,0 +1,131 @@
+#include "DesktopTestSupport.h"
+
+#include <QDeadlineTimer>
+#include <QGuiApplication>
+#include <cstdlib>
+#include <memory>
+#include <xcb/xcb.h>
+
+namespace murivista::test {
+
+void EnsureDesktopTestApplication() {
+    if (QCoreApplication::instance() != nullptr) {
+        return;
+    }
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    }
+    static int argc = 1;
+    static char name[] = "murivista-desktop-test";
+    static char* argv[] = {name, nullptr};
+    new QGuiApplication(argc, argv); // kept for the whole run
+}
+
+QImage PatternImage(int width, int height) {
+    QImage image(width, height, QImage::Format_RGB32);
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            image.setPixel(x, y, qRgb((x * 7) % 256, (y * 11) % 256, (x * 3 + y * 5) % 256));
+        }
+    }
+    return image;
+}
+
+QString WriteBitmap(const QString& path, const QImage& image) {
+    return image.convertToFormat(QImage::Format_RGB888).save(path, "BMP") ? path : QString();
+}
+
+bool RunTool(const QString& program, const QStringList& arguments,
+             const QProcessEnvironment& environment) {
+    QProcess process;
+    process.setProcessEnvironment(environment);
+    process.start(program, arguments);
+    if (!process.waitForFinished(30000)) {
+        process.kill();
+        process.waitForFinished();
+        return false;
+    }
+    return process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0;
+}
+
+namespace {
+
+// The first line a freshly started daemon prints, within ten seconds.
+QByteArray FirstLine(QProcess& process) {
+    const QDeadlineTimer deadline(10000);
+    while (!process.canReadLine() && !deadline.hasExpired()) {
+        if (!process.waitForReadyRead(int(deadline.remainingTime()))) {
+            break;
+        }
+    }
+    return process.canReadLine() ? process.readLine().trimmed() : QByteArray();
+}
+
+void Stop(QProcess& process) {
+    if (process.state() != QProcess::NotRunning) {
+        process.terminate();
+        if (!process.waitForFinished(5000)) {
+            process.kill();
+            process.waitForFinished();
+        }
+    }
+}
+
+} // namespace
+
+XvfbServer::XvfbServer(QSize size) {
+    const QString screen = QStringLiteral("%1x%2x24").arg(size.width()).arg(size.height());
+    // -displayfd picks a free display and prints its number. -noreset keeps
+    // the server (and the retained root pixmap) when the last client leaves,
+    // as the window manager of a real session would.
+    process_.start(QStringLiteral("Xvfb"),
+                   {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-noreset"),
+                    QStringLiteral("-screen"), QStringLiteral("0"), screen,
+                    QStringLiteral("-nolisten"), QStringLiteral("tcp")});
+    if (process_.waitForStarted()) {
+        const QByteArray number = FirstLine(process_);
+        if (!number.isEmpty()) {
+            display_ = ":" + number;
+        }
+    }
+}
+
+XvfbServer::~XvfbServer() {
+    Stop(process_);
+}
+
+QImage XvfbServer::RootImage() const {
+    int screenNumber = 0;
+    std::unique_ptr<xcb_connection_t, decltype(&xcb_disconnect)> connection(
+        xcb_connect(display_.constData(), &screenNumber), &xcb_disconnect);
+    if (xcb_connection_has_error(connection.get())) {
+        return {};
+    }
+    const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(connection.get())).data;
+    const auto cookie = xcb_get_image(connection.get(), XCB_IMAGE_FORMAT_Z_PIXMAP, screen->root, 0,
+                                      0, screen->width_in_pixels, screen->height_in_pixels, ~0u);
+    std::unique_ptr<xcb_get_image_reply_t, decltype(&std::free)> reply(
+        xcb_get_image_reply(connection.get(), cookie, nullptr), &std::free);
+    if (!reply) {
+        return {};
+    }
+    // Depth 24 at 32 bits a pixel, the host's byte order: what Xvfb serves here.
+    const QImage view(xcb_get_image_data(reply.get()), screen->width_in_pixels,
+                      screen->height_in_pixels, screen->width_in_pixels * 4, QImage::Format_RGB32);
+    return view.copy();
+}
+
+PrivateBus::PrivateBus() {
+    process_.start(QStringLiteral("dbus-daemon"),
+                   {QStringLiteral("--session"), QStringLiteral("--nofork"),
+                    QStringLiteral("--print-address=1")});
+    if (process_.waitForStarted()) {
+        address_ = QString::fromUtf8(FirstLine(process_));
+    }
+}
+
+PrivateBus::~PrivateBus() {
+    Stop(process_);
+}
+
+} // namespace murivista::test

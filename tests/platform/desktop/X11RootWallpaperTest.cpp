@@ -1,0 +1,162 @@
+#include "platform/desktop/X11RootWallpaper.h"
+#include "DesktopTestSupport.h"
+
+#include <QTemporaryDir>
+#include <cstdlib>
+#include <gtest/gtest.h>
+#include <memory>
+#include <optional>
+#include <xcb/xcb.h>
+
+namespace murivista::test {
+namespace {
+
+constexpr QSize kScreen(640, 480);
+
+// What the root window must show, worked out pixel by pixel.
+QImage Expected(const QImage& picture, bool tiled) {
+    QImage expected(kScreen, QImage::Format_RGB32);
+    const int left = (kScreen.width() - picture.width()) / 2;
+    const int top = (kScreen.height() - picture.height()) / 2;
+    for (int y = 0; y < kScreen.height(); ++y) {
+        for (int x = 0; x < kScreen.width(); ++x) {
+            QRgb pixel = qRgb(0, 0, 0);
+            if (tiled) {
+                pixel = picture.pixel(x % picture.width(), y % picture.height());
+            } else if (picture.rect().contains(x - left, y - top)) {
+                pixel = picture.pixel(x - left, y - top);
+            }
+            expected.setPixel(x, y, pixel);
+        }
+    }
+    return expected;
+}
+
+// First differing pixel, for a readable failure.
+std::optional<QPoint> FirstDifference(const QImage& a, const QImage& b) {
+    for (int y = 0; y < a.height(); ++y) {
+        for (int x = 0; x < a.width(); ++x) {
+            if ((a.pixel(x, y) & 0xffffff) != (b.pixel(x, y) & 0xffffff)) {
+                return QPoint(x, y);
+            }
+        }
+    }
+    return std::nullopt;
+}
+
+class X11RootWallpaperTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_FALSE(server.Display().isEmpty()) << "Xvfb did not start";
+        ASSERT_TRUE(directory.isValid());
+    }
+
+    QString Bitmap(const QImage& picture) {
+        return WriteBitmap(directory.filePath(QStringLiteral("murivista.bmp")), picture);
+    }
+
+    void ExpectRootShows(const QImage& picture, bool tiled) {
+        const QImage root = server.RootImage();
+        ASSERT_EQ(root.size(), kScreen);
+        const auto difference = FirstDifference(root, Expected(picture, tiled));
+        EXPECT_FALSE(difference) << "root differs at " << difference->x() << "," << difference->y();
+    }
+
+    // _XROOTPMAP_ID and ESETROOT_PMAP_ID as the server holds them.
+    std::pair<xcb_pixmap_t, xcb_pixmap_t> Properties() const {
+        return {Property("_XROOTPMAP_ID"), Property("ESETROOT_PMAP_ID")};
+    }
+
+    bool PixmapExists(xcb_pixmap_t pixmap) const {
+        const auto c = Connect();
+        std::unique_ptr<xcb_get_geometry_reply_t, decltype(&std::free)> reply(
+            xcb_get_geometry_reply(c.get(), xcb_get_geometry(c.get(), pixmap), nullptr),
+            &std::free);
+        return reply != nullptr;
+    }
+
+    XvfbServer server{kScreen};
+    QTemporaryDir directory;
+
+private:
+    using Connection = std::unique_ptr<xcb_connection_t, decltype(&xcb_disconnect)>;
+    Connection Connect() const {
+        return Connection(xcb_connect(server.Display().constData(), nullptr), &xcb_disconnect);
+    }
+
+    xcb_pixmap_t Property(const char* name) const {
+        const auto c = Connect();
+        std::unique_ptr<xcb_intern_atom_reply_t, decltype(&std::free)> atom(
+            xcb_intern_atom_reply(
+                c.get(), xcb_intern_atom(c.get(), 1, uint16_t(qstrlen(name)), name), nullptr),
+            &std::free);
+        const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(c.get())).data->root;
+        std::unique_ptr<xcb_get_property_reply_t, decltype(&std::free)> reply(
+            xcb_get_property_reply(
+                c.get(), xcb_get_property(c.get(), 0, root, atom->atom, XCB_ATOM_PIXMAP, 0, 1),
+                nullptr),
+            &std::free);
+        if (!reply || xcb_get_property_value_length(reply.get()) != 4) {
+            return XCB_NONE;
+        }
+        return *static_cast<xcb_pixmap_t*>(xcb_get_property_value(reply.get()));
+    }
+};
+
+TEST_F(X11RootWallpaperTest, RootWindowShowsTheBitmapCentredOrTiled) {
+    X11RootWallpaper backend(server.Display());
+    const QImage small = PatternImage(31, 21);   // odd margins on both sides
+    const QImage large = PatternImage(701, 503); // larger than the screen: cropped round its centre
+    for (const auto& [picture, tiled] : {std::pair{small, false}, std::pair{small, true},
+                                         std::pair{large, false}, std::pair{large, true}}) {
+        SCOPED_TRACE(testing::Message() << picture.width() << "x" << picture.height()
+                                        << (tiled ? " tiled" : " centred"));
+        ASSERT_TRUE(backend.Apply({Bitmap(picture), tiled}));
+        ExpectRootShows(picture, tiled);
+        const auto [shown, retained] = Properties();
+        EXPECT_NE(shown, xcb_pixmap_t(XCB_NONE));
+        EXPECT_EQ(shown, retained);
+    }
+}
+
+TEST_F(X11RootWallpaperTest, FiftyChangesLeaveOnlyTheLastPixmap) {
+    X11RootWallpaper backend(server.Display());
+    std::vector<xcb_pixmap_t> pixmaps;
+    for (int change = 0; change < 50; ++change) {
+        ASSERT_TRUE(backend.Apply({Bitmap(PatternImage(40 + change, 30)), change % 2 == 1}));
+        pixmaps.push_back(Properties().first);
+    }
+    const xcb_pixmap_t last = pixmaps.back();
+    EXPECT_TRUE(PixmapExists(last));
+    for (const xcb_pixmap_t pixmap : pixmaps) {
+        if (pixmap != last) {
+            EXPECT_FALSE(PixmapExists(pixmap)) << "pixmap " << pixmap << " was not released";
+        }
+    }
+    ExpectRootShows(PatternImage(89, 30), true);
+}
+
+TEST_F(X11RootWallpaperTest, PixmapOfAnotherRootSetterIsReleasedToo) {
+    const QString bitmap = Bitmap(PatternImage(50, 50));
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("DISPLAY"), QString::fromLatin1(server.Display()));
+    ASSERT_TRUE(RunTool(QStringLiteral("feh"),
+                        {QStringLiteral("--no-fehbg"), QStringLiteral("--bg-center"), bitmap},
+                        environment));
+    const xcb_pixmap_t feh = Properties().first;
+    ASSERT_TRUE(PixmapExists(feh));
+
+    X11RootWallpaper backend(server.Display());
+    ASSERT_TRUE(backend.Apply({bitmap, false}));
+    EXPECT_FALSE(PixmapExists(feh));
+    ExpectRootShows(PatternImage(50, 50), false);
+}
+
+TEST_F(X11RootWallpaperTest, RefusesWhatItCannotShow) {
+    EXPECT_FALSE(X11RootWallpaper(server.Display())
+                     .Apply({directory.filePath(QStringLiteral("missing.bmp")), false}));
+    EXPECT_FALSE(X11RootWallpaper(":4095").Apply({Bitmap(PatternImage(8, 8)), false}));
+}
+
+} // namespace
+} // namespace murivista::test
