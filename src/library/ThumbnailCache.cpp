@@ -7,6 +7,12 @@
 #include "platform/imaging/LoadPicture.h"
 
 #include <QFileInfo>
+#include <mutex>
+
+// Resources of a static library must be registered by hand.
+static void RegisterFixedPictures() {
+    Q_INIT_RESOURCE(FixedPictures);
+}
 
 namespace murivista {
 
@@ -15,6 +21,8 @@ namespace {
 constexpr int kThumbnailSide = 32;
 
 QString ShippedPath(FixedPicture which) {
+    static std::once_flag registered;
+    std::call_once(registered, RegisterFixedPictures);
     return QStringLiteral(":/murivista/") + FixedPictureFileName(which);
 }
 

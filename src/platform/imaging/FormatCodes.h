@@ -14,7 +14,7 @@ namespace murivista {
 //    1  ZSoft PCX                      ImageMagick        ImageMagick
 //    2  GIF (frames are pages)         libvips            libvips
 //    3  TIFF (pages)                   libvips            libvips
-//    4  Truevision TGA                 ImageMagick        ImageMagick
+//    4  Truevision TGA                 ImageMagick        own encoder (24-bit, TGA 2.0)
 //    5  LEAD CMP                       -                  - (proprietary: Save fails)
 //    6  Windows bitmap                 libvips/ImageMagick own encoder (24-bit, 8-bit palette)
 //   10  JPEG (JFIF)                    libvips            libvips

@@ -204,8 +204,8 @@ void ImagingControl::ReleaseBitmap() {
     SetPicture(QImage());
 }
 
-void ImagingControl::SetDisplaySize(int width, int height) {
-    displaySize_ = QSize(width, height);
+void ImagingControl::SetDisplaySizeSource(std::function<QSize()> source) {
+    displaySize_ = std::move(source);
 }
 
 void ImagingControl::SetAutoRepaint(bool on) {

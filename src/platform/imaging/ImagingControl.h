@@ -8,6 +8,7 @@
 #include <QObject>
 #include <QRect>
 #include <QString>
+#include <functional>
 #include <memory>
 
 namespace murivista {
@@ -81,9 +82,10 @@ public:
     void ReleaseBitmap();
 
     // The display area is the size of the view that shows this control.
-    qint32 DisplayWidth() const { return displaySize_.width(); }
-    qint32 DisplayHeight() const { return displaySize_.height(); }
-    void SetDisplaySize(int width, int height);
+    qint32 DisplayWidth() const { return DisplaySize().width(); }
+    qint32 DisplayHeight() const { return DisplaySize().height(); }
+    // The view answers with its current size, shown or not.
+    void SetDisplaySizeSource(std::function<QSize()> source);
 
     // Repaint switch: while off, changes to the bitmap are not painted.
     bool AutoRepaint() const { return autoRepaint_; }
@@ -118,12 +120,13 @@ private:
     void BitmapChanged();
     void TakeImage(QImage image, qint16 bits);
     const QImage& DecodedImage() const;
+    QSize DisplaySize() const { return displaySize_ ? displaySize_() : QSize(); }
 
     FileInfo info_;
     mutable std::unique_ptr<PendingLoad> pending_; // a loaded file not decoded yet
     mutable QImage image_;
     qint16 bitmapBits_ = 0;
-    QSize displaySize_;
+    std::function<QSize()> displaySize_;
     QRect displayRect_;
     QRect clipRect_;
     bool autoRepaint_ = true;

@@ -1,12 +1,11 @@
 #include "platform/imaging/ImagingView.h"
 
 #include <QPainter>
-#include <QResizeEvent>
 
 namespace murivista {
 
 ImagingView::ImagingView(QWidget* parent) : QWidget(parent) {
-    control_.SetDisplaySize(width(), height());
+    control_.SetDisplaySizeSource([this] { return size(); });
     connect(&control_, &ImagingControl::RepaintRequested, this, &ImagingView::TakeSnapshot);
     connect(&control_, &ImagingControl::VisibleChanged, this, &QWidget::setVisible);
 }
@@ -26,11 +25,6 @@ void ImagingView::paintEvent(QPaintEvent*) {
     painter.setClipRect(shownClip_);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
     painter.drawImage(shownRect_, shown_);
-}
-
-void ImagingView::resizeEvent(QResizeEvent* event) {
-    control_.SetDisplaySize(event->size().width(), event->size().height());
-    QWidget::resizeEvent(event);
 }
 
 } // namespace murivista

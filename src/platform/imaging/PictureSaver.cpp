@@ -6,6 +6,7 @@
 #include "platform/imaging/ImagingError.h"
 #include "platform/imaging/MetafileWriter.h"
 #include "platform/imaging/MonochromeFiles.h"
+#include "platform/imaging/TargaFile.h"
 #include "platform/imaging/VipsBridge.h"
 
 #include <glib.h>
@@ -126,7 +127,7 @@ QByteArray Encode(const QImage& picture, int code, int bits, int quality) {
     case format::Pcx:
         return Magick(picture, "PCX");
     case format::Tga:
-        return Magick(picture, "TGA");
+        return TargaFile(picture);
     case format::SunRaster:
         return Magick(picture, "SUN");
     case format::Pict:

@@ -11,6 +11,11 @@ void EnsureVips() {
         if (VIPS_INIT("murivista") != 0) {
             vips_error_exit("cannot start libvips");
         }
+        // Damaged files are reported through the errors thrown; the warnings
+        // libvips prints on the way say nothing more.
+        g_log_set_handler(
+            "VIPS", G_LOG_LEVEL_WARNING,
+            [](const gchar*, GLogLevelFlags, const gchar*, gpointer) {}, nullptr);
         // Pictures are opened once each; caching decoded operations only costs memory.
         vips_cache_set_max(0);
     });
@@ -66,10 +71,14 @@ vips::VImage ToVImage(const QImage& picture) {
     for (int y = 0; y < rows.height(); ++y) {
         memcpy(packed.data() + y * rowBytes, rows.constScanLine(y), size_t(rowBytes));
     }
-    return vips::VImage::new_from_memory(packed.data(), size_t(packed.size()), rows.width(),
-                                         rows.height(), bands, VIPS_FORMAT_UCHAR)
-        .copy_memory()
-        .copy(vips::VImage::option()->set("interpretation", VIPS_INTERPRETATION_sRGB));
+    VipsImage* copy =
+        vips_image_new_from_memory_copy(packed.constData(), size_t(packed.size()), rows.width(),
+                                        rows.height(), bands, VIPS_FORMAT_UCHAR);
+    if (copy == nullptr) {
+        throw vips::VError();
+    }
+    return vips::VImage(copy).copy(
+        vips::VImage::option()->set("interpretation", VIPS_INTERPRETATION_sRGB));
 }
 
 QString TakeVipsError(const vips::VError& error) {

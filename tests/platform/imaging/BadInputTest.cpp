@@ -1,0 +1,172 @@
+#include "imaging/ImagingTestSupport.h"
+#include "platform/imaging/ImagingControl.h"
+
+#include <QBuffer>
+#include <QFile>
+#include <QRandomGenerator>
+#include <QtEndian>
+#include <gtest/gtest.h>
+
+namespace murivista {
+namespace {
+
+using test::FixtureDir;
+
+QByteArray ReadAll(const QString& path) {
+    QFile file(path);
+    EXPECT_TRUE(file.open(QIODevice::ReadOnly));
+    return file.readAll();
+}
+
+// Runs everything a caller would on the file. Returns the first error
+// number, 0 when all went through.
+int ErrorOfFullUse(const QString& path) {
+    ImagingControl control;
+    try {
+        const FileInfo& info = control.GetFileInfo(path, 1);
+        control.Load(path, info.BitsPerPixel, info.Page, 1);
+        control.Size(32, 32, kSizePlain);
+        control.Save(path + QStringLiteral(".bmp"), format::Bmp, 24, -1, false);
+        return 0;
+    } catch (const ImagingError& error) {
+        EXPECT_FALSE(error.Message().isEmpty());
+        return error.Code();
+    }
+}
+
+int ErrorOfFileInfo(const QString& path) {
+    ImagingControl control;
+    try {
+        control.GetFileInfo(path, 1);
+        return 0;
+    } catch (const ImagingError& error) {
+        return error.Code();
+    }
+}
+
+QByteArray Garbage(int size) {
+    QRandomGenerator random{quint32(size)}; // the same bytes every run
+    QByteArray bytes(size, '\0');
+    for (char& c : bytes) {
+        c = char(random.bounded(256));
+    }
+    return bytes;
+}
+
+TEST(BadInput, EmptyMissingAndGarbageFilesAreUnreadable) {
+    FixtureDir dir;
+    const QStringList paths = {
+        dir.WriteBytes("empty.jpg", {}),
+        dir.Path("missing.png"),
+        dir.Path("."), // a directory
+        dir.WriteBytes("noise.jpg", Garbage(5000)),
+        dir.WriteBytes("noise.gif", Garbage(300)),
+        dir.WriteBytes("noise", Garbage(2000)),
+        dir.WriteBytes("words.png", "this is not a picture at all\n"),
+        dir.WriteBytes("magic.png", QByteArray("\x89PNG\r\n\x1a\n", 8) + Garbage(100)),
+        dir.WriteBytes("magic.gif", "GIF89a" + Garbage(100)),
+        dir.WriteBytes("magic.bmp", "BM" + Garbage(100)),
+        dir.WriteBytes("magic.avi", "RIFF\x10\0\0\0AVI " + Garbage(100)),
+        dir.WriteBytes("magic.tif", "II*\0" + Garbage(100)),
+        dir.WriteBytes("magic.tga", Garbage(40)),
+        dir.WriteBytes("magic.pcx", "\x0a\x05\x01\x08" + Garbage(200)),
+        dir.WriteBytes("page.eps", "%!PS-Adobe-3.0 EPSF-3.0\n%%BoundingBox: 0 0 10 10\n"),
+    };
+    for (const QString& path : paths) {
+        SCOPED_TRACE(path.toStdString());
+        EXPECT_EQ(ErrorOfFileInfo(path), kErrorFileUnreadable);
+        EXPECT_EQ(ErrorOfFullUse(path), kErrorFileUnreadable);
+    }
+}
+
+TEST(BadInput, TruncatedFilesOfEveryKindFailCleanly) {
+    FixtureDir dir;
+    const QString png = dir.WriteImage("q.png", test::Quadrants(64, 48), "PNG");
+    const QStringList wholes = {
+        png,
+        dir.WriteImage("q.jpg", test::Quadrants(64, 48), "JPEG"),
+        dir.WriteImage("q.bmp", test::Quadrants(64, 48), "BMP"),
+        dir.Convert("q.gif", {png}),
+        dir.Convert("q.tif", {png}),
+        dir.Convert("q.pcx", {png}),
+        dir.Convert("q.tga", {png}),
+        dir.Convert("q.psd", {png}),
+        dir.Convert("q.webp", {png}),
+        dir.MakeAvi("q.avi", 5),
+    };
+    for (const QString& whole : wholes) {
+        const QByteArray bytes = ReadAll(whole);
+        for (int keep : {12, int(bytes.size() / 2), int(bytes.size()) - 10}) {
+            const QString cut = dir.WriteBytes(
+                QStringLiteral("cut%1-").arg(keep) + whole.section('/', -1), bytes.left(keep));
+            SCOPED_TRACE(cut.toStdString());
+            // Either it is read as far as it goes, or it is an unreadable file.
+            const int error = ErrorOfFullUse(cut);
+            EXPECT_TRUE(error == 0 || error == kErrorFileUnreadable) << error;
+        }
+    }
+}
+
+quint32 Crc32(const QByteArray& bytes) {
+    quint32 crc = 0xffffffffu;
+    for (char c : bytes) {
+        crc ^= quint8(c);
+        for (int k = 0; k < 8; ++k) {
+            crc = (crc >> 1) ^ (0xedb88320u & (0u - (crc & 1u)));
+        }
+    }
+    return ~crc;
+}
+
+// The picture's header claims 100000 x 100000 pixels.
+QByteArray HugePng(const QString& smallPng) {
+    QByteArray bytes = ReadAll(smallPng);
+    qToBigEndian<quint32>(100000, bytes.data() + 16);
+    qToBigEndian<quint32>(100000, bytes.data() + 20);
+    qToBigEndian<quint32>(Crc32(bytes.mid(12, 17)), bytes.data() + 29);
+    return bytes;
+}
+
+QByteArray HugeJpeg(const QString& smallJpeg) {
+    QByteArray bytes = ReadAll(smallJpeg);
+    const qsizetype frame = bytes.indexOf("\xff\xc0");
+    qToBigEndian<quint16>(60000, bytes.data() + frame + 5);
+    qToBigEndian<quint16>(60000, bytes.data() + frame + 7);
+    return bytes;
+}
+
+QByteArray HugeBmp(const QString& smallBmp) {
+    QByteArray bytes = ReadAll(smallBmp);
+    qToLittleEndian<qint32>(100000, bytes.data() + 18);
+    qToLittleEndian<qint32>(100000, bytes.data() + 22);
+    return bytes;
+}
+
+TEST(BadInput, HeadersAnnouncingHugePicturesAreNeverDecodedWhole) {
+    FixtureDir dir;
+    const QString png = dir.WriteImage("s.png", test::Quadrants(16, 16), "PNG");
+    const QString jpg = dir.WriteImage("s.jpg", test::Quadrants(16, 16), "JPEG");
+    const QString bmp = dir.WriteImage("s.bmp", test::Quadrants(16, 16), "BMP");
+    const QStringList huge = {dir.WriteBytes("huge.png", HugePng(png)),
+                              dir.WriteBytes("huge.jpg", HugeJpeg(jpg)),
+                              dir.WriteBytes("huge.bmp", HugeBmp(bmp))};
+    for (const QString& path : huge) {
+        SCOPED_TRACE(path.toStdString());
+        ImagingControl control;
+        try {
+            const FileInfo& info = control.GetFileInfo(path, 1);
+            EXPECT_GT(info.Width, 16);
+            control.Load(path, 0, 1, 1);
+            control.Bitmap();
+            ADD_FAILURE() << "decoded a huge picture whole";
+        } catch (const ImagingError& error) {
+            EXPECT_EQ(error.Code(), kErrorFileUnreadable);
+        }
+        // A thumbnail of it streams: made from what is there, or refused.
+        const int error = ErrorOfFullUse(path);
+        EXPECT_TRUE(error == 0 || error == kErrorFileUnreadable) << error;
+    }
+}
+
+} // namespace
+} // namespace murivista
