@@ -46,10 +46,7 @@ QString HelpText() {
         "Without --home the program's directory is $MURIVISTA_HOME, else the\n"
         "program's own directory when it holds a portable copy, else\n"
         "$XDG_DATA_HOME/murivista (~/.local/share/murivista).\n"
-        "MURIVISTA_DESKTOP names the wallpaper backend to use.\n"
-        "\n"
-        "This build reads the library and settings, chooses the next picture\n"
-        "and ends; the notification-area agent is not part of it yet.\n");
+        "MURIVISTA_DESKTOP names the wallpaper backend to use.\n");
 }
 
 } // namespace murivista

@@ -1,18 +1,20 @@
 #include "app/Startup.h"
 
-#include "engine/FirstRun.h"
+#include "dialogs/Options.h"
 #include "engine/Program.h"
-#include "engine/Rotation.h"
-#include "engine/SettingsFile.h"
-#include "library/LibraryFile.h"
-#include "library/ThumbnailPaths.h"
-#include "platform/DesktopSettings.h"
 #include "platform/EventPump.h"
+#include "platform/HomeDirectory.h"
 #include "platform/ProgramEnd.h"
 #include "platform/RandomSource.h"
-#include "platform/SoundPlayer.h"
 #include "platform/TickTimer.h"
+#include "platform/desktop/DesktopFactory.h"
+#include "platform/desktop/QtScreenInfo.h"
+#include "platform/desktop/QtSoundPlayer.h"
 #include "platform/widgets/WidgetPrompter.h"
+#include "tray/ProgramIcon.h"
+#include "tray/QtTrayIcon.h"
+#include "tray/SingleInstance.h"
+#include "tray/TaskBar.h"
 
 #include <QApplication>
 #include <cstdio>
@@ -21,16 +23,62 @@ namespace murivista {
 
 namespace {
 
-// Until the wallpaper backends exist, a change is refused and sounds are
-// silent.
-class NoDesktop final : public DesktopSettings, public ScreenInfo, public SoundPlayer {
-public:
-    void SetRegistryString(const QString&, const QString&, const QString&,
-                           const QString&) override {}
-    int SystemParametersInfo(int, int, const QString&, int) override { return 0; }
-    QSize PrimaryScreenSize() const override { return QSize(1024, 768); }
-    void PlaySoundAsync(const QString&) override {}
-};
+// One agent per home. A later start hands over to the running one and
+// leaves every file alone. Empty when this start is the agent.
+std::optional<int> HandOverToRunningAgent(SingleInstance& instance, const QString& homePath) {
+    switch (instance.ClaimHome()) {
+    case SingleInstance::Claim::Claimed:
+        return std::nullopt;
+    case SingleInstance::Claim::HeldByAnother:
+        if (SingleInstance::AskRunningAgent(homePath)) {
+            return 0;
+        }
+        std::fprintf(stderr, "murivista: another Murivista uses %s but does not answer\n",
+                     qPrintable(homePath));
+        return 1;
+    case SingleInstance::Claim::Failed:
+        break;
+    }
+    std::fprintf(stderr, "murivista: %s\n", qPrintable(instance.ErrorText()));
+    return 1;
+}
+
+// The services of a real run, and the agent on them.
+int RunAgent(const QString& homePath, SingleInstance& instance) {
+    WidgetPrompter prompter;
+    QtEventPump pump;
+    SystemClock clock;
+    MixingRandomSource random;
+    TaskBar* agent = nullptr;
+    QtTickTimer timer([&agent] {
+        if (agent) {
+            agent->Timer1_Timer();
+        }
+    });
+    ProcessEnd end;
+    QtScreenInfo screen;
+    const std::unique_ptr<DesktopSettings> desktop = MakeDesktopSettings(screen);
+    QtSoundPlayer sound;
+    Program program(HomeDirectory(homePath),
+                    Services{prompter, pump, clock, random, timer, end, *desktop, screen, sound});
+
+    QtTrayIcon icon;
+    TaskBar taskBar(
+        program, icon,
+        {[&program] { ShowOptionsDialog(program, nullptr); }, [] { QCoreApplication::exit(0); }});
+    agent = &taskBar;
+    if (!instance.Listen([&taskBar] { taskBar.SecondStartRequested(); })) {
+        std::fprintf(stderr, "murivista: later starts will not find this one: %s\n",
+                     qPrintable(instance.ErrorText()));
+    }
+    if (!taskBar.StartUp()) {
+        return 0;
+    }
+    const int result = QApplication::exec();
+    // The session may end the event loop without Exit.
+    taskBar.Unload();
+    return result;
+}
 
 } // namespace
 
@@ -41,28 +89,15 @@ int RunProgram(const CommandLine& command) {
         std::fprintf(stderr, "murivista: cannot create the directory %s\n", qPrintable(homePath));
         return 1;
     }
-    WidgetPrompter prompter;
-    QtEventPump pump;
-    SystemClock clock;
-    MixingRandomSource random;
-    QtTickTimer timer([] {});
-    ProcessEnd end;
-    NoDesktop desktop;
-    Program program(HomeDirectory(homePath),
-                    Services{prompter, pump, clock, random, timer, end, desktop, desktop, desktop});
-
-    program.flags().InTray = true;
-    MakeThumbnailDir(program.Home());
-    LoadLibrary(program);
-    // The options dialog is not built yet: the first run keeps the defaults.
-    RunFirstRun(program, [] {});
-    ReadSettings(program);
-    if (program.settings().NoRepeat) {
-        LoadShownList(program);
+    SingleInstance instance(homePath);
+    if (const std::optional<int> handedOver = HandOverToRunningAgent(instance, homePath)) {
+        return *handedOver;
     }
-    ChooseNextPicture(program);
-    SaveShownList(program);
-    return 0;
+    // The agent has no window of its own; closing a dialog must not end it.
+    QApplication::setQuitOnLastWindowClosed(false);
+    QApplication::setWindowIcon(ProgramIcon());
+    QGuiApplication::setDesktopFileName(QStringLiteral("murivista"));
+    return RunAgent(homePath, instance);
 }
 
 } // namespace murivista

@@ -1,0 +1,284 @@
+#include "tray/TaskBar.h"
+
+#include "engine/FirstRun.h"
+#include "engine/Program.h"
+#include "engine/Rotation.h"
+#include "engine/SettingsFile.h"
+#include "engine/WallpaperApplier.h"
+#include "library/LibraryFile.h"
+#include "library/ThumbnailCache.h"
+#include "library/ThumbnailPaths.h"
+#include "platform/EventPump.h"
+#include "platform/FileSystem.h"
+#include "platform/Prompter.h"
+#include "platform/SoundPlayer.h"
+#include "platform/TickTimer.h"
+#include "platform/imaging/LoadPicture.h"
+#include "tray/LibraryWindowHost.h"
+#include "tray/ProgramIcon.h"
+#include "tray/TrayIcon.h"
+
+// The shipped pictures are resources of a static library, which the linker
+// leaves out unless something refers to them.
+static void InitFixedPictureResources() {
+    Q_INIT_RESOURCE(FixedPictures);
+}
+
+namespace murivista {
+
+namespace {
+
+constexpr int TimerTick = 1000;
+const QString AgentCaption = QStringLiteral("Murivista");
+
+// Clears a flag when the handler leaves, also through an exception.
+class FlagHold {
+public:
+    explicit FlagHold(bool& flag) : flag_(flag) { flag_ = true; }
+    ~FlagHold() { flag_ = false; }
+    FlagHold(const FlagHold&) = delete;
+    FlagHold& operator=(const FlagHold&) = delete;
+
+private:
+    bool& flag_;
+};
+
+} // namespace
+
+TaskBar::TaskBar(Program& program, TrayIcon& icon, Hooks hooks)
+    : program_(program), icon_(icon), hooks_(std::move(hooks)) {
+    InitFixedPictureResources();
+    menu_.Connect({[this] { WSetup_Click(); }, [this] { mnuOptions2_Click(); },
+                   [this] { mnuChangeTo_Click(); }, [this] { mnuExit_Click(); }});
+    menu_.SetCommandsEnabled(true, false);
+}
+
+TaskBar::~TaskBar() = default;
+
+void TaskBar::SetLibraryWindow(LibraryWindowHost* window) {
+    window_ = window;
+    menu_.SetCommandsEnabled(true, window_ != nullptr);
+}
+
+bool TaskBar::StartUp() {
+    WindowFlags& flags = program_.flags();
+    flags.InTray = true;
+    MakeThumbnailDir(program_.Home());
+    LoadLibrary(program_);
+    RunFirstRun(program_, hooks_.showOptionsDialog);
+    ReadSettings(program_);
+    if (program_.settings().NoRepeat) {
+        LoadShownList(program_);
+    }
+    ChooseNextPicture(program_);
+    AddTrayIcon();
+    LoadIntoMenu();
+    if (program_.settings().ChangeOnStartup) {
+        mnuChangeTo_Click();
+        if (ended_) {
+            return false;
+        }
+    }
+    flags.InTray = true;
+    if (program_.settings().ChangeOnTimer) {
+        program_.timer().SetInterval(TimerTick);
+    }
+    startedUp_ = true;
+    // Told after the start-up change, so that the message does not hold it up.
+    if (noNotificationArea_) {
+        TellNoNotificationArea();
+    }
+    if (secondStartPending_) {
+        SecondStartRequested();
+    }
+    return !ended_;
+}
+
+void TaskBar::AddTrayIcon() {
+    noNotificationArea_ = !icon_.IsAvailable();
+    // Added all the same: the icon appears once a notification area starts.
+    icon_.Add(ProgramIcon(), AgentCaption, menu_.Menu(),
+              [this](int message) { HandleTrayMessage(message); });
+}
+
+void TaskBar::TellNoNotificationArea() {
+    ShowMessage(program_.prompter(),
+                QStringLiteral("Murivista could not find a notification area on this desktop, so "
+                               "its icon cannot be shown. Murivista keeps running and changes the "
+                               "wallpaper as set in its options. The icon appears as soon as a "
+                               "notification area is started."),
+                AgentCaption, MessageIcon::Information);
+}
+
+void TaskBar::HandleTrayMessage(int message) {
+    lastMessage_ = message;
+    if (busy_) {
+        return;
+    }
+    FlagHold hold(busy_);
+    const bool inTray = program_.flags().InTray;
+    switch (message) {
+    case WM_LBUTTONDBLCLK:
+        if (inTray) {
+            mnuChangeTo_Click();
+        }
+        break;
+    case WM_RBUTTONUP:
+        // A tray host that shows the menu itself still asks here first; while
+        // the library window is open the menu it shows does nothing.
+        menu_.SetCommandsEnabled(inTray, window_ != nullptr);
+        if (inTray) {
+            const bool previews = program_.settings().ShowInTrayMenu;
+            menu_.ShowPreviews(previews);
+            if (previews) {
+                LoadIntoMenu();
+            }
+            icon_.PopUpMenu(menu_.Menu());
+        }
+        break;
+    default:
+        break;
+    }
+}
+
+void TaskBar::LoadIntoMenu() {
+    if (program_.settings().ShowInTrayMenu) {
+        menu_.ShowPreviews(true);
+        LoadInCurrentPicture();
+        LoadInNextPicture();
+        menu_.SetPreviews(Preview_, NextPicture_);
+    } else {
+        menu_.ShowPreviews(false);
+    }
+    program_.pump().DoEvents();
+}
+
+void TaskBar::LoadInCurrentPicture() {
+    Preview_ = QPixmap();
+    Preview_ = ThumbnailOrPlaceholder(CurrentThumbFile(program_));
+    program_.pump().DoEvents();
+}
+
+void TaskBar::LoadInNextPicture() {
+    NextPicture_ = QPixmap();
+    NextPicture_ = ThumbnailOrPlaceholder(NextThumbFile(program_));
+    program_.pump().DoEvents();
+}
+
+QPixmap TaskBar::ThumbnailOrPlaceholder(const QString& thumbFile) const {
+    // An empty name gives the directory itself, which is no file.
+    const QString path = ThumbnailFilePath(program_.Home(), thumbFile.trimmed());
+    if (IsOrdinaryFile(path)) {
+        const QImage thumbnail = LoadPicture(path);
+        if (!thumbnail.isNull()) {
+            return QPixmap::fromImage(thumbnail);
+        }
+    }
+    return QPixmap::fromImage(FixedPictureImage(program_.Home(), FixedPicture::NoThumbnail));
+}
+
+void TaskBar::mnuChangeTo_Click() {
+    Positions& positions = program_.positions();
+    positions.CurrentFolder = positions.NextFolder;
+    positions.CurrentPicture = positions.NextPicture;
+    if (program_.settings().NoRepeat) {
+        program_.shownList().Mark(positions.CurrentFolder, positions.CurrentPicture, true);
+        SaveShownList(program_);
+    }
+    WriteSettings(program_);
+    LoadIntoMenu();
+    if (positions.CurrentFolder < 1 || positions.CurrentPicture <= 0) {
+        return;
+    }
+    ApplyCurrentPicture();
+}
+
+void TaskBar::ApplyCurrentPicture() {
+    const Positions& positions = program_.positions();
+    if (!program_.library().HasPictureSlot(positions.CurrentFolder, positions.CurrentPicture)) {
+        FatalErrorRecovery(program_);
+    }
+    // A copy: the change lets events run, and they may change the library.
+    const Picture picture =
+        program_.library().FolderAt(positions.CurrentFolder).Pictures[positions.CurrentPicture];
+    if (!IsOrdinaryFile(picture.Path)) {
+        ShowMessage(
+            program_.prompter(),
+            QStringLiteral("Murivista was unable to find this picture, this could be due to the "
+                           "file, or folder that contains the image, has been renamed or deleted. "
+                           "This is classed as a fatal error and Murivista will now shut down. To "
+                           "fix this error, simply restart Murivista, and the image database will "
+                           "be recalculated."),
+            QStringLiteral("Error Loading Image"), MessageIcon::Critical);
+        Exit(ExitMode::Always);
+        return;
+    }
+    ApplyWallpaper(program_, LEAD1_, picture.Path, picture.Style, picture.Frame);
+    if (program_.settings().PlaySounds && IsOrdinaryFile(picture.SoundFile)) {
+        program_.sound().PlaySoundAsync(picture.SoundFile);
+    }
+}
+
+void TaskBar::Timer1_Timer() {
+    WindowFlags& flags = program_.flags();
+    ++flags.TickCount;
+    // Equality only: a count beyond the interval never triggers a change.
+    if (static_cast<double>(flags.TickCount) / 60.0 ==
+        static_cast<double>(program_.settings().ChangeInterval)) {
+        mnuChangeTo_Click();
+        flags.TickCount = 0;
+    }
+}
+
+void TaskBar::WSetup_Click() {
+    if (window_) {
+        window_->Open();
+    }
+}
+
+void TaskBar::mnuOptions2_Click() {
+    hooks_.showOptionsDialog();
+}
+
+void TaskBar::mnuExit_Click() {
+    Exit(ExitMode::UnlessWindowRefuses);
+}
+
+void TaskBar::Exit(ExitMode mode) {
+    const bool windowClosed = !window_ || !window_->IsOpen() || window_->Close();
+    // A long operation in the library window keeps the program running, so
+    // that nothing it is writing is lost; the fatal path ends regardless.
+    if (!windowClosed && mode == ExitMode::UnlessWindowRefuses) {
+        return;
+    }
+    Unload();
+    ended_ = true;
+    hooks_.quit();
+}
+
+void TaskBar::Unload() {
+    if (unloaded_) {
+        return;
+    }
+    unloaded_ = true;
+    // No tick may reach a released library.
+    program_.timer().SetInterval(0);
+    SaveShownList(program_);
+    program_.library().Release();
+    icon_.Remove();
+}
+
+void TaskBar::SecondStartRequested() {
+    if (!startedUp_) {
+        secondStartPending_ = true;
+        return;
+    }
+    secondStartPending_ = false;
+    if (window_) {
+        window_->Open();
+    } else {
+        icon_.ShowNotice(AgentCaption, QStringLiteral("Murivista is already running."));
+    }
+}
+
+} // namespace murivista

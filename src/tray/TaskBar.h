@@ -1,0 +1,91 @@
+#pragma once
+
+#include "platform/imaging/ImagingControl.h"
+#include "tray/TrayMenu.h"
+
+#include <QObject>
+#include <QPixmap>
+#include <functional>
+
+namespace murivista {
+
+class LibraryWindowHost;
+class Program;
+class TrayIcon;
+
+// The tray agent: the program's start-up object. It never shows a window of
+// its own; it owns the notification-area icon and its menu, runs the timer's
+// changes and every other wallpaper change, and ends the program.
+class TaskBar final : public QObject {
+    Q_OBJECT
+public:
+    struct Hooks {
+        // Shows the options dialog modally.
+        std::function<void()> showOptionsDialog;
+        // Ends the event loop; called once, after the unloading.
+        std::function<void()> quit;
+    };
+
+    TaskBar(Program& program, TrayIcon& icon, Hooks hooks);
+    ~TaskBar() override;
+
+    // The library window, once there is one; null leaves "&Wallpaper
+    // Settings" unavailable.
+    void SetLibraryWindow(LibraryWindowHost* window);
+
+    // The start-up sequence. False when the program already ended in it.
+    bool StartUp();
+    bool Ended() const { return ended_; }
+
+    // The icon's callback: 515 double-click, 517 right button up.
+    void HandleTrayMessage(int message);
+    int LastTrayMessage() const { return lastMessage_; }
+
+    // Rebuilds the preview part of the menu.
+    void LoadIntoMenu();
+    // The wallpaper change.
+    void mnuChangeTo_Click();
+    void Timer1_Timer();
+    void WSetup_Click();
+    void mnuOptions2_Click();
+    void mnuExit_Click();
+    // Saves the history, releases the library and removes the icon; once.
+    void Unload();
+
+    // Another start of the program asked for the library window.
+    void SecondStartRequested();
+
+    QMenu& mnuSystemTray() { return menu_.Menu(); }
+    const QPixmap& Preview() const { return Preview_; }
+    const QPixmap& NextPicture() const { return NextPicture_; }
+    ImagingControl& LEAD1() { return LEAD1_; }
+
+private:
+    enum class ExitMode { UnlessWindowRefuses, Always };
+
+    void AddTrayIcon();
+    void TellNoNotificationArea();
+    void LoadInCurrentPicture();
+    void LoadInNextPicture();
+    QPixmap ThumbnailOrPlaceholder(const QString& thumbFile) const;
+    void ApplyCurrentPicture();
+    void Exit(ExitMode mode);
+
+    Program& program_;
+    TrayIcon& icon_;
+    Hooks hooks_;
+    LibraryWindowHost* window_ = nullptr;
+    TrayMenu menu_;
+    ImagingControl LEAD1_;
+    QPixmap Preview_;
+    QPixmap NextPicture_;
+    bool busy_ = false;
+    int lastMessage_ = 0;
+    bool noNotificationArea_ = false;
+    bool startedUp_ = false;
+    bool secondStartPending_ = false;
+    bool unloaded_ = false;
+    bool ended_ = false;
+};
+
+} // namespace murivista

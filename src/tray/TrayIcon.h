@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QString>
+#include <functional>
+
+class QIcon;
+class QMenu;
+
+namespace murivista {
+
+// The mouse messages of the icon that the agent acts on.
+inline constexpr int WM_LBUTTONDBLCLK = 515;
+inline constexpr int WM_RBUTTONUP = 517;
+
+// The notification-area icon: added with its picture, tip and menu, removed
+// at the end. It reports the user's clicks as mouse message numbers.
+class TrayIcon {
+public:
+    using Callback = std::function<void(int message)>;
+
+    virtual ~TrayIcon() = default;
+    // Whether the session has a notification area at all.
+    virtual bool IsAvailable() const = 0;
+    virtual void Add(const QIcon& icon, const QString& tip, QMenu& menu, Callback callback) = 0;
+    virtual void Remove() = 0;
+    // Pops the menu up at the mouse, unless the tray host is showing it
+    // itself right now.
+    virtual void PopUpMenu(QMenu& menu) = 0;
+    // A short notice at the icon.
+    virtual void ShowNotice(const QString& title, const QString& text) = 0;
+};
+
+} // namespace murivista

@@ -1,0 +1,104 @@
+#include "tray/TrayMenu.h"
+
+#include <QAction>
+#include <QIcon>
+
+namespace murivista {
+
+int PreviewMenuStyle::pixelMetric(PixelMetric metric, const QStyleOption* option,
+                                  const QWidget* widget) const {
+    const int base = QProxyStyle::pixelMetric(metric, option, widget);
+    if (metric == PM_SmallIconSize) {
+        return std::max(base, iconExtent_);
+    }
+    return base;
+}
+
+namespace {
+
+QAction* AddItem(QMenu& menu, const char* name, const QString& caption, bool enabled) {
+    QAction* action = menu.addAction(caption);
+    action->setObjectName(QString::fromLatin1(name));
+    action->setEnabled(enabled);
+    return action;
+}
+
+QAction* AddSeparator(QMenu& menu, const char* name) {
+    QAction* action = menu.addSeparator();
+    action->setObjectName(QString::fromLatin1(name));
+    return action;
+}
+
+// The same picture whether the item is enabled or not: the previews are
+// disabled only so that they cannot be chosen.
+QIcon PreviewIcon(const QPixmap& picture) {
+    QIcon icon;
+    icon.addPixmap(picture, QIcon::Normal);
+    icon.addPixmap(picture, QIcon::Disabled);
+    return icon;
+}
+
+int Extent(const QPixmap& picture) {
+    const QSize size = picture.deviceIndependentSize().toSize();
+    return std::max(size.width(), size.height());
+}
+
+} // namespace
+
+TrayMenu::TrayMenu()
+    : style_(std::make_unique<PreviewMenuStyle>()), mnuSystemTray(std::make_unique<QMenu>()) {
+    QMenu& menu = *mnuSystemTray;
+    menu.setObjectName(QStringLiteral("mnuSystemTray"));
+    menu.setTitle(QStringLiteral("Menu"));
+    menu.setStyle(style_.get());
+    WSetup = AddItem(menu, "WSetup", QStringLiteral("&Wallpaper Settings"), true);
+    mnuOptions2 = AddItem(menu, "mnuOptions2", QStringLiteral("&Options"), true);
+    None2 = AddSeparator(menu, "None2");
+    None3 = AddItem(menu, "None3", QStringLiteral("Current Picture"), false);
+    CurPic1 = AddItem(menu, "CurPic1", QStringLiteral("Current Picture"), false);
+    None = AddSeparator(menu, "None");
+    None5 = AddItem(menu, "None5", QStringLiteral("Next Picture"), false);
+    NextPic1 = AddItem(menu, "NextPic1", QStringLiteral("Next Picture"), true);
+    mnuChangeTo = AddItem(menu, "mnuChangeTo", QStringLiteral("&Change To"), true);
+    None4 = AddSeparator(menu, "None4");
+    mnuExit = AddItem(menu, "mnuExit", QStringLiteral("E&xit"), true);
+}
+
+void TrayMenu::ShowPreviews(bool show) {
+    for (QAction* item : {None3, CurPic1, None, None5, NextPic1}) {
+        item->setVisible(show);
+    }
+    mnuChangeTo->setText(show ? QStringLiteral("&Change To") : QStringLiteral("&Next Wallpaper"));
+}
+
+void TrayMenu::SetPreviews(const QPixmap& current, const QPixmap& next) {
+    style_->SetIconExtent(std::max(Extent(current), Extent(next)));
+    const std::pair<QAction*, const QPixmap*> previews[] = {{CurPic1, &current}, {NextPic1, &next}};
+    for (const auto& [item, picture] : previews) {
+        item->setText(QString());
+        item->setIcon(PreviewIcon(*picture));
+        item->setEnabled(false);
+    }
+}
+
+void TrayMenu::SetCommandsEnabled(bool enabled, bool libraryWindowAvailable) {
+    WSetup->setEnabled(enabled && libraryWindowAvailable);
+    for (QAction* item : {mnuOptions2, mnuChangeTo, mnuExit}) {
+        item->setEnabled(enabled);
+    }
+}
+
+void TrayMenu::Connect(const Commands& commands) {
+    const std::pair<QAction*, const std::function<void()>*> items[] = {
+        {WSetup, &commands.WSetup_Click},
+        {mnuOptions2, &commands.mnuOptions2_Click},
+        {mnuChangeTo, &commands.mnuChangeTo_Click},
+        {mnuExit, &commands.mnuExit_Click},
+    };
+    for (const auto& [item, command] : items) {
+        QObject::connect(item, &QAction::triggered, mnuSystemTray.get(),
+                         [command = *command] { command(); });
+    }
+}
+
+} // namespace murivista

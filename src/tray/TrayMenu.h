@@ -1,0 +1,63 @@
+#pragma once
+
+#include <QMenu>
+#include <QProxyStyle>
+#include <functional>
+#include <memory>
+
+class QAction;
+
+namespace murivista {
+
+// Lets the menu draw its pictures as large as the largest of them, so the
+// previews show at their own pixel size.
+class PreviewMenuStyle final : public QProxyStyle {
+public:
+    void SetIconExtent(int extent) { iconExtent_ = extent; }
+    int pixelMetric(PixelMetric metric, const QStyleOption* option,
+                    const QWidget* widget) const override;
+
+private:
+    int iconExtent_ = 0;
+};
+
+// The icon's popup menu, mnuSystemTray, with its eleven items in order.
+class TrayMenu {
+public:
+    TrayMenu();
+
+    QMenu& Menu() { return *mnuSystemTray; }
+
+    // Shows or hides the headings and previews; the change command reads
+    // "&Change To" with them and "&Next Wallpaper" without.
+    void ShowPreviews(bool show);
+    // Turns the two preview items into pictures (disabled, but not greyed).
+    void SetPreviews(const QPixmap& current, const QPixmap& next);
+    // While the library window is open the menu does nothing.
+    void SetCommandsEnabled(bool enabled, bool libraryWindowAvailable);
+
+    struct Commands {
+        std::function<void()> WSetup_Click;
+        std::function<void()> mnuOptions2_Click;
+        std::function<void()> mnuChangeTo_Click;
+        std::function<void()> mnuExit_Click;
+    };
+    void Connect(const Commands& commands);
+
+private:
+    QAction* WSetup = nullptr;
+    QAction* mnuOptions2 = nullptr;
+    QAction* None2 = nullptr;
+    QAction* None3 = nullptr;
+    QAction* CurPic1 = nullptr;
+    QAction* None = nullptr;
+    QAction* None5 = nullptr;
+    QAction* NextPic1 = nullptr;
+    QAction* mnuChangeTo = nullptr;
+    QAction* None4 = nullptr;
+    QAction* mnuExit = nullptr;
+    std::unique_ptr<PreviewMenuStyle> style_; // outlives the menu that uses it
+    std::unique_ptr<QMenu> mnuSystemTray;
+};
+
+} // namespace murivista

@@ -1,0 +1,166 @@
+#include "app/X11Session.h"
+#include "engine/ProgramFiles.h"
+#include "engine/SettingsFile.h"
+#include "library/LibraryFile.h"
+#include "library/ThumbnailPaths.h"
+#include "support/TestProgram.h"
+
+#include <QCryptographicHash>
+#include <QDir>
+#include <QDirIterator>
+#include <QPainter>
+#include <QThread>
+#include <gtest/gtest.h>
+
+namespace murivista::test {
+namespace {
+
+const QColor Left1(200, 30, 40), Right1(30, 60, 200);
+const QColor Left2(40, 160, 60), Right2(230, 200, 30);
+
+// A picture as large as the virtual screen, in two halves, so that the root
+// window shows it whole.
+void AddPicture(TestProgram& home, qint16 folder, const QColor& left, const QColor& right) {
+    Program& program = home.program();
+    QVector<Picture>& pictures = program.library().FolderAt(folder).Pictures;
+    const qint16 slot = static_cast<qint16>(pictures.size());
+    const QString path = home.HomeFile(QStringLiteral("pictures/picture%1.png").arg(slot));
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QImage picture(1024, 768, QImage::Format_RGB32);
+    QPainter painter(&picture);
+    painter.fillRect(0, 0, 512, 768, left);
+    painter.fillRect(512, 0, 512, 768, right);
+    painter.end();
+    ASSERT_TRUE(picture.save(path));
+    Picture entry = Picture::FromPath(path, slot);
+    ASSERT_TRUE(
+        picture.scaled(32, 32).save(ThumbnailFilePath(program.Home(), entry.ThumbFile), "BMP"));
+    pictures.append(entry);
+}
+
+// Two pictures; the first is on the desktop, so the start-up change shows
+// the second.
+void PrepareHome(TestProgram& home) {
+    Program& program = home.program();
+    MakeThumbnailDir(program.Home());
+    const qint16 folder = program.library().AppendFolder(QStringLiteral("Test pictures"));
+    AddPicture(home, folder, Left1, Right1);
+    AddPicture(home, folder, Left2, Right2);
+    ASSERT_TRUE(SaveLibrary(program));
+    ReadSettings(program); // the first-run values
+    Settings& settings = program.settings();
+    settings.ShowInOrder = true;
+    settings.NoRepeat = false;
+    settings.ChangeOnStartup = true;
+    settings.ChangeOnTimer = false;
+    settings.PlaySounds = false;
+    settings.ShowInTrayMenu = true;
+    program.positions().CurrentFolder = 1;
+    program.positions().CurrentPicture = 1;
+    WriteSettings(program);
+}
+
+QStringList SettingsLines(const TestProgram& home) {
+    return QString::fromLocal8Bit(home.ReadHomeFile(files::Settings)).split(QStringLiteral("\r\n"));
+}
+
+bool Near(const QColor& a, const QColor& b) {
+    return std::abs(a.red() - b.red()) <= 2 && std::abs(a.green() - b.green()) <= 2 &&
+           std::abs(a.blue() - b.blue()) <= 2;
+}
+
+bool ShowsSecondPicture(const QImage& root) {
+    return !root.isNull() && Near(root.pixelColor(100, 400), Left2) &&
+           Near(root.pixelColor(900, 400), Right2) && Near(root.pixelColor(600, 700), Right2);
+}
+
+// Every file of the home with its size, time and content.
+QStringList HomeState(const QString& path) {
+    QStringList state;
+    QDirIterator it(path, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QFileInfo info(it.next());
+        QFile file(info.filePath());
+        const QByteArray hash =
+            file.open(QIODevice::ReadOnly)
+                ? QCryptographicHash::hash(file.readAll(), QCryptographicHash::Sha1).toHex()
+                : QByteArray("unreadable");
+        state.append(QStringLiteral("%1 %2 %3 %4")
+                         .arg(info.filePath())
+                         .arg(info.size())
+                         .arg(info.lastModified().toMSecsSinceEpoch())
+                         .arg(QString::fromLatin1(hash)));
+    }
+    state.sort();
+    return state;
+}
+
+void SaveMenuScreenshot(const QImage& screen, const QRect& icon, const QRect& menu) {
+    const QString target = qEnvironmentVariable("MURIVISTA_TRAY_SCREENSHOT");
+    if (target.isEmpty()) {
+        return;
+    }
+    const QRect area = icon.united(menu).adjusted(-160, -8, 8, 40).intersected(screen.rect());
+    EXPECT_TRUE(screen.copy(area).save(target)) << target.toStdString();
+}
+
+TEST(EndToEndTest, AgentChangesTheWallpaperShowsItsIconAndExitsFromItsMenu) {
+    X11Session session;
+    ASSERT_TRUE(session.Error().isEmpty()) << session.Error().toStdString();
+    TestProgram home;
+    PrepareHome(home);
+    QProcessEnvironment environment = session.Environment();
+    environment.insert(QStringLiteral("MURIVISTA_DESKTOP"), QStringLiteral("x11"));
+    const QStringList arguments = {QStringLiteral("--home"), home.HomePath()};
+    QProcess& agent = session.Start(QStringLiteral(MURIVISTA_EXECUTABLE), arguments, environment);
+
+    ASSERT_TRUE(
+        WaitUntil([&] { return SettingsLines(home).value(1) == QStringLiteral(" 2 "); }, 20000))
+        << "config.cfg: " << home.ReadHomeFile(files::Settings).toStdString();
+    EXPECT_EQ(SettingsLines(home).value(0), QStringLiteral(" 1 "));
+    EXPECT_TRUE(WaitUntil([&] { return ShowsSecondPicture(session.RootWindow()); }, 20000))
+        << "the root window does not show the picture";
+    std::optional<QRect> icon;
+    ASSERT_TRUE(WaitUntil(
+        [&] {
+            icon = session.TrayIconArea(QStringLiteral("murivista"));
+            return icon.has_value();
+        },
+        20000))
+        << "no icon in the tray";
+
+    // A second start hands over to this one and leaves every file alone.
+    const QStringList before = HomeState(home.HomePath());
+    QProcess& second = session.Start(QStringLiteral(MURIVISTA_EXECUTABLE), arguments, environment);
+    ASSERT_TRUE(second.waitForFinished(15000));
+    EXPECT_EQ(second.exitCode(), 0) << second.readAllStandardError().toStdString();
+    EXPECT_EQ(HomeState(home.HomePath()), before);
+    EXPECT_EQ(agent.state(), QProcess::Running);
+
+    // "E&xit" from the icon's menu.
+    const QPoint centre = icon->center();
+    session.Run(QStringLiteral("xdotool"),
+                {QStringLiteral("mousemove"), QString::number(centre.x()),
+                 QString::number(centre.y()), QStringLiteral("click"), QStringLiteral("3")});
+    std::optional<QRect> menu;
+    ASSERT_TRUE(WaitUntil(
+        [&] {
+            menu = session.LargestWindow(QStringLiteral("murivista"));
+            return menu && menu->height() > 100;
+        },
+        10000))
+        << "the menu did not open";
+    QThread::msleep(300); // let it paint
+    SaveMenuScreenshot(session.RootWindow(), *icon, *menu);
+    session.Run(QStringLiteral("xdotool"), {QStringLiteral("key"), QStringLiteral("x")});
+    ASSERT_TRUE(agent.waitForFinished(15000)) << "the agent did not end";
+    EXPECT_EQ(agent.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(agent.exitCode(), 0) << agent.readAllStandardError().toStdString();
+    // The unloading ran: the history was written.
+    EXPECT_TRUE(home.HomeFileExists(files::ShownList));
+    EXPECT_EQ(SettingsLines(home).value(1), QStringLiteral(" 2 "));
+    EXPECT_FALSE(session.TrayIconArea(QStringLiteral("murivista")).has_value());
+}
+
+} // namespace
+} // namespace murivista::test

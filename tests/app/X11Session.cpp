@@ -1,0 +1,208 @@
+#include "app/X11Session.h"
+
+#include <QElapsedTimer>
+#include <QRegularExpression>
+#include <QThread>
+
+namespace murivista::test {
+
+namespace {
+
+constexpr int StartTimeoutMs = 15000;
+
+// One line of `xwininfo -root -tree`: its depth, WM_CLASS and place.
+struct TreeLine {
+    qsizetype indent = 0;
+    QString id;
+    QString instance;
+    QString windowClass;
+    QRect area;
+};
+
+std::vector<TreeLine> ParseTree(const QByteArray& text) {
+    static const QRegularExpression pattern(
+        QString::fromLatin1(R"re(^(\s*)(0x[0-9a-f]+) .*\("([^"]*)" "([^"]*)"\)\s+(\d+)x(\d+))re"
+                            R"re([+-]\d+[+-]\d+\s+\+(-?\d+)\+(-?\d+)\s*$)re"));
+    std::vector<TreeLine> lines;
+    for (const QByteArray& raw : text.split('\n')) {
+        const QRegularExpressionMatch match = pattern.match(QString::fromLocal8Bit(raw));
+        if (!match.hasMatch()) {
+            continue;
+        }
+        lines.push_back({match.capturedLength(1), match.captured(2), match.captured(3),
+                         match.captured(4),
+                         QRect(match.captured(7).toInt(), match.captured(8).toInt(),
+                               match.captured(5).toInt(), match.captured(6).toInt())});
+    }
+    return lines;
+}
+
+bool IsOfClass(const TreeLine& line, const QString& windowClass) {
+    return line.instance.compare(windowClass, Qt::CaseInsensitive) == 0 ||
+           line.windowClass.compare(windowClass, Qt::CaseInsensitive) == 0;
+}
+
+} // namespace
+
+bool WaitUntil(const std::function<bool()>& condition, int milliseconds) {
+    QElapsedTimer clock;
+    clock.start();
+    while (!condition()) {
+        if (clock.elapsed() > milliseconds) {
+            return false;
+        }
+        QThread::msleep(100);
+    }
+    return true;
+}
+
+X11Session::X11Session() {
+    if (!StartServer()) {
+        return;
+    }
+    Start(QStringLiteral("openbox"), {}, Environment());
+    if (!WaitUntil(
+            [this] {
+                return Run(QStringLiteral("xprop"),
+                           {QStringLiteral("-root"), QStringLiteral("_NET_SUPPORTING_WM_CHECK")})
+                    .contains("window id");
+            },
+            StartTimeoutMs)) {
+        error_ = QStringLiteral("openbox did not start");
+        return;
+    }
+    Start(QStringLiteral("trayer"),
+          {QStringLiteral("--edge"), QStringLiteral("top"), QStringLiteral("--align"),
+           QStringLiteral("right"), QStringLiteral("--widthtype"), QStringLiteral("request"),
+           QStringLiteral("--height"), QStringLiteral("32"), QStringLiteral("--SetDockType"),
+           QStringLiteral("true"), QStringLiteral("--transparent"), QStringLiteral("false")},
+          Environment());
+    if (!WaitUntil(
+            [this] {
+                return Run(QStringLiteral("xwininfo"),
+                           {QStringLiteral("-root"), QStringLiteral("-tree")})
+                    .contains("(\"panel\" \"trayer\")");
+            },
+            StartTimeoutMs)) {
+        error_ = QStringLiteral("trayer did not start");
+    }
+}
+
+X11Session::~X11Session() {
+    for (auto it = processes_.rbegin(); it != processes_.rend(); ++it) {
+        QProcess& process = **it;
+        if (process.state() == QProcess::NotRunning) {
+            continue;
+        }
+        process.terminate();
+        if (!process.waitForFinished(3000)) {
+            process.kill();
+            process.waitForFinished(3000);
+        }
+    }
+}
+
+bool X11Session::StartServer() {
+    // Xvfb picks a free display itself and tells its number on -displayfd.
+    QProcess& server =
+        Start(QStringLiteral("Xvfb"),
+              {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
+               QStringLiteral("0"), QStringLiteral("1024x768x24"), QStringLiteral("-nolisten"),
+               QStringLiteral("tcp")},
+              QProcessEnvironment::systemEnvironment());
+    QByteArray number;
+    const bool told = WaitUntil(
+        [&] {
+            server.waitForReadyRead(50);
+            number += server.readAllStandardOutput();
+            return number.contains('\n') || server.state() == QProcess::NotRunning;
+        },
+        StartTimeoutMs);
+    if (!told || !number.contains('\n')) {
+        error_ = QStringLiteral("Xvfb did not start: ") +
+                 QString::fromLocal8Bit(server.readAllStandardError());
+        return false;
+    }
+    display_ = QStringLiteral(":") + QString::fromLatin1(number.trimmed());
+    return true;
+}
+
+QProcessEnvironment X11Session::Environment() const {
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    // Nothing of the desktop this test may run in reaches the session.
+    for (const char* name :
+         {"WAYLAND_DISPLAY", "DBUS_SESSION_BUS_ADDRESS", "XDG_CURRENT_DESKTOP", "XDG_SESSION_TYPE",
+          "SWAYSOCK", "HYPRLAND_INSTANCE_SIGNATURE", "MURIVISTA_HOME", "MURIVISTA_DESKTOP"}) {
+        environment.remove(QString::fromLatin1(name));
+    }
+    environment.insert(QStringLiteral("DISPLAY"), display_);
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime_.path());
+    return environment;
+}
+
+QProcess& X11Session::Start(const QString& program, const QStringList& arguments,
+                            const QProcessEnvironment& environment) {
+    auto process = std::make_unique<QProcess>();
+    process->setProcessEnvironment(environment);
+    process->start(program, arguments);
+    process->waitForStarted(StartTimeoutMs);
+    processes_.push_back(std::move(process));
+    return *processes_.back();
+}
+
+QByteArray X11Session::Run(const QString& program, const QStringList& arguments) const {
+    QProcess process;
+    process.setProcessEnvironment(Environment());
+    process.start(program, arguments);
+    if (!process.waitForFinished(StartTimeoutMs)) {
+        process.kill();
+        process.waitForFinished();
+        return QByteArray();
+    }
+    return process.readAllStandardOutput();
+}
+
+QImage X11Session::RootWindow() const {
+    return QImage::fromData(
+        Run(QStringLiteral("import"),
+            {QStringLiteral("-window"), QStringLiteral("root"), QStringLiteral("png:-")}),
+        "PNG");
+}
+
+std::optional<QRect> X11Session::TrayIconArea(const QString& windowClass) const {
+    const std::vector<TreeLine> lines = ParseTree(
+        Run(QStringLiteral("xwininfo"), {QStringLiteral("-root"), QStringLiteral("-tree")}));
+    for (size_t i = 0; i < lines.size(); ++i) {
+        if (lines[i].instance != QLatin1String("panel") ||
+            lines[i].windowClass != QLatin1String("trayer")) {
+            continue;
+        }
+        for (size_t j = i + 1; j < lines.size() && lines[j].indent > lines[i].indent; ++j) {
+            if (IsOfClass(lines[j], windowClass)) {
+                return lines[j].area;
+            }
+        }
+    }
+    return std::nullopt;
+}
+
+std::optional<QRect> X11Session::LargestWindow(const QString& windowClass) const {
+    std::optional<QRect> largest;
+    const std::vector<TreeLine> lines = ParseTree(
+        Run(QStringLiteral("xwininfo"), {QStringLiteral("-root"), QStringLiteral("-tree")}));
+    for (const TreeLine& line : lines) {
+        if (!IsOfClass(line, windowClass) ||
+            !Run(QStringLiteral("xwininfo"), {QStringLiteral("-id"), line.id})
+                 .contains("IsViewable")) {
+            continue;
+        }
+        const auto area = [](const QRect& r) { return r.width() * r.height(); };
+        if (!largest || area(line.area) > area(*largest)) {
+            largest = line.area;
+        }
+    }
+    return largest;
+}
+
+} // namespace murivista::test

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <QImage>
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QRect>
+#include <QStringList>
+#include <QTemporaryDir>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <vector>
+
+namespace murivista::test {
+
+// Polls `condition` until it holds or `milliseconds` have passed.
+bool WaitUntil(const std::function<bool()>& condition, int milliseconds);
+
+// A private X session for one test: Xvfb on a display it picks itself,
+// openbox as the window manager and trayer as the notification area. Every
+// process it starts ends with it.
+class X11Session {
+public:
+    X11Session();
+    ~X11Session();
+    X11Session(const X11Session&) = delete;
+    X11Session& operator=(const X11Session&) = delete;
+
+    // Empty when the session came up; otherwise what went wrong.
+    const QString& Error() const { return error_; }
+    // The environment for a program shown in this session.
+    QProcessEnvironment Environment() const;
+
+    // Starts a program in the session; it is ended with the session.
+    QProcess& Start(const QString& program, const QStringList& arguments,
+                    const QProcessEnvironment& environment);
+    // Runs a tool in the session to its end; its standard output.
+    QByteArray Run(const QString& program, const QStringList& arguments) const;
+
+    QImage RootWindow() const;
+    // Where the notification area shows the window of class `windowClass`.
+    std::optional<QRect> TrayIconArea(const QString& windowClass) const;
+    // The largest visible top-level window of class `windowClass`.
+    std::optional<QRect> LargestWindow(const QString& windowClass) const;
+
+private:
+    bool StartServer();
+
+    QTemporaryDir runtime_;
+    QString display_;
+    QString error_;
+    std::vector<std::unique_ptr<QProcess>> processes_;
+};
+
+} // namespace murivista::test

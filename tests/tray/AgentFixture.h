@@ -1,0 +1,127 @@
+#pragma once
+
+#include "engine/ProgramFiles.h"
+#include "engine/SettingsFile.h"
+#include "library/LibraryFile.h"
+#include "library/ThumbnailPaths.h"
+#include "support/TestProgram.h"
+#include "support/WidgetApplication.h"
+#include "tray/RecordingTrayIcon.h"
+#include "tray/TaskBar.h"
+
+#include <QAction>
+#include <QDir>
+#include <QImage>
+#include <functional>
+#include <gtest/gtest.h>
+
+namespace murivista::test {
+
+inline Message MissingPictureMessage() {
+    return {QStringLiteral("Murivista was unable to find this picture, this could be due to the "
+                           "file, or folder that contains the image, has been renamed or deleted. "
+                           "This is classed as a fatal error and Murivista will now shut down. To "
+                           "fix this error, simply restart Murivista, and the image database "
+                           "will be recalculated."),
+            QStringLiteral("Error Loading Image"), MessageIcon::Critical, MessageButtons::Ok};
+}
+
+inline Message WelcomeMessage() {
+    return {QStringLiteral("You have not run this program before. You will now be taken into the "
+                           "options screen. If you press cancel on the next screen, the defaults "
+                           "will be assumed"),
+            QStringLiteral("Welcome To Murivista"), MessageIcon::Information, MessageButtons::Ok};
+}
+
+// A tray agent on test doubles, in a home prepared by the test: pictures
+// are real PNG files of one colour each, with 32 x 32 thumbnails of the
+// same colour.
+class AgentFixture : public ::testing::Test {
+protected:
+    AgentFixture() : agent(t.program(), icon, Hooks()) {}
+
+    TaskBar::Hooks Hooks() {
+        return {[this] {
+                    events.append(QStringLiteral("options"));
+                    if (onOptions) {
+                        onOptions();
+                    }
+                },
+                [this] { ++quits; }};
+    }
+
+    Program& program() { return t.program(); }
+
+    // Writes the library file and the settings file; `tweak` adjusts the
+    // settings, which start from an in-order, no-sound, no-timer set.
+    void PrepareHome(const QVector<QColor>& colours,
+                     const std::function<void(Settings&)>& tweak = {}) {
+        MakeThumbnailDir(program().Home());
+        ReadSettings(program()); // the first-run values
+        Settings& settings = program().settings();
+        settings.ShowInOrder = true;
+        settings.NoRepeat = false;
+        settings.ChangeOnTimer = false;
+        settings.PlaySounds = false;
+        if (tweak) {
+            tweak(settings);
+        }
+        Library& library = program().library();
+        if (!colours.isEmpty()) {
+            const qint16 folder = library.AppendFolder(QStringLiteral("Holiday"));
+            for (const QColor& colour : colours) {
+                AddPicture(folder, colour);
+            }
+        }
+        ASSERT_TRUE(SaveLibrary(program()));
+        if (colours.isEmpty()) {
+            t.prompter.ExpectMessage(NoPicturesMessage());
+        }
+        WriteSettings(program());
+        library.Release();
+        program().positions() = Positions{};
+    }
+
+    void AddPicture(qint16 folder, const QColor& colour) {
+        QVector<Picture>& pictures = program().library().FolderAt(folder).Pictures;
+        const qint16 slot = static_cast<qint16>(pictures.size());
+        const QString path = t.HomeFile(QStringLiteral("pictures/p%1.png").arg(slot));
+        QDir().mkpath(QFileInfo(path).absolutePath());
+        QImage picture(64, 48, QImage::Format_RGB32);
+        picture.fill(colour);
+        ASSERT_TRUE(picture.save(path));
+        Picture entry = Picture::FromPath(path, slot);
+        QImage thumbnail(32, 32, QImage::Format_RGB32);
+        thumbnail.fill(colour);
+        ASSERT_TRUE(thumbnail.save(ThumbnailFilePath(program().Home(), entry.ThumbFile), "BMP"));
+        pictures.append(entry);
+    }
+
+    Picture& PictureAt(qint16 folder, qint16 slot) {
+        return program().library().FolderAt(folder).Pictures[slot];
+    }
+
+    QAction* Item(int position) { return agent.mnuSystemTray().actions().at(position); }
+
+    // The colour at the centre of a preview.
+    static QColor CentreColour(const QPixmap& preview) {
+        const QImage image = preview.toImage();
+        return image.pixelColor(image.width() / 2, image.height() / 2);
+    }
+
+    QString SettingsLine(int line) const {
+        const QList<QByteArray> lines = t.ReadHomeFile(files::Settings).split('\n');
+        return line <= lines.size() ? QString::fromLocal8Bit(lines[line - 1]).remove('\r')
+                                    : QString();
+    }
+
+    QApplication& application = WidgetApplication();
+    TestProgram t;
+    RecordingTrayIcon icon;
+    QStringList events;
+    std::function<void()> onOptions;
+    int quits = 0;
+    TaskBar agent;
+};
+
+} // namespace murivista::test
