@@ -18,12 +18,6 @@
 #include "tray/ProgramIcon.h"
 #include "tray/TrayIcon.h"
 
-// The shipped pictures are resources of a static library, which the linker
-// leaves out unless something refers to them.
-static void InitFixedPictureResources() {
-    Q_INIT_RESOURCE(FixedPictures);
-}
-
 namespace murivista {
 
 namespace {
@@ -47,7 +41,6 @@ private:
 
 TaskBar::TaskBar(Program& program, TrayIcon& icon, Hooks hooks)
     : program_(program), icon_(icon), hooks_(std::move(hooks)) {
-    InitFixedPictureResources();
     menu_.Connect({[this] { WSetup_Click(); }, [this] { mnuOptions2_Click(); },
                    [this] { mnuChangeTo_Click(); }, [this] { mnuExit_Click(); }});
     menu_.SetCommandsEnabled(true, false);
