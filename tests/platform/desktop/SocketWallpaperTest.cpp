@@ -1,0 +1,143 @@
+#include "DesktopTestSupport.h"
+#include "FakeSocketServer.h"
+#include "platform/desktop/HyprlandWallpaper.h"
+#include "platform/desktop/SwayWallpaper.h"
+#include "support/TestProgram.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QJsonDocument>
+#include <QTemporaryDir>
+#include <cstring>
+#include <gtest/gtest.h>
+
+namespace murivista::test {
+namespace {
+
+// sway's IPC frame: "i3-ipc", payload length, type, payload (host byte order).
+QByteArray SwayFrame(quint32 type, const QByteArray& payload) {
+    QByteArray frame("i3-ipc");
+    const quint32 length = quint32(payload.size());
+    frame.append(reinterpret_cast<const char*>(&length), 4);
+    frame.append(reinterpret_cast<const char*>(&type), 4);
+    return frame + payload;
+}
+
+bool IsWholeSwayFrame(const QByteArray& data) {
+    if (data.size() < 14) {
+        return false;
+    }
+    quint32 length = 0;
+    std::memcpy(&length, data.constData() + 6, 4);
+    return data.size() >= 14 + qsizetype(length);
+}
+
+class SocketWallpaperTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        EnsureDesktopTestApplication();
+        ASSERT_TRUE(home.isValid());
+        bitmap = WriteBitmap(home.filePath(QStringLiteral("murivista.bmp")), PatternImage(12, 8));
+    }
+    QString Socket(const QString& name) const { return home.filePath(name); }
+
+    QTemporaryDir home;
+    QString bitmap;
+};
+
+TEST_F(SocketWallpaperTest, SwaySendsOneBackgroundCommandInTheRightMode) {
+    QByteArray reply = R"([{"success":true}])";
+    FakeSocketServer sway(
+        Socket(QStringLiteral("sway.sock")), [&](const QByteArray&) { return SwayFrame(0, reply); },
+        IsWholeSwayFrame);
+    ASSERT_TRUE(sway.Listening());
+    SwayWallpaper backend(Socket(QStringLiteral("sway.sock")));
+    ASSERT_TRUE(backend.Apply({bitmap, false}));
+    ASSERT_TRUE(backend.Apply({bitmap, true}));
+    reply = R"([{"success":false,"error":"Invalid output"}])";
+    EXPECT_FALSE(backend.Apply({bitmap, false}));
+
+    const auto requests = sway.Requests();
+    ASSERT_EQ(requests.size(), 3u);
+    QStringList copies;
+    for (std::size_t i = 0; i < 2; ++i) {
+        const QByteArray& request = requests[i];
+        EXPECT_EQ(request.left(14), SwayFrame(0, request.mid(14)).left(14)); // run-command frame
+        const QStringList words = QString::fromUtf8(request.mid(14)).split(QLatin1Char(' '));
+        ASSERT_EQ(words.size(), 5);
+        EXPECT_EQ(words.mid(0, 3), QStringList({"output", "*", "bg"}));
+        EXPECT_EQ(words[4], i == 0 ? QStringLiteral("center") : QStringLiteral("tile"));
+        copies.append(words[3]);
+        EXPECT_EQ(QImage(words[3]), QImage(bitmap).convertToFormat(QImage::Format_RGB32));
+    }
+    EXPECT_NE(copies[0], copies[1]);
+}
+
+TEST_F(SocketWallpaperTest, SwayRefusesPathsItsShellExpansionWouldChange) {
+    for (const char* path : {"/home/a b/murivista.bmp", "/home/$(touch x)/murivista.bmp",
+                             "/home/`id`/murivista.bmp", "/home/$USER/murivista.bmp",
+                             "/home/*/murivista.bmp", "~/murivista.bmp", "/home/\"q\"/m.bmp"}) {
+        EXPECT_FALSE(SwayWallpaper::IsPlainPath(QString::fromUtf8(path))) << path;
+    }
+    for (const char* path : {"/home/user/.local/share/murivista/murivista.bmp",
+                             "/home/jürgen/Bilder_2024/murivista-1,2@x%y=z+.bmp"}) {
+        EXPECT_TRUE(SwayWallpaper::IsPlainPath(QString::fromUtf8(path))) << path;
+    }
+    FakeSocketServer sway(
+        Socket(QStringLiteral("sway.sock")),
+        [](const QByteArray&) { return SwayFrame(0, R"([{"success":true}])"); }, IsWholeSwayFrame);
+    QDir(home.path()).mkdir(QStringLiteral("a b"));
+    const QString spaced =
+        WriteBitmap(home.filePath(QStringLiteral("a b/murivista.bmp")), PatternImage(4, 4));
+    EXPECT_FALSE(SwayWallpaper(Socket(QStringLiteral("sway.sock"))).Apply({spaced, false}));
+    EXPECT_TRUE(sway.Requests().empty());
+    EXPECT_FALSE(SwayWallpaper(Socket(QStringLiteral("absent.sock"))).Apply({bitmap, false}));
+}
+
+TEST_F(SocketWallpaperTest, HyprpaperGetsTheWholeScreenPreloadedThenShown) {
+    QByteArray preloadAnswer = "ok";
+    FakeSocketServer hyprpaper(
+        Socket(QStringLiteral(".hyprpaper.sock")),
+        [&](const QByteArray& request) {
+            return request.startsWith("preload") ? preloadAnswer : QByteArray("ok");
+        },
+        [](const QByteArray& request) { return !request.isEmpty(); });
+    ASSERT_TRUE(hyprpaper.Listening());
+    FixedScreen screen;
+    screen.size = QSize(40, 30);
+    HyprlandWallpaper backend({Socket(QStringLiteral("missing/.hyprpaper.sock")),
+                               Socket(QStringLiteral(".hyprpaper.sock"))},
+                              screen);
+    ASSERT_TRUE(backend.Apply({bitmap, false}));
+
+    const auto requests = hyprpaper.Requests();
+    ASSERT_EQ(requests.size(), 4u);
+    const QString copy = QString::fromUtf8(requests[1].mid(qstrlen("preload ")));
+    EXPECT_EQ(requests[0], "unload " + copy.toUtf8());
+    EXPECT_EQ(requests[1], "preload " + copy.toUtf8());
+    EXPECT_EQ(requests[2], "wallpaper ," + copy.toUtf8());
+    EXPECT_EQ(requests[3], "unload unused");
+
+    const QImage shown(copy);
+    ASSERT_EQ(shown.size(), QSize(40, 30));
+    const QImage picture = QImage(bitmap).convertToFormat(QImage::Format_RGB32);
+    EXPECT_EQ(shown.copy(14, 11, 12, 8), picture); // centred
+    EXPECT_EQ(shown.pixel(0, 0), qRgb(0, 0, 0));
+
+    ASSERT_TRUE(backend.Apply({bitmap, true}));
+    const QString tiledCopy = QString::fromUtf8(hyprpaper.Requests()[5].mid(qstrlen("preload ")));
+    EXPECT_NE(tiledCopy, copy);
+    EXPECT_EQ(QImage(tiledCopy).copy(12, 8, 12, 8), picture);
+
+    preloadAnswer = "preload failed: file not found";
+    EXPECT_FALSE(backend.Apply({bitmap, false}));
+}
+
+TEST_F(SocketWallpaperTest, HyprlandWithoutHyprpaperRefuses) {
+    FixedScreen screen;
+    EXPECT_FALSE(
+        HyprlandWallpaper({Socket(QStringLiteral("none.sock"))}, screen).Apply({bitmap, false}));
+}
+
+} // namespace
+} // namespace murivista::test
