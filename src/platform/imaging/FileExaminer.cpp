@@ -30,6 +30,9 @@ QByteArray ReadHead(const QString& path) {
     return head;
 }
 
+// GIF files are scanned whole up to this size for their frames' extent.
+constexpr qint64 kMaxGifBytes = qint64(256) << 20;
+
 int ClampPage(int page, int pages) {
     return qBound(1, page, qMax(pages, 1));
 }
@@ -107,7 +110,20 @@ void ExamineWithQt(Examination& result, const QString& path, const QByteArray& h
     result.info.Page = 1;
 }
 
+// Decoders size a GIF's canvas from its frames, so a tiny file can ask for
+// gigabytes; such files are refused before any decoder sees them.
+void RefuseOversizedGif(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly) ||
+        GifCanvasPixels(file.read(kMaxGifBytes)) > kMaxDecodedPixels) {
+        Unreadable(path, QStringLiteral("its frames are too large"));
+    }
+}
+
 void ExamineWithVips(Examination& result, const QString& path, const QByteArray& head, int page) {
+    if (result.info.Format == format::Gif) {
+        RefuseOversizedGif(path);
+    }
     auto first = std::make_unique<PendingPicture>(path, 1);
     const int pages = first->Pages();
     const int chosen = ClampPage(page, pages);

@@ -224,7 +224,38 @@ qint16 IconBits(const QByteArray& head) {
     return colours == 2 ? 1 : colours == 16 ? 4 : colours > 0 ? 8 : 0;
 }
 
+// Skips a chain of GIF data sub-blocks; the position after its terminator.
+qsizetype SkipGifSubBlocks(const QByteArray& file, qsizetype at) {
+    while (at < file.size() && Byte(file, at) != 0) {
+        at += 1 + Byte(file, at);
+    }
+    return at + 1;
+}
+
+qsizetype ColourTableBytes(quint32 packed) {
+    return (packed & 0x80) ? 3 * (qsizetype(2) << (packed & 7)) : 0;
+}
+
 } // namespace
+
+qint64 GifCanvasPixels(const QByteArray& file) {
+    qint64 width = Le16(file, 6);
+    qint64 height = Le16(file, 8);
+    qsizetype at = 13 + ColourTableBytes(Byte(file, 10));
+    while (at < file.size()) {
+        const quint32 block = Byte(file, at);
+        if (block == 0x21) {
+            at = SkipGifSubBlocks(file, at + 2);
+        } else if (block == 0x2c) {
+            width = qMax<qint64>(width, qint64(Le16(file, at + 1)) + Le16(file, at + 5));
+            height = qMax<qint64>(height, qint64(Le16(file, at + 3)) + Le16(file, at + 7));
+            at = SkipGifSubBlocks(file, at + 10 + ColourTableBytes(Byte(file, at + 9)) + 1);
+        } else {
+            break;
+        }
+    }
+    return width * height;
+}
 
 qint16 SniffFormat(const QByteArray& head, const QString& path) {
     if (head.isEmpty()) {

@@ -18,6 +18,11 @@ qint16 SniffFormat(const QByteArray& head, const QString& path);
 // `page`, JPEG, PCX, TGA, ICO); 0 when the header does not say.
 qint16 StoredBitsPerPixel(qint16 format, const QByteArray& head, int page);
 
+// The canvas a GIF decoder needs for all frames of the file, in pixels:
+// frames may reach beyond the logical screen, and decoders grow the canvas
+// to hold them.
+qint64 GifCanvasPixels(const QByteArray& file);
+
 // A TIFF whose first page is JPEG-compressed.
 bool IsJpegCompressedTiff(const QByteArray& head);
 

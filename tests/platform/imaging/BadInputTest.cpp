@@ -168,5 +168,22 @@ TEST(BadInput, HeadersAnnouncingHugePicturesAreNeverDecodedWhole) {
     }
 }
 
+// An 8 x 6 animation whose first frame claims 63480 x 64761 pixels: GIF
+// decoders grow their canvas to the frame, so decoding it would take 16 GB.
+const QByteArray kGifWithGiantFrame(
+    "\x47\x49\x46\x38\x39\x61\x08\x00\x06\x00\xf0\x00\x00\xff\x00\x00\x00\x00\x00\x21"
+    "\xf9\x04\x00\x00\x00\x00\x00\x21\xff\x0b\x4e\x45\x54\x53\x43\x41\x50\x45\x32\x2e"
+    "\x30\x03\x01\x00\x00\x00\x2c\x00\x00\x00\x00\xf8\xf7\xf9\xfc\x00\x02\x06\x84\x8f"
+    "\xa9\x27\xcb\x7d\x05\x00\x21\xf9\x04\x00\x00\x00\x00\x00\x2c\x00\x00\x00\x00\x08"
+    "\x00\x06\x00\x80\x00\x00\x01\x00\x00\x00\x02\x06\x84\x8f\xa9\xcb\x7d\x05\x00\x3b",
+    100);
+
+TEST(BadInput, GifFrameFarLargerThanItsScreenIsRefused) {
+    FixtureDir dir;
+    const QString path = dir.WriteBytes("giant-frame.gif", kGifWithGiantFrame);
+    EXPECT_EQ(ErrorOfFileInfo(path), kErrorFileUnreadable);
+    EXPECT_EQ(ErrorOfFullUse(path), kErrorFileUnreadable);
+}
+
 } // namespace
 } // namespace murivista
