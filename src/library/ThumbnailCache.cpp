@@ -52,7 +52,11 @@ QImage FixedPictureImage(const HomeDirectory& home, FixedPicture which) {
 
 void MakeThumbnail(Program& program, ImagingControl& picture2, qint16 folder, qint16 picture) {
     const Picture& entry = program.library().FolderAt(folder).Pictures[picture];
-    const QString path = entry.Path.trimmed();
+    WriteThumbnail(picture2, entry.Path.trimmed(),
+                   ThumbnailFilePath(program.Home(), entry.ThumbFile));
+}
+
+void WriteThumbnail(ImagingControl& picture2, const QString& path, const QString& thumbnailPath) {
     const FileInfo& info = picture2.GetFileInfo(path, 1);
     if (info.Format == format::Gif) {
         const QImage loaded = LoadPicture(path);
@@ -65,7 +69,7 @@ void MakeThumbnail(Program& program, ImagingControl& picture2, qint16 folder, qi
         picture2.Load(path, info.BitsPerPixel, info.Page, 1);
     }
     picture2.Size(kThumbnailSide, kThumbnailSide, kSizePlain);
-    picture2.Save(ThumbnailFilePath(program.Home(), entry.ThumbFile), format::Bmp, 24, -1, false);
+    picture2.Save(thumbnailPath, format::Bmp, 24, -1, false);
 }
 
 } // namespace murivista

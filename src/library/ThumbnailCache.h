@@ -35,4 +35,8 @@ QImage FixedPictureImage(const HomeDirectory& home, FixedPicture which);
 // or the file cannot be written.
 void MakeThumbnail(Program& program, ImagingControl& picture2, qint16 folder, qint16 picture);
 
+// The steps of MakeThumbnail for one picture file and one thumbnail file.
+void WriteThumbnail(ImagingControl& picture2, const QString& picturePath,
+                    const QString& thumbnailPath);
+
 } // namespace murivista

@@ -1,0 +1,145 @@
+// imaging_bench thumbnails FILE...   MakeThumbnail's steps against libvips'
+//                                     thumbnail (what vipsthumbnail -s 32x32! does)
+// imaging_bench wallpaper FILE       load, resample to 1920 x 1080, save a 24-bit
+//                                     bitmap, against libvips and ImageMagick
+// imaging_bench thumbnail-once FILE  one thumbnail, for a peak-memory reading
+#include "library/ThumbnailCache.h"
+#include "platform/imaging/ImagingControl.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QFileInfo>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <algorithm>
+#include <cstdio>
+#include <functional>
+#include <vector>
+#include <vips/vips8>
+
+namespace {
+
+using murivista::ImagingControl;
+
+constexpr int kRounds = 5;
+
+double MedianOf(std::vector<double> values) {
+    std::sort(values.begin(), values.end());
+    const size_t n = values.size();
+    return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
+}
+
+// Median milliseconds of `rounds` runs, after one warm-up run.
+double TimeOf(const std::function<void()>& work, int rounds = kRounds) {
+    work();
+    std::vector<double> times;
+    for (int i = 0; i < rounds; ++i) {
+        QElapsedTimer timer;
+        timer.start();
+        work();
+        times.push_back(double(timer.nsecsElapsed()) / 1e6);
+    }
+    return MedianOf(times);
+}
+
+QByteArray Local(const QString& path) {
+    return path.toLocal8Bit();
+}
+
+int Thumbnails(const QStringList& files) {
+    QTemporaryDir out;
+    std::vector<double> ratios;
+    std::printf("%-44s %10s %10s %7s\n", "file", "ours ms", "vips ms", "ratio");
+    for (const QString& file : files) {
+        const QString thumb = out.filePath(QStringLiteral("t.wdt"));
+        const QString reference = out.filePath(QStringLiteral("t.jpg"));
+        ImagingControl picture2;
+        const double ours = TimeOf([&] { murivista::WriteThumbnail(picture2, file, thumb); });
+        const double vips = TimeOf([&] {
+            vips::VImage::thumbnail(
+                Local(file).constData(), 32,
+                vips::VImage::option()->set("height", 32)->set("size", VIPS_SIZE_FORCE))
+                .write_to_file(Local(reference).constData());
+        });
+        ratios.push_back(ours / vips);
+        std::printf("%-44s %10.2f %10.2f %7.2f\n", qPrintable(QFileInfo(file).fileName()), ours,
+                    vips, ours / vips);
+    }
+    std::printf("median ratio over %zu files: %.2f\n", ratios.size(), MedianOf(ratios));
+    return 0;
+}
+
+double TimeProcess(const QString& program, const QStringList& arguments) {
+    return TimeOf(
+        [&] {
+            QProcess process;
+            process.start(program, arguments);
+            process.waitForFinished(-1);
+        },
+        3);
+}
+
+int Wallpaper(const QString& file) {
+    QTemporaryDir out;
+    const QString bmp = out.filePath(QStringLiteral("w.bmp"));
+    ImagingControl lead1;
+    const double ours = TimeOf([&] {
+        const murivista::FileInfo& info = lead1.GetFileInfo(file, 1);
+        lead1.Load(file, info.BitsPerPixel, info.Page, 1);
+        lead1.Size(1920, 1080, murivista::kSizeResample);
+        lead1.Save(bmp, murivista::format::Bmp, 24, -1, false);
+    });
+    auto vipsThumbnail = [&] {
+        return vips::VImage::thumbnail(
+            Local(file).constData(), 1920,
+            vips::VImage::option()->set("height", 1080)->set("size", VIPS_SIZE_FORCE));
+    };
+    // libvips has no bitmap writer of its own: `vips thumbnail ... x.bmp` goes through
+    // ImageMagick; the pixels alone show the cost of decoding and resizing.
+    const double vipsBmp = TimeOf([&] {
+        vipsThumbnail().write_to_file(Local(out.filePath(QStringLiteral("v.bmp"))).constData());
+    });
+    const double vipsPixels = TimeOf([&] {
+        size_t size = 0;
+        g_free(vipsThumbnail().write_to_memory(&size));
+    });
+    const double magick =
+        TimeProcess(QStringLiteral("convert"),
+                    {file, "-resize", "1920x1080!", "-type", "TrueColor", out.filePath("m.bmp")});
+    std::printf("ours (load, resample, 24-bit bitmap): %8.1f ms\n", ours);
+    std::printf("libvips thumbnail + save .bmp:        %8.1f ms   ratio %.2f\n", vipsBmp,
+                ours / vipsBmp);
+    std::printf("libvips thumbnail to memory only:     %8.1f ms   ratio %.2f\n", vipsPixels,
+                ours / vipsPixels);
+    std::printf("ImageMagick convert -resize:          %8.1f ms   ratio %.2f\n", magick,
+                ours / magick);
+    return 0;
+}
+
+int ThumbnailOnce(const QString& file) {
+    QTemporaryDir out;
+    ImagingControl picture2;
+    murivista::WriteThumbnail(picture2, file, out.filePath(QStringLiteral("t.wdt")));
+    std::printf("%d x %d\n", picture2.BitmapWidth(), picture2.BitmapHeight());
+    return 0;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    QCoreApplication app(argc, argv);
+    const QStringList arguments = app.arguments().mid(1);
+    if (VIPS_INIT(argv[0]) != 0 || arguments.size() < 2) {
+        std::fprintf(stderr, "usage: imaging_bench thumbnails|wallpaper|thumbnail-once FILE...\n");
+        return 2;
+    }
+    vips_cache_set_max(0);
+    const QString mode = arguments.first();
+    if (mode == QLatin1String("thumbnails")) {
+        return Thumbnails(arguments.mid(1));
+    }
+    if (mode == QLatin1String("wallpaper")) {
+        return Wallpaper(arguments.at(1));
+    }
+    return ThumbnailOnce(arguments.at(1));
+}

@@ -1,0 +1,35 @@
+#!/usr/bin/env bash
+# Imaging figures: thumbnails against libvips, the wallpaper path against
+# libvips and ImageMagick, and the peak memory of a thumbnail of an
+# 8000 x 8000 JPEG. Usage: bench/imaging/run-imaging-bench.sh [BUILD_DIR]
+set -euo pipefail
+
+ROOT="$(cd "$(dirname "$0")/../.." && pwd)"
+BUILD="${1:-$ROOT/build-bench}"
+PICTURES=/usr/share/backgrounds/mate
+
+if ! dpkg-query -W -f='${Status}' mate-backgrounds 2>/dev/null | grep -q "install ok installed"; then
+  SUDO=""; [ "$(id -u)" -ne 0 ] && SUDO="sudo"
+  $SUDO apt-get install -y -q --no-install-recommends mate-backgrounds
+fi
+
+cmake -S "$ROOT" -B "$BUILD" -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
+cmake --build "$BUILD" --target imaging_bench >/dev/null
+BENCH="$BUILD/bench/imaging/imaging_bench"
+
+echo "== Thumbnails (32 x 32, 24-bit bitmap) against libvips thumbnail, per file"
+mapfile -t FILES < <(find "$PICTURES" -type f \( -name '*.jpg' -o -name '*.png' \) | sort)
+"$BENCH" thumbnails "${FILES[@]}"
+
+echo
+echo "== Wallpaper: 5640 x 3172 photograph to a 1920 x 1080 24-bit bitmap"
+"$BENCH" wallpaper "$PICTURES/abstract/Elephants_5640x3172.jpg"
+
+echo
+echo "== Peak memory of the thumbnail of an 8000 x 8000 JPEG"
+WORK="$(mktemp -d)"
+trap 'rm -rf "$WORK"' EXIT
+vips gaussnoise "$WORK/noise.v" 8000 8000
+vips colourspace "$WORK/noise.v" "$WORK/big.jpg[Q=90]" srgb
+/usr/bin/time -v "$BENCH" thumbnail-once "$WORK/big.jpg" 2>"$WORK/time.txt" >/dev/null
+grep "Maximum resident set size" "$WORK/time.txt"
