@@ -4,6 +4,7 @@
 #include "platform/imaging/HeaderProbe.h"
 #include "platform/imaging/ImagingError.h"
 #include "platform/imaging/VideoFrames.h"
+#include "platform/imaging/VipsBridge.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -121,7 +122,10 @@ void RefuseOversizedGif(const QString& path) {
 }
 
 void ExamineWithVips(Examination& result, const QString& path, const QByteArray& head, int page) {
-    if (result.info.Format == format::Gif) {
+    EnsureVips();
+    const char* loader = vips_foreign_find_load(path.toLocal8Bit().constData());
+    vips_error_clear();
+    if (loader != nullptr && qstrncmp(loader, "VipsForeignLoadNsgif", 20) == 0) {
         RefuseOversizedGif(path);
     }
     auto first = std::make_unique<PendingPicture>(path, 1);

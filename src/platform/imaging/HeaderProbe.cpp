@@ -53,8 +53,7 @@ qint16 SniffBySignature(const QByteArray& head) {
     static const Signature signatures[] = {
         {"BM", 0, format::Bmp},
         {"\x89PNG\r\n\x1a\n", 0, format::Png},
-        {"GIF87a", 0, format::Gif},
-        {"GIF89a", 0, format::Gif},
+        {"GIF8", 0, format::Gif}, // decoders take any GIF8 header, so it counts as GIF
         {"\xff\xd8\xff", 0, format::Jfif},
         {"II*", 0, format::Tiff},
         {"II+", 0, format::Tiff},

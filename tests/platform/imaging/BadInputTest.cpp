@@ -180,9 +180,13 @@ const QByteArray kGifWithGiantFrame(
 
 TEST(BadInput, GifFrameFarLargerThanItsScreenIsRefused) {
     FixtureDir dir;
-    const QString path = dir.WriteBytes("giant-frame.gif", kGifWithGiantFrame);
-    EXPECT_EQ(ErrorOfFileInfo(path), kErrorFileUnreadable);
-    EXPECT_EQ(ErrorOfFullUse(path), kErrorFileUnreadable);
+    // The decoder also takes a damaged version field after "GIF8".
+    const QByteArray damagedVersion = QByteArray(kGifWithGiantFrame).replace(4, 2, "\xfe\xff");
+    for (const QByteArray& bytes : {kGifWithGiantFrame, damagedVersion}) {
+        const QString path = dir.WriteBytes("giant-frame.gif", bytes);
+        EXPECT_EQ(ErrorOfFileInfo(path), kErrorFileUnreadable);
+        EXPECT_EQ(ErrorOfFullUse(path), kErrorFileUnreadable);
+    }
 }
 
 } // namespace
