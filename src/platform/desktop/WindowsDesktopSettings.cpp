@@ -2,7 +2,11 @@
 
 #include <QDir>
 #include <string>
+#define NOMINMAX
+#define WIN32_LEAN_AND_MEAN
 #include <windows.h>
+// windows.h maps the name to SystemParametersInfoA or W.
+#undef SystemParametersInfo
 
 namespace murivista {
 namespace {
