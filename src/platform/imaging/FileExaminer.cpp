@@ -3,11 +3,13 @@
 #include "platform/imaging/FormatCodes.h"
 #include "platform/imaging/HeaderProbe.h"
 #include "platform/imaging/ImagingError.h"
+#include "platform/imaging/MonochromeFiles.h"
 #include "platform/imaging/VideoFrames.h"
 #include "platform/imaging/VipsBridge.h"
 
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QImageReader>
 
 namespace murivista {
@@ -45,7 +47,7 @@ bool IsVideo(qint16 code) {
 // Formats no library here reads.
 bool IsUnreadable(qint16 code) {
     return code == format::Eps || code == format::MsPaint || code == format::FlashPix ||
-           code == format::LeadCmp || code == format::GemImg;
+           code == format::LeadCmp;
 }
 
 qint16 BandBits(const vips::VImage& image) {
@@ -97,6 +99,19 @@ void ExamineVideo(Examination& result, const QString& path, int page) {
     result.info.Page = ClampPage(page, video->frames);
 }
 
+void ExamineGemImage(Examination& result, const QString& path, const QByteArray& head) {
+    const std::optional<GemImageHeader> header = ReadGemImageHeader(head);
+    if (!header) {
+        Unreadable(path, QStringLiteral("not a one-plane GEM IMG file"));
+    }
+    result.decoder = Decoder::GemImage;
+    result.info.Width = header->width;
+    result.info.Height = header->height;
+    result.info.BitsPerPixel = 1;
+    result.info.PageCount = 1;
+    result.info.Page = 1;
+}
+
 void ExamineWithQt(Examination& result, const QString& path, const QByteArray& head) {
     QImageReader reader(path);
     const QSize size = reader.size();
@@ -121,6 +136,16 @@ void RefuseOversizedGif(const QString& path) {
     }
 }
 
+// ImageMagick's coder for formats libvips does not recognise by content.
+QByteArray MagickCoder(qint16 code) {
+    static const QHash<qint16, QByteArray> coders = {
+        {format::Pcx, "PCX"},      {format::Tga, "TGA"}, {format::Wmf, "WMF"},
+        {format::MacPaint, "MAC"}, {format::Wpg, "WPG"}, {format::SunRaster, "SUN"},
+        {format::Pict, "PICT"},    {format::Psd, "PSD"}, {format::Icon, "ICO"},
+    };
+    return coders.value(code);
+}
+
 void ExamineWithVips(Examination& result, const QString& path, const QByteArray& head, int page) {
     EnsureVips();
     const char* loader = vips_foreign_find_load(path.toLocal8Bit().constData());
@@ -128,11 +153,12 @@ void ExamineWithVips(Examination& result, const QString& path, const QByteArray&
     if (loader != nullptr && qstrncmp(loader, "VipsForeignLoadNsgif", 20) == 0) {
         RefuseOversizedGif(path);
     }
-    auto first = std::make_unique<PendingPicture>(path, 1);
+    const QByteArray coder = MagickCoder(result.info.Format);
+    auto first = std::make_unique<PendingPicture>(path, 1, coder);
     const int pages = first->Pages();
     const int chosen = ClampPage(page, pages);
     result.pending =
-        chosen == 1 ? std::move(first) : std::make_unique<PendingPicture>(path, chosen);
+        chosen == 1 ? std::move(first) : std::make_unique<PendingPicture>(path, chosen, coder);
     result.decoder = Decoder::Vips;
     if (result.info.Format == 0) {
         result.info.Format = CodeFromLoader(path, result.pending->Header());
@@ -158,6 +184,8 @@ Examination ExamineFile(const QString& path, int page) {
     }
     if (IsVideo(code)) {
         ExamineVideo(result, path, page);
+    } else if (code == format::GemImg) {
+        ExamineGemImage(result, path, head);
     } else if (code == format::Bmp || path.startsWith(QLatin1Char(':'))) {
         // Qt resources (the shipped pictures) are readable only through Qt.
         ExamineWithQt(result, path, head);

@@ -9,7 +9,7 @@
 namespace murivista {
 
 // Which library decodes a file.
-enum class Decoder { Vips, Qt, Video };
+enum class Decoder { Vips, Qt, Video, GemImage };
 
 struct Examination {
     FileInfo info;

@@ -10,35 +10,41 @@ namespace murivista {
 // callers' tables (the wallpaper's 6, the GIF test on 2, the new-image save
 // table) rely on it; formats that numbering never had get codes from 200 up.
 //
-// code  format                         read by            written by
-//    1  ZSoft PCX                      ImageMagick        ImageMagick
-//    2  GIF (frames are pages)         libvips            libvips
-//    3  TIFF (pages)                   libvips            libvips
-//    4  Truevision TGA                 ImageMagick        own encoder (24-bit, TGA 2.0)
-//    5  LEAD CMP                       -                  - (proprietary: Save fails)
-//    6  Windows bitmap                 libvips/ImageMagick own encoder (24-bit, 8-bit palette)
-//   10  JPEG (JFIF)                    libvips            libvips
-//   11  JPEG-compressed TIFF (JTIF)    libvips            libvips
-//   15  Windows metafile               ImageMagick        own encoder (one bitmap record)
-//   16  Encapsulated PostScript        -                  - (no PostScript reader allowed here:
-//   Save fails) 51  MacPaint                       ImageMagick        own encoder (1-bit, 576 x
-//   720) 52  GEM IMG                        -                  own encoder (1-bit) 53  Microsoft
-//   Paint                -                  - (Save fails) 54  WordPerfect graphics ImageMagick -
-//   (Save fails) 55  Sun raster                     ImageMagick        ImageMagick 56  Macintosh
-//   PICT                 ImageMagick        ImageMagick 75  PNG                            libvips
-//   libvips 76  Photoshop PSD                  ImageMagick        ImageMagick 80  FlashPix - -
-//   (Save fails)
-//  200  WebP                           libvips            libvips
-//  201  HEIF / HEIC                    libvips            -
-//  202  AVIF                           libvips            -
-//  203  JPEG XL                        libvips            -
-//  204  Windows icon (ICO, CUR)        ImageMagick        -
-//  205  SVG                            libvips            -
-//  206  JPEG 2000                      libvips            -
-//  207  Portable anymap (PBM/PGM/PPM)  libvips            -
-//  220  AVI video (frames are pages)   FFmpeg             -
-//  221  other video (frames are pages) FFmpeg             -
-//  250  any other picture ImageMagick or libvips reads
+// clang-format off
+// code  format                          read by             written by
+//    1  ZSoft PCX                       ImageMagick         ImageMagick
+//    2  GIF (frames are pages)          libvips             libvips
+//    3  TIFF (pages)                    libvips             libvips
+//    4  Truevision TGA                  ImageMagick         own encoder (24-bit, TGA 2.0)
+//    5  LEAD CMP                        -                   - (proprietary: Save fails)
+//    6  Windows bitmap                  Qt                  own encoder (1, 4, 8, 24 bits)
+//   10  JPEG (JFIF)                     libvips             libvips
+//   11  JPEG-compressed TIFF (JTIF)     libvips             libvips
+//   15  Windows metafile                ImageMagick         own encoder (one bitmap record)
+//   16  Encapsulated PostScript         -                   - (no PostScript reader is allowed here)
+//   51  MacPaint                        ImageMagick         own encoder (1-bit, 576 x 720)
+//   52  GEM IMG (one plane)             own decoder         own encoder (1-bit)
+//   53  Microsoft Paint                 -                   - (nothing here reads it to check)
+//   54  WordPerfect graphics            ImageMagick         - (Save fails)
+//   55  Sun raster                      ImageMagick         ImageMagick
+//   56  Macintosh PICT                  ImageMagick         ImageMagick
+//   75  PNG                             libvips             libvips
+//   76  Photoshop PSD                   ImageMagick         ImageMagick
+//   80  FlashPix                        -                   - (Save fails)
+//  200  WebP                            libvips             libvips
+//  201  HEIF / HEIC                     libvips             -
+//  202  AVIF                            libvips             -
+//  203  JPEG XL                         libvips             -
+//  204  Windows icon (ICO, CUR)         ImageMagick         -
+//  205  SVG                             libvips             -
+//  206  JPEG 2000                       libvips             -
+//  207  Portable anymap (PBM/PGM/PPM)   libvips             -
+//  220  AVI video (frames are pages)    FFmpeg              -
+//  221  other video (frames are pages)  FFmpeg              -
+//  250  any other picture libvips or ImageMagick reads      -
+// ImageMagick writes pictures up to 16384 pixels a side and 128 megapixels
+// (the system's policy); larger ones are refused with kErrorBadArgument.
+// clang-format on
 namespace format {
 constexpr qint16 Pcx = 1;
 constexpr qint16 Gif = 2;

@@ -2,11 +2,13 @@
 
 #include "platform/imaging/BitmapFile.h"
 #include "platform/imaging/FileExaminer.h"
+#include "platform/imaging/MonochromeFiles.h"
 #include "platform/imaging/PendingPicture.h"
 #include "platform/imaging/PictureSaver.h"
 #include "platform/imaging/VideoFrames.h"
 
 #include <QClipboard>
+#include <QFile>
 #include <QGuiApplication>
 #include <QImageReader>
 #include <QMimeData>
@@ -45,6 +47,18 @@ QImage AtDepth(QImage image, int bits) {
 QImage DecodeWithQt(const QString& path) {
     QImageReader reader(path);
     QImage image = reader.read();
+    if (image.isNull()) {
+        Unreadable(path);
+    }
+    return image;
+}
+
+QImage DecodeGemImage(const QString& path) {
+    QFile file(path);
+    QImage image;
+    if (file.open(QIODevice::ReadOnly)) {
+        image = ReadGemImage(file.readAll(), kMaxDecodedPixels);
+    }
     if (image.isNull()) {
         Unreadable(path);
     }
@@ -96,6 +110,9 @@ void ImagingControl::Load(const QString& path, int bitsPerPixel, int page, int p
         break;
     case Decoder::Qt:
         TakeImage(AtDepth(DecodeWithQt(path), bitsPerPixel), bits);
+        break;
+    case Decoder::GemImage:
+        TakeImage(AtDepth(DecodeGemImage(path), bitsPerPixel), bits);
         break;
     case Decoder::Video: {
         QImage frame = DecodeVideoFrame(path, file.info.Page);

@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QImage>
+#include <optional>
 
 namespace murivista {
 
@@ -13,5 +14,18 @@ QByteArray MacPaintFile(const QImage& picture);
 
 // GEM IMG, one plane, uncompressed bit strings.
 QByteArray GemImageFile(const QImage& picture);
+
+struct GemImageHeader {
+    int width = 0;
+    int height = 0;
+    int planes = 0;
+};
+
+// The header of a one-plane GEM IMG file; nullopt when it is not one.
+std::optional<GemImageHeader> ReadGemImageHeader(const QByteArray& file);
+
+// The picture of a one-plane GEM IMG file (every kind of run it may hold);
+// null when the file is damaged or larger than `maxPixels`.
+QImage ReadGemImage(const QByteArray& file, qint64 maxPixels);
 
 } // namespace murivista

@@ -14,7 +14,8 @@ namespace {
 
 } // namespace
 
-PendingPicture::PendingPicture(QString path, int page) : path_(std::move(path)), page_(page) {
+PendingPicture::PendingPicture(QString path, int page, QByteArray magickCoder)
+    : path_(std::move(path)), page_(page), magickCoder_(std::move(magickCoder)) {
     EnsureVips();
     header_ = Open(0);
     multiPage_ = header_.get_typeof("n-pages") != 0 && header_.get_int("n-pages") > 1;
@@ -32,6 +33,14 @@ vips::VImage PendingPicture::Open(int loaderPage) const {
         vips::VOption* options = vips::VImage::option()->set("fail_on", VIPS_FAIL_ON_TRUNCATED);
         if (loaderPage > 0) {
             options->set("page", loaderPage);
+        }
+        if (magickCoder_ == "WMF") {
+            // Metafiles are drawn at screen resolution, as Windows shows them.
+            options->set("density", "96");
+        }
+        if (!magickCoder_.isEmpty()) {
+            const QByteArray coded = magickCoder_ + ':' + path_.toLocal8Bit();
+            return vips::VImage::magickload(coded.constData(), options);
         }
         return vips::VImage::new_from_file(path_.toLocal8Bit().constData(), options);
     } catch (const vips::VError& error) {
@@ -56,6 +65,12 @@ QString PendingPicture::FileNameWithOptions() const {
 
 QImage PendingPicture::DecodeAtSize(int width, int height) const {
     try {
+        if (!magickCoder_.isEmpty()) {
+            // ImageMagick decodes whole pictures anyway: resize what it read.
+            return ToQImage(header_.thumbnail_image(
+                width,
+                vips::VImage::option()->set("height", height)->set("size", VIPS_SIZE_FORCE)));
+        }
         vips::VImage small =
             vips::VImage::thumbnail(FileNameWithOptions().toLocal8Bit().constData(), width,
                                     vips::VImage::option()

@@ -13,9 +13,11 @@ constexpr qint64 kMaxDecodedPixels = qint64(1) << 27;
 // A picture file libvips has opened (header only) and not decoded yet.
 class PendingPicture {
 public:
-    // `page` is 1-based and already within the file's pages. Throws
-    // ImagingError(kErrorFileUnreadable) when libvips cannot open it.
-    PendingPicture(QString path, int page);
+    // `page` is 1-based and already within the file's pages. A non-empty
+    // `magickCoder` ("PCX", "WMF", ...) has ImageMagick read the file with
+    // that coder, for formats it cannot recognise by content. Throws
+    // ImagingError(kErrorFileUnreadable) when the file cannot be opened.
+    PendingPicture(QString path, int page, QByteArray magickCoder = {});
 
     int Width() const { return header_.width(); }
     int Height() const { return header_.height(); }
@@ -34,6 +36,7 @@ private:
 
     QString path_;
     int page_;
+    QByteArray magickCoder_;
     bool multiPage_ = false;
     vips::VImage header_;
 };

@@ -91,11 +91,15 @@ TEST(FileInfo, PagesOfAnimationsAndDocuments) {
     const QString tiff = dir.Convert("three.tif", {"-size", "8x6", "xc:red", "-size", "12x9",
                                                    "xc:lime", "-size", "4x3", "xc:blue"});
     const QString avi = dir.MakeAvi("clip.avi", 20);
+    const QString mp4 = dir.MakeVideo("clip.mp4", 25, QStringLiteral("mpeg4"));
     struct {
         QString path;
         qint16 format;
         qint32 pages;
-    } cases[] = {{gif, format::Gif, 3}, {tiff, format::Tiff, 3}, {avi, format::AviVideo, 20}};
+    } cases[] = {{gif, format::Gif, 3},
+                 {tiff, format::Tiff, 3},
+                 {avi, format::AviVideo, 20},
+                 {mp4, format::OtherVideo, 25}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.path.toStdString());
         ImagingControl control;
@@ -113,6 +117,35 @@ TEST(FileInfo, PagesOfAnimationsAndDocuments) {
     EXPECT_EQ(control.InfoWidth(), 16);
     EXPECT_EQ(control.InfoHeight(), 12);
     EXPECT_EQ(control.InfoBits(), 24);
+}
+
+TEST(FileInfo, FilesSavedInEachFormatReportThatFormatAgain) {
+    FixtureDir dir;
+    const QImage picture = test::Quadrants(20, 10);
+    struct {
+        qint16 format;
+        const char* file;
+        int width, height;
+    } cases[] = {{format::Pcx, "a.pcx", 20, 10},    {format::Tiff, "a.tif", 20, 10},
+                 {format::Jtif, "a.jtif", 20, 10},  {format::Tga, "a.tga", 20, 10},
+                 {format::Bmp, "a.bmp", 20, 10},    {format::Jfif, "a.jpg", 20, 10},
+                 {format::Wmf, "a.wmf", 20, 10},    {format::SunRaster, "a.ras", 20, 10},
+                 {format::Pict, "a.pct", 20, 10},   {format::Png, "a.png", 20, 10},
+                 {format::Psd, "a.psd", 20, 10},    {format::MacPaint, "a.mac", 576, 720},
+                 {format::GemImg, "a.img", 20, 10}, {format::WebP, "a.webp", 20, 10}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file);
+        const QString path = dir.Path(QString::fromLatin1(c.file));
+        ImagingControl control;
+        control.SetPicture(picture);
+        control.Save(path, c.format, 24, -1, false);
+        control.GetFileInfo(path, 1);
+        EXPECT_EQ(control.InfoFormat(), c.format);
+        EXPECT_EQ(control.InfoWidth(), c.width);
+        EXPECT_EQ(control.InfoHeight(), c.height);
+        control.Load(path, 0, 1, 1);
+        EXPECT_EQ(control.BitmapWidth(), c.width);
+    }
 }
 
 TEST(FileInfo, FormatsOfOurOwnNumbering) {

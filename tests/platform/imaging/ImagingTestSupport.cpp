@@ -53,7 +53,11 @@ QString FixtureDir::WriteBytes(const QString& name, const QByteArray& bytes) {
 }
 
 QString FixtureDir::MakeAvi(const QString& name, int frames) {
-    // Raw frames piped in, stored uncompressed, so each frame's colour is exact.
+    // Stored uncompressed, so each frame's colour is exact.
+    return MakeVideo(name, frames, QStringLiteral("rawvideo"));
+}
+
+QString FixtureDir::MakeVideo(const QString& name, int frames, const QString& codec) {
     QByteArray raw;
     const int width = 16;
     const int height = 12;
@@ -68,7 +72,8 @@ QString FixtureDir::MakeAvi(const QString& name, int frames) {
     ffmpeg.start(QStringLiteral("ffmpeg"),
                  {"-loglevel", "error", "-y", "-f", "rawvideo", "-pixel_format", "rgb24",
                   "-video_size", QStringLiteral("%1x%2").arg(width).arg(height), "-framerate", "10",
-                  "-i", "-", "-c:v", "rawvideo", "-pix_fmt", "bgr24", path});
+                  "-i", "-", "-c:v", codec, "-pix_fmt",
+                  codec == QLatin1String("rawvideo") ? "bgr24" : "yuv420p", path});
     ffmpeg.waitForStarted();
     ffmpeg.write(raw);
     ffmpeg.closeWriteChannel();

@@ -29,6 +29,8 @@ public:
     // An uncompressed AVI of `frames` frames; frame n (1-based) is filled
     // with FrameColour(n).
     QString MakeAvi(const QString& name, int frames);
+    // The same frames compressed by `codec` into the container `name` names.
+    QString MakeVideo(const QString& name, int frames, const QString& codec);
 
 private:
     QTemporaryDir dir_;

@@ -87,6 +87,30 @@ TEST(Load, AtTheDepthAskedFor) {
     EXPECT_EQ(control.BitmapBits(), 24) << "0 keeps the file's own depth";
 }
 
+TEST(Load, GemImageWithRunsOfEveryKind) {
+    FixtureDir dir;
+    // 16 x 3, one plane, pattern length 1: line 1 is repeated twice and is a
+    // solid black run; line 3 repeats the pattern 0xAA and ends in a bit string.
+    const QByteArray file = QByteArray::fromHex("0001 0008 0001 0001 0055 0055 0010 0003"
+                                                "0000ff02 82"
+                                                "0001aa 8001f0");
+    const QString path = dir.WriteBytes("runs.img", file);
+    const QImage independent = QImage::fromData(test::RunToolBytes("gemtopnm", {path}));
+    ImagingControl control;
+    control.Load(path, 0, 1, 1);
+    ASSERT_EQ(control.Bitmap().size(), QSize(16, 3));
+    ASSERT_EQ(independent.size(), QSize(16, 3));
+    const QImage ours = control.Bitmap().convertToFormat(QImage::Format_RGB32);
+    for (int y = 0; y < 3; ++y) {
+        for (int x = 0; x < 16; ++x) {
+            EXPECT_EQ(qGray(ours.pixel(x, y)), qGray(independent.pixel(x, y))) << x << "," << y;
+        }
+    }
+    EXPECT_EQ(qGray(ours.pixel(0, 1)), 0) << "the repeated black line";
+    EXPECT_EQ(qGray(ours.pixel(1, 2)), 255);
+    EXPECT_EQ(qGray(ours.pixel(8, 2)), 0) << "the bit string";
+}
+
 TEST(Load, RefusesSeveralPagesAtOnce) {
     FixtureDir dir;
     const QString png = dir.WriteImage("q.png", test::Quadrants(4, 4), "PNG");
