@@ -9,9 +9,11 @@
 namespace murivista {
 namespace {
 
-// hyprpaper takes one command per connection and answers "ok" or an error.
+// hyprpaper takes one command per connection and answers "ok" or an error
+// in one short write.
 bool Send(const QString& socket, const QString& command) {
-    const auto answer = ExchangeOverSocket(socket, command.toUtf8());
+    const auto answer = ExchangeOverSocket(socket, command.toUtf8(),
+                                           [](const QByteArray& data) { return !data.isEmpty(); });
     return answer && answer->trimmed() == "ok";
 }
 

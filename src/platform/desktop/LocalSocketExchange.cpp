@@ -23,18 +23,14 @@ std::optional<QByteArray> ExchangeOverSocket(const QString& socketPath, const QB
     QByteArray answer;
     for (;;) {
         answer += socket.readAll();
-        if (isWhole && isWhole(answer)) {
+        if (isWhole(answer)) {
             return answer;
         }
-        if (socket.state() != QLocalSocket::ConnectedState) {
-            // Closed by the peer: whole only when no length was expected.
-            return isWhole ? std::nullopt : std::optional<QByteArray>(answer);
+        if (socket.state() != QLocalSocket::ConnectedState || deadline.hasExpired()) {
+            return std::nullopt;
         }
-        if (deadline.hasExpired() || !socket.waitForReadyRead(int(deadline.remainingTime()))) {
-            if (socket.state() == QLocalSocket::ConnectedState) {
-                return std::nullopt;
-            }
-        }
+        // A peer that closes is seen on the next round.
+        socket.waitForReadyRead(int(deadline.remainingTime()));
     }
 }
 

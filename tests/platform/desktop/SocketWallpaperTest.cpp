@@ -47,18 +47,23 @@ protected:
 
 TEST_F(SocketWallpaperTest, SwaySendsOneBackgroundCommandInTheRightMode) {
     QByteArray reply = R"([{"success":true}])";
+    constexpr qsizetype kWhole = 1 << 20;
+    qsizetype cut = kWhole; // answer only this much of the frame, then close
     FakeSocketServer sway(
-        Socket(QStringLiteral("sway.sock")), [&](const QByteArray&) { return SwayFrame(0, reply); },
-        IsWholeSwayFrame);
+        Socket(QStringLiteral("sway.sock")),
+        [&](const QByteArray&) { return SwayFrame(0, reply).left(cut); }, IsWholeSwayFrame);
     ASSERT_TRUE(sway.Listening());
     SwayWallpaper backend(Socket(QStringLiteral("sway.sock")));
     ASSERT_TRUE(backend.Apply({bitmap, false}));
     ASSERT_TRUE(backend.Apply({bitmap, true}));
+    cut = 20;
+    EXPECT_FALSE(backend.Apply({bitmap, false}));
+    cut = kWhole;
     reply = R"([{"success":false,"error":"Invalid output"}])";
     EXPECT_FALSE(backend.Apply({bitmap, false}));
 
     const auto requests = sway.Requests();
-    ASSERT_EQ(requests.size(), 3u);
+    ASSERT_EQ(requests.size(), 4u);
     QStringList copies;
     for (std::size_t i = 0; i < 2; ++i) {
         const QByteArray& request = requests[i];
