@@ -69,8 +69,8 @@ bool AcceptsTypedDirectory(const QString& text) {
 
 GetDir::GetDir(QWidget* parent) : QDialog(parent) {
     setWindowTitle(QStringLiteral("Get Directory"));
-    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
-                   Qt::MSWindowsFixedSizeDialogHint);
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
 
     Drive1 = new QComboBox;
     Drive1->setObjectName(QStringLiteral("Drive1"));

@@ -76,8 +76,9 @@ NumericBox* Options::AddThresholdBox(const char* name, qint16 Settings::*value, 
 
 void Options::BuildControls() {
     setWindowTitle(QStringLiteral("Options"));
-    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                   Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
+                   Qt::MSWindowsFixedSizeDialogHint);
 
     TabStrip1 = Named(new QTabBar, "TabStrip1");
     frames_ = new QStackedWidget;
