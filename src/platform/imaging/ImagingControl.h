@@ -67,7 +67,8 @@ public:
     // `path` and renamed over it.
     void Save(const QString& path, int format, int bitsPerPixel, int quality, bool multiPage);
 
-    // kCopyEmptyFirst: puts the bitmap on the system clipboard; true on success.
+    // kCopyEmptyFirst: puts the bitmap on the system clipboard; true on
+    // success, false without a clipboard or a bitmap.
     bool Copy(int flags);
     // kPasteAskOnly: whether the clipboard holds a picture; kPasteNow:
     // takes it into the bitmap (false when there is none).
@@ -78,6 +79,8 @@ public:
     qint32 BitmapHeight() const;
     qint16 BitmapBits() const { return bitmapBits_; }
     // The pixels; decodes a pending file now. Null when there is no bitmap.
+    // Like Copy and Save, throws kErrorFileUnreadable when the pending file
+    // turns out damaged or too large to decode whole (see PendingPicture.h).
     QImage Bitmap() const;
     void ReleaseBitmap();
 

@@ -11,7 +11,13 @@ ImagingView::ImagingView(QWidget* parent) : QWidget(parent) {
 }
 
 void ImagingView::TakeSnapshot() {
-    shown_ = control_.Bitmap();
+    try {
+        shown_ = control_.Bitmap();
+    } catch (const ImagingError&) {
+        // A picture that cannot be decoded shows as nothing; the caller
+        // hears of it from its own next operation.
+        shown_ = QImage();
+    }
     shownRect_ = control_.DisplayRect();
     shownClip_ = control_.ClipRect();
     update();

@@ -83,7 +83,8 @@ vips::VImage ToVImage(const QImage& picture) {
 
 QString TakeVipsError(const vips::VError& error) {
     vips_error_clear();
-    return QString::fromUtf8(error.what()).trimmed();
+    const QString text = QString::fromUtf8(error.what()).trimmed();
+    return text.isEmpty() ? QStringLiteral("the file is damaged") : text;
 }
 
 } // namespace murivista

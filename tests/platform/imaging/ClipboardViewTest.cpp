@@ -3,6 +3,7 @@
 #include "platform/imaging/ImagingView.h"
 
 #include <QApplication>
+#include <QBuffer>
 #include <QClipboard>
 #include <gtest/gtest.h>
 
@@ -77,6 +78,27 @@ TEST(ImagingView, PaintsTheBitmapStretchedIntoTheDisplayRectangle) {
     EXPECT_TRUE(test::Near(Rendered(view).pixelColor(5, 5), Qt::red, 16));
     control.SetAutoRepaint(true);
     EXPECT_TRUE(test::Near(Rendered(view).pixelColor(5, 5), Qt::blue, 16));
+}
+
+TEST(ImagingView, APictureThatFailsToDecodeShowsNothing) {
+    EnsureApplication();
+    test::FixtureDir dir;
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    test::Quadrants(64, 64).save(&buffer, "PNG");
+    // The header is whole, the pixels are cut off.
+    const QString path = dir.WriteBytes("cut.png", png.left(png.size() - 30));
+    ImagingView view;
+    view.resize(40, 20);
+    view.control().Load(path, 0, 1, 1); // asks the view to repaint
+    EXPECT_TRUE(Rendered(view).pixelColor(5, 5) != QColor(Qt::red));
+    try {
+        view.control().Save(dir.Path("x.bmp"), format::Bmp, 24, -1, false);
+        FAIL() << "saved a picture it could not decode";
+    } catch (const ImagingError& error) {
+        EXPECT_EQ(error.Code(), kErrorFileUnreadable);
+    }
 }
 
 TEST(ImagingView, FollowsTheControlsVisibility) {
