@@ -57,7 +57,10 @@ public:
     void SetPicture(const QImage& picture);
 
     // Resizes the bitmap to width x height (rounded, at least 1 pixel):
-    // kSizeResample or kSizePlain.
+    // kSizeResample smooths, kSizePlain picks the nearest pixels. A loaded
+    // file not decoded yet is instead shrunk by its decoder as it is read
+    // (smoothly, in both modes), which is what keeps thumbnails of large
+    // photographs fast and small.
     void Size(double width, double height, int flags);
 
     // Writes the bitmap as `format` (FormatCodes.h) at `bitsPerPixel`
