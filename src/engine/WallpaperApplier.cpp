@@ -60,9 +60,10 @@ void TellUserItFailed(Program& program) {
 
 } // namespace
 
-void ApplyWallpaper(Program& program, ImagingControl& lead1, const QString& path, qint16 style,
-                    qint16 page) {
-    if (path.trimmed().isEmpty()) {
+void ApplyWallpaper(Program& program, ImagingControl& lead1, const QString& storedPath,
+                    qint16 style, qint16 page) {
+    const QString path = storedPath.trimmed();
+    if (path.isEmpty()) {
         return;
     }
     const QString bitmap = program.HomeFile(files::Wallpaper);

@@ -15,7 +15,7 @@ class ImagingControl;
 // and tells the desktop. A blank path does nothing. When the desktop refuses,
 // or the picture cannot be read or written, the user is told "Error changing
 // wallpaper"; a picture that cannot be read leaves the wallpaper as it was.
-void ApplyWallpaper(Program& program, ImagingControl& lead1, const QString& path, qint16 style,
-                    qint16 page);
+void ApplyWallpaper(Program& program, ImagingControl& lead1, const QString& storedPath,
+                    qint16 style, qint16 page);
 
 } // namespace murivista

@@ -148,6 +148,13 @@ TEST_F(WallpaperApplierTest, BlankPathDoesNothing) {
     EXPECT_TRUE(t.prompter.Messages().isEmpty());
 }
 
+TEST_F(WallpaperApplierTest, StoredPathIsUsedTrimmed) {
+    const QString path = Picture(QStringLiteral("spaced.png"), QSize(30, 20), Qt::yellow);
+    Apply(QStringLiteral("  ") + path + QStringLiteral(" "), 0);
+    EXPECT_EQ(Wallpaper().size(), QSize(30, 20));
+    EXPECT_EQ(t.desktop.calls.size(), 1);
+}
+
 TEST_F(WallpaperApplierTest, UnreadablePictureLeavesTheWallpaperAsItWas) {
     Apply(Picture(QStringLiteral("good.png"), QSize(20, 10), Qt::green), 0);
     const QByteArray before = t.ReadHomeFile(files::Wallpaper);
