@@ -29,17 +29,32 @@ double MedianOf(std::vector<double> values) {
     return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
 }
 
-// Median milliseconds of `rounds` runs, after one warm-up run.
-double TimeOf(const std::function<void()>& work, int rounds = kRounds) {
+double MillisecondsOf(const std::function<void()>& work) {
+    QElapsedTimer timer;
+    timer.start();
     work();
-    std::vector<double> times;
-    for (int i = 0; i < rounds; ++i) {
-        QElapsedTimer timer;
-        timer.start();
+    return double(timer.nsecsElapsed()) / 1e6;
+}
+
+// Median milliseconds of each contender over `rounds` runs, after one
+// warm-up run each; the contenders take turns, so a change in the machine's
+// load touches all of them alike.
+std::vector<double> MediansOf(const std::vector<std::function<void()>>& contenders,
+                              int rounds = kRounds) {
+    std::vector<std::vector<double>> times(contenders.size());
+    for (const auto& work : contenders) {
         work();
-        times.push_back(double(timer.nsecsElapsed()) / 1e6);
     }
-    return MedianOf(times);
+    for (int i = 0; i < rounds; ++i) {
+        for (size_t c = 0; c < contenders.size(); ++c) {
+            times[c].push_back(MillisecondsOf(contenders[c]));
+        }
+    }
+    std::vector<double> medians;
+    for (const auto& series : times) {
+        medians.push_back(MedianOf(series));
+    }
+    return medians;
 }
 
 QByteArray Local(const QString& path) {
@@ -54,13 +69,17 @@ int Thumbnails(const QStringList& files) {
         const QString thumb = out.filePath(QStringLiteral("t.wdt"));
         const QString reference = out.filePath(QStringLiteral("t.jpg"));
         ImagingControl picture2;
-        const double ours = TimeOf([&] { murivista::WriteThumbnail(picture2, file, thumb); });
-        const double vips = TimeOf([&] {
-            vips::VImage::thumbnail(
-                Local(file).constData(), 32,
-                vips::VImage::option()->set("height", 32)->set("size", VIPS_SIZE_FORCE))
-                .write_to_file(Local(reference).constData());
+        const std::vector<double> medians = MediansOf({
+            [&] { murivista::WriteThumbnail(picture2, file, thumb); },
+            [&] {
+                vips::VImage::thumbnail(
+                    Local(file).constData(), 32,
+                    vips::VImage::option()->set("height", 32)->set("size", VIPS_SIZE_FORCE))
+                    .write_to_file(Local(reference).constData());
+            },
         });
+        const double ours = medians[0];
+        const double vips = medians[1];
         ratios.push_back(ours / vips);
         std::printf("%-44s %10.2f %10.2f %7.2f\n", qPrintable(QFileInfo(file).fileName()), ours,
                     vips, ours / vips);
@@ -69,50 +88,51 @@ int Thumbnails(const QStringList& files) {
     return 0;
 }
 
-double TimeProcess(const QString& program, const QStringList& arguments) {
-    return TimeOf(
-        [&] {
-            QProcess process;
-            process.start(program, arguments);
-            process.waitForFinished(-1);
-        },
-        3);
+void RunProcess(const QString& program, const QStringList& arguments) {
+    QProcess process;
+    process.start(program, arguments);
+    process.waitForFinished(-1);
 }
 
 int Wallpaper(const QString& file) {
     QTemporaryDir out;
     const QString bmp = out.filePath(QStringLiteral("w.bmp"));
     ImagingControl lead1;
-    const double ours = TimeOf([&] {
-        const murivista::FileInfo& info = lead1.GetFileInfo(file, 1);
-        lead1.Load(file, info.BitsPerPixel, info.Page, 1);
-        lead1.Size(1920, 1080, murivista::kSizeResample);
-        lead1.Save(bmp, murivista::format::Bmp, 24, -1, false);
-    });
     auto vipsThumbnail = [&] {
         return vips::VImage::thumbnail(
             Local(file).constData(), 1920,
             vips::VImage::option()->set("height", 1080)->set("size", VIPS_SIZE_FORCE));
     };
-    // libvips has no bitmap writer of its own: `vips thumbnail ... x.bmp` goes through
-    // ImageMagick; the pixels alone show the cost of decoding and resizing.
-    const double vipsBmp = TimeOf([&] {
-        vipsThumbnail().write_to_file(Local(out.filePath(QStringLiteral("v.bmp"))).constData());
+    const std::vector<double> medians = MediansOf({
+        [&] {
+            const murivista::FileInfo& info = lead1.GetFileInfo(file, 1);
+            lead1.Load(file, info.BitsPerPixel, info.Page, 1);
+            lead1.Size(1920, 1080, murivista::kSizeResample);
+            lead1.Save(bmp, murivista::format::Bmp, 24, -1, false);
+        },
+        // libvips has no bitmap writer of its own: `vips thumbnail ... x.bmp`
+        // goes through ImageMagick; the pixels alone show the cost of
+        // decoding and resizing.
+        [&] {
+            vipsThumbnail().write_to_file(Local(out.filePath(QStringLiteral("v.bmp"))).constData());
+        },
+        [&] {
+            size_t size = 0;
+            g_free(vipsThumbnail().write_to_memory(&size));
+        },
+        [&] {
+            RunProcess(QStringLiteral("convert"), {file, "-resize", "1920x1080!", "-type",
+                                                   "TrueColor", out.filePath("m.bmp")});
+        },
     });
-    const double vipsPixels = TimeOf([&] {
-        size_t size = 0;
-        g_free(vipsThumbnail().write_to_memory(&size));
-    });
-    const double magick =
-        TimeProcess(QStringLiteral("convert"),
-                    {file, "-resize", "1920x1080!", "-type", "TrueColor", out.filePath("m.bmp")});
+    const double ours = medians[0];
     std::printf("ours (load, resample, 24-bit bitmap): %8.1f ms\n", ours);
-    std::printf("libvips thumbnail + save .bmp:        %8.1f ms   ratio %.2f\n", vipsBmp,
-                ours / vipsBmp);
-    std::printf("libvips thumbnail to memory only:     %8.1f ms   ratio %.2f\n", vipsPixels,
-                ours / vipsPixels);
-    std::printf("ImageMagick convert -resize:          %8.1f ms   ratio %.2f\n", magick,
-                ours / magick);
+    std::printf("libvips thumbnail + save .bmp:        %8.1f ms   ratio %.2f\n", medians[1],
+                ours / medians[1]);
+    std::printf("libvips thumbnail to memory only:     %8.1f ms   ratio %.2f\n", medians[2],
+                ours / medians[2]);
+    std::printf("ImageMagick convert -resize:          %8.1f ms   ratio %.2f\n", medians[3],
+                ours / medians[3]);
     return 0;
 }
 
