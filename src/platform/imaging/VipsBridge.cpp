@@ -16,6 +16,14 @@ void EnsureVips() {
         g_log_set_handler(
             "VIPS", G_LOG_LEVEL_WARNING,
             [](const gchar*, GLogLevelFlags, const gchar*, gpointer) {}, nullptr);
+        // Scientific, slide and document loaders have no business with
+        // wallpapers; keeping them out narrows what a hostile file can reach.
+        for (const char* loader :
+             {"VipsForeignLoadMat", "VipsForeignLoadFits", "VipsForeignLoadOpenslide",
+              "VipsForeignLoadAnalyze", "VipsForeignLoadCsv", "VipsForeignLoadMatrix",
+              "VipsForeignLoadPdf", "VipsForeignLoadRaw"}) {
+            vips_operation_block_set(loader, TRUE);
+        }
         // Pictures are opened once each; caching decoded operations only costs memory.
         vips_cache_set_max(0);
     });

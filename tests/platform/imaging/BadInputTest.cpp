@@ -71,6 +71,11 @@ TEST(BadInput, EmptyMissingAndGarbageFilesAreUnreadable) {
         dir.WriteBytes("magic.tga", Garbage(40)),
         dir.WriteBytes("magic.pcx", "\x0a\x05\x01\x08" + Garbage(200)),
         dir.WriteBytes("page.eps", "%!PS-Adobe-3.0 EPSF-3.0\n%%BoundingBox: 0 0 10 10\n"),
+        // Documents are not pictures: their loader is kept out.
+        dir.WriteBytes("page.pdf", "%PDF-1.1\n1 0 obj<</Type/Catalog/Pages 2 0 R>>endobj\n"
+                                   "2 0 obj<</Type/Pages/Kids[3 0 R]/Count 1>>endobj\n"
+                                   "3 0 obj<</Type/Page/Parent 2 0 R/MediaBox[0 0 30 20]>>"
+                                   "endobj\ntrailer<</Root 1 0 R>>\n%%EOF\n"),
     };
     for (const QString& path : paths) {
         SCOPED_TRACE(path.toStdString());
