@@ -89,6 +89,8 @@ ImagingControl::ImagingControl(QObject* parent) : QObject(parent) {}
 ImagingControl::~ImagingControl() = default;
 
 const FileInfo& ImagingControl::GetFileInfo(const QString& path, int page) {
+    // A failed examination leaves no values of an earlier file behind.
+    info_ = FileInfo{};
     info_ = ExamineFile(path, page).info;
     return info_;
 }

@@ -35,11 +35,16 @@ int ErrorOfFullUse(const QString& path) {
 }
 
 int ErrorOfFileInfo(const QString& path) {
+    static FixtureDir dir;
+    static const QString earlier = dir.WriteImage("earlier.png", test::Quadrants(8, 8), "PNG");
     ImagingControl control;
+    control.GetFileInfo(earlier, 1);
     try {
         control.GetFileInfo(path, 1);
         return 0;
     } catch (const ImagingError& error) {
+        EXPECT_EQ(control.InfoWidth(), 0) << "nothing of the earlier file remains";
+        EXPECT_EQ(control.InfoFormat(), 0);
         return error.Code();
     }
 }
