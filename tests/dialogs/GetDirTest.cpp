@@ -85,7 +85,10 @@ TEST_F(GetDirTest, ListsStartAtTheStartOrTheirInitialDirectory) {
         EXPECT_EQ(Text1(form)->text(), Dir("a/b"));
         EXPECT_EQ(form.Dir1Path(), Dir("a/b"));
         auto* drives = form.findChild<QComboBox*>(QStringLiteral("Drive1"));
-        EXPECT_EQ(drives->currentData().toString(), QStorageInfo(Dir("a/b")).rootPath());
+        // Where the system lists no volume for the path (a chroot), its drive is the root.
+        const QStorageInfo volume(Dir("a/b"));
+        EXPECT_EQ(drives->currentData().toString(),
+                  volume.isValid() ? volume.rootPath() : QDir::rootPath());
         EXPECT_NE(drives->findData(QDir::rootPath()), -1) << "the root volume is a drive";
         Cancel(form);
     });
