@@ -1,7 +1,10 @@
 #include "platform/imaging/PendingPicture.h"
 
 #include "platform/imaging/ImagingError.h"
+#include "platform/imaging/JpegScaledDecoder.h"
 #include "platform/imaging/VipsBridge.h"
+
+#include <string_view>
 
 namespace murivista {
 
@@ -63,8 +66,22 @@ QString PendingPicture::FileNameWithOptions() const {
     return multiPage_ ? QStringLiteral("%1[page=%2]").arg(path_).arg(page_ - 1) : path_;
 }
 
+bool PendingPicture::IsJpeg() const {
+    return magickCoder_.isEmpty() && header_.get_typeof("vips-loader") != 0 &&
+           std::string_view(header_.get_string("vips-loader")) == "jpegload";
+}
+
 QImage PendingPicture::DecodeAtSize(int width, int height) const {
     try {
+        if (IsJpeg()) {
+            // libjpeg-turbo's scaled decode is leaner than the general loader
+            // for the big photographs wallpapers come from.
+            if (std::optional<QImage> covering = DecodeJpegCovering(path_, width, height)) {
+                return ToQImage(ToVImage(*covering).resize(
+                    double(width) / covering->width(),
+                    vips::VImage::option()->set("vscale", double(height) / covering->height())));
+            }
+        }
         if (!magickCoder_.isEmpty()) {
             // ImageMagick decodes whole pictures anyway: resize what it read.
             return ToQImage(header_.thumbnail_image(

@@ -32,6 +32,7 @@ public:
 
 private:
     vips::VImage Open(int loaderPage) const;
+    bool IsJpeg() const;
     QString FileNameWithOptions() const;
 
     QString path_;
