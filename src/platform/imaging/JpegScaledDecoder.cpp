@@ -1,7 +1,6 @@
 #include "platform/imaging/JpegScaledDecoder.h"
 
 #include "platform/imaging/ImagingError.h"
-#include "platform/imaging/PendingPicture.h"
 
 #include <QFile>
 #include <memory>
@@ -10,6 +9,9 @@
 namespace murivista {
 
 namespace {
+
+// Past this (about 100 MB of pixels) the streaming general path is used.
+constexpr qint64 kMaxScaledPixels = qint64(1) << 25;
 
 struct HandleDeleter {
     void operator()(void* handle) const { tjDestroy(handle); }
@@ -52,13 +54,16 @@ std::optional<QImage> DecodeJpegCovering(const QString& path, int width, int hei
                             &fileHeight, &subsampling, &colourspace) != 0) {
         Damaged(path, tjGetErrorStr2(decompressor.get()));
     }
+    if (fileWidth <= 0 || fileHeight <= 0) {
+        Damaged(path, "no picture in the file");
+    }
     if (colourspace == TJCS_CMYK || colourspace == TJCS_YCCK) {
         return std::nullopt;
     }
     const tjscalingfactor scale = CoveringScale(fileWidth, fileHeight, width, height);
     const int outWidth = TJSCALED(fileWidth, scale);
     const int outHeight = TJSCALED(fileHeight, scale);
-    if (qint64(outWidth) * outHeight > kMaxDecodedPixels) {
+    if (qint64(outWidth) * outHeight > kMaxScaledPixels) {
         return std::nullopt;
     }
     QImage image(outWidth, outHeight, QImage::Format_RGB888);

@@ -9,7 +9,7 @@ namespace murivista {
 // Decodes a JPEG file at the smallest of libjpeg's DCT scales (1/8 to 1/1)
 // that still covers width x height, so the larger part of a big photograph
 // is never computed. Empty when the file is no JPEG this path handles (CMYK,
-// or a scaled size too large to hold), so the caller can take the general
+// or a scaled size past about 100 MB), so the caller can take the general
 // path; throws ImagingError for damaged or truncated data.
 std::optional<QImage> DecodeJpegCovering(const QString& path, int width, int height);
 
