@@ -33,6 +33,11 @@ QByteArray ReadHead(const QString& path) {
     return head;
 }
 
+// Even streaming needs buffers a few lines high across the whole width, so
+// pictures beyond these are refused as soon as their header says so.
+constexpr qint64 kMaxSide = qint64(1) << 17;
+constexpr qint64 kMaxStreamedPixels = qint64(1) << 32;
+
 // GIF files are scanned whole up to this size for their frames' extent.
 constexpr qint64 kMaxGifBytes = qint64(256) << 20;
 
@@ -171,6 +176,15 @@ void ExamineWithVips(Examination& result, const QString& path, const QByteArray&
     result.info.Page = chosen;
 }
 
+void RefuseAbsurdSize(const QString& path, const FileInfo& info) {
+    if (info.Width > kMaxSide || info.Height > kMaxSide ||
+        qint64(info.Width) * info.Height > kMaxStreamedPixels) {
+        Unreadable(path, QStringLiteral("%1 x %2 pixels is too large a picture")
+                             .arg(info.Width)
+                             .arg(info.Height));
+    }
+}
+
 } // namespace
 
 Examination ExamineFile(const QString& path, int page) {
@@ -199,6 +213,7 @@ Examination ExamineFile(const QString& path, int page) {
             ExamineVideo(result, path, page);
         }
     }
+    RefuseAbsurdSize(path, result.info);
     return result;
 }
 

@@ -157,9 +157,15 @@ TEST(BadInput, HeadersAnnouncingHugePicturesAreNeverDecodedWhole) {
     const QString png = dir.WriteImage("s.png", test::Quadrants(16, 16), "PNG");
     const QString jpg = dir.WriteImage("s.jpg", test::Quadrants(16, 16), "JPEG");
     const QString bmp = dir.WriteImage("s.bmp", test::Quadrants(16, 16), "BMP");
-    const QStringList huge = {dir.WriteBytes("huge.png", HugePng(png)),
-                              dir.WriteBytes("huge.jpg", HugeJpeg(jpg)),
-                              dir.WriteBytes("huge.bmp", HugeBmp(bmp))};
+    // A JPEG XL header claiming 8388736 x 161 pixels (found by the fuzzer):
+    // even a streamed resize would need gigabytes of line buffers.
+    const QByteArray wideJxl =
+        QByteArray::fromHex("ff0a0085ff000001a4ff9aff00002a7100002a2a2a2a2a2a2a20535441525420"
+                            "534352495054202a2a2a2a2a2a2a2a00000000000000000002000000ce000000"
+                            "5700004a0a");
+    const QStringList huge = {
+        dir.WriteBytes("wide.jxl", wideJxl), dir.WriteBytes("huge.png", HugePng(png)),
+        dir.WriteBytes("huge.jpg", HugeJpeg(jpg)), dir.WriteBytes("huge.bmp", HugeBmp(bmp))};
     for (const QString& path : huge) {
         SCOPED_TRACE(path.toStdString());
         ImagingControl control;
