@@ -10,15 +10,12 @@
 #include "engine/ProgramFiles.h"
 #include "engine/WallpaperApplier.h"
 #include "platform/DesktopSettings.h"
-#include "platform/EventPump.h"
-#include "platform/ProgramEnd.h"
-#include "platform/Prompter.h"
 #include "platform/RandomSource.h"
-#include "platform/TickTimer.h"
 #include "platform/desktop/DesktopFactory.h"
 #include "platform/desktop/QtScreenInfo.h"
 #include "platform/desktop/QtSoundPlayer.h"
 #include "platform/imaging/ImagingControl.h"
+#include "support/QuietServices.h"
 
 #include <QElapsedTimer>
 #include <QFileInfo>
@@ -33,26 +30,11 @@
 #include <vector>
 
 using namespace murivista;
+using murivista::bench::QuietServices;
 
 namespace {
 
 const char* kDefaultPhoto = "/usr/share/backgrounds/mate/abstract/Elephants_5640x3172.jpg";
-
-// Services the change must not use.
-class QuietServices final : public Prompter, public EventPump, public TickTimer, public ProgramEnd {
-public:
-    MessageAnswer ShowMessage(const Message& message) override {
-        std::fprintf(stderr, "unexpected message: %s\n", qPrintable(message.text));
-        std::exit(1);
-    }
-    std::optional<QString> InputBox(const InputRequest&) override { return std::nullopt; }
-    std::optional<QString> OpenFileName(const FileDialogRequest&) override { return {}; }
-    std::optional<QString> SaveFileName(const FileDialogRequest&) override { return {}; }
-    void DoEvents() override {}
-    void SetInterval(int) override {}
-    int Interval() const override { return 0; }
-    [[noreturn]] void EndNow() override { std::exit(1); }
-};
 
 // Times the desktop's part of a change (the root window backend).
 class TimedDesktop final : public DesktopSettings {

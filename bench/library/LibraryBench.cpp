@@ -6,13 +6,8 @@
 #include "engine/ProgramFiles.h"
 #include "engine/Rotation.h"
 #include "library/LibraryFile.h"
-#include "platform/DesktopSettings.h"
-#include "platform/EventPump.h"
-#include "platform/ProgramEnd.h"
-#include "platform/Prompter.h"
 #include "platform/RandomSource.h"
-#include "platform/SoundPlayer.h"
-#include "platform/TickTimer.h"
+#include "support/QuietServices.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -25,37 +20,11 @@
 #include <vector>
 
 using namespace murivista;
+using murivista::bench::QuietServices;
 
 namespace {
 
 constexpr int PicturesPerFolder = 1000;
-
-// Services that must never be asked anything during the benchmark.
-class QuietServices final : public Prompter,
-                            public EventPump,
-                            public TickTimer,
-                            public ProgramEnd,
-                            public DesktopSettings,
-                            public ScreenInfo,
-                            public SoundPlayer {
-public:
-    MessageAnswer ShowMessage(const Message& message) override {
-        std::fprintf(stderr, "unexpected message: %s\n", qPrintable(message.text));
-        std::abort();
-    }
-    std::optional<QString> InputBox(const InputRequest&) override { return std::nullopt; }
-    std::optional<QString> OpenFileName(const FileDialogRequest&) override { return {}; }
-    std::optional<QString> SaveFileName(const FileDialogRequest&) override { return {}; }
-    void DoEvents() override {}
-    void SetInterval(int) override {}
-    int Interval() const override { return 0; }
-    [[noreturn]] void EndNow() override { std::abort(); }
-    void SetRegistryString(const QString&, const QString&, const QString&,
-                           const QString&) override {}
-    int SystemParametersInfo(int, int, const QString&, int) override { return 1; }
-    QSize PrimaryScreenSize() const override { return {1920, 1080}; }
-    void PlaySoundAsync(const QString&) override {}
-};
 
 using Clock = std::chrono::steady_clock;
 
