@@ -1,5 +1,7 @@
 #include "platform/imaging/BitmapFile.h"
 
+#include "platform/imaging/ByteWriter.h"
+
 #include <QPainter>
 #include <QtEndian>
 
@@ -9,15 +11,6 @@ namespace {
 
 constexpr int kInfoHeaderBytes = 40;
 constexpr int kFileHeaderBytes = 14;
-
-void PutLe16(QByteArray& out, quint16 value) {
-    const quint16 le = qToLittleEndian(value);
-    out.append(reinterpret_cast<const char*>(&le), 2);
-}
-void PutLe32(QByteArray& out, quint32 value) {
-    const quint32 le = qToLittleEndian(value);
-    out.append(reinterpret_cast<const char*>(&le), 4);
-}
 
 qsizetype RowBytes(int width, int bits) {
     return ((qsizetype(width) * bits + 31) / 32) * 4;

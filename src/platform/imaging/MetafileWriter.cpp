@@ -1,5 +1,7 @@
 #include "platform/imaging/MetafileWriter.h"
 
+#include "platform/imaging/ByteWriter.h"
+
 #include "platform/imaging/BitmapFile.h"
 
 #include <QtEndian>
@@ -13,15 +15,6 @@ constexpr quint16 kSetWindowOrg = 0x020B;
 constexpr quint16 kSetWindowExt = 0x020C;
 constexpr quint16 kStretchDib = 0x0F43;
 constexpr quint32 kSourceCopy = 0x00CC0020;
-
-void PutLe16(QByteArray& out, quint16 value) {
-    const quint16 le = qToLittleEndian(value);
-    out.append(reinterpret_cast<const char*>(&le), 2);
-}
-void PutLe32(QByteArray& out, quint32 value) {
-    PutLe16(out, quint16(value));
-    PutLe16(out, quint16(value >> 16));
-}
 
 // One record: size in 16-bit words, function, parameters.
 void PutRecord(QByteArray& out, quint16 function, const QByteArray& parameters) {

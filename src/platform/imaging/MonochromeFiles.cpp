@@ -1,5 +1,7 @@
 #include "platform/imaging/MonochromeFiles.h"
 
+#include "platform/imaging/ByteWriter.h"
+
 #include "platform/imaging/BitmapFile.h"
 
 #include <QPainter>
@@ -21,10 +23,6 @@ QImage BlackIsOne(const QImage& picture) {
         mono.setColorTable({qRgb(255, 255, 255), qRgb(0, 0, 0)});
     }
     return mono;
-}
-
-void PutBe16(QByteArray& out, quint16 value) {
-    out.append(char(value >> 8)).append(char(value));
 }
 
 // Apple PackBits: literal runs of up to 128 bytes and repeats of 2 to 128.

@@ -1,5 +1,7 @@
 #include "platform/imaging/TargaFile.h"
 
+#include "platform/imaging/ByteWriter.h"
+
 #include "platform/imaging/BitmapFile.h"
 
 namespace murivista {
@@ -8,10 +10,6 @@ namespace {
 
 constexpr char kTrueColour = 2;
 constexpr char kTopLeftOrigin = 0x20;
-
-void PutLe16(QByteArray& out, int value) {
-    out.append(char(value & 0xff)).append(char(value >> 8));
-}
 
 } // namespace
 
