@@ -2,6 +2,7 @@
 
 #include "engine/Program.h"
 #include "engine/ProgramFiles.h"
+#include "library/Library.h"
 #include "platform/DesktopSettings.h"
 #include "platform/Prompter.h"
 #include "platform/desktop/DesktopValues.h"
@@ -11,10 +12,10 @@
 namespace murivista {
 namespace {
 
-constexpr qint16 kTiled = 1;
-constexpr qint16 kStretched = 2;
-constexpr qint16 kScaled = 3;
-constexpr qint16 kCentred = 0;
+constexpr qint16 kTiled = qint16(WallpaperStyle::Tiled);
+constexpr qint16 kStretched = qint16(WallpaperStyle::Stretched);
+constexpr qint16 kScaled = qint16(WallpaperStyle::Scaled);
+constexpr qint16 kCentred = qint16(WallpaperStyle::Centred);
 
 void LoadInto(ImagingControl& lead1, const QString& path, qint16 page) {
     lead1.GetFileInfo(path, 1);
