@@ -8,13 +8,13 @@
 
 #include "engine/Program.h"
 #include "engine/ProgramFiles.h"
-#include "engine/WallpaperApplier.h"
 #include "platform/DesktopSettings.h"
 #include "platform/RandomSource.h"
 #include "platform/desktop/DesktopFactory.h"
 #include "platform/desktop/QtScreenInfo.h"
 #include "platform/desktop/QtSoundPlayer.h"
 #include "platform/imaging/ImagingControl.h"
+#include "render/WallpaperApplier.h"
 #include "support/QuietServices.h"
 
 #include <QElapsedTimer>

@@ -3,8 +3,8 @@
 // imaging_bench wallpaper FILE       load, resample to 1920 x 1080, save a 24-bit
 //                                     bitmap, against libvips and ImageMagick
 // imaging_bench thumbnail-once FILE  one thumbnail, for a peak-memory reading
-#include "library/ThumbnailCache.h"
 #include "platform/imaging/ImagingControl.h"
+#include "render/ThumbnailCache.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>

@@ -1,6 +1,6 @@
 // Writes the program's icon as the PNG files of an icon theme:
 // DIR/<size>x<size>/apps/murivista.png.
-#include "tray/ProgramIcon.h"
+#include "icon/ProgramIcon.h"
 
 #include <QDir>
 #include <cstdio>

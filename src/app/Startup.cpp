@@ -2,6 +2,7 @@
 
 #include "dialogs/Options.h"
 #include "engine/Program.h"
+#include "icon/ProgramIcon.h"
 #include "platform/EventPump.h"
 #include "platform/HomeDirectory.h"
 #include "platform/ProgramEnd.h"
@@ -11,7 +12,6 @@
 #include "platform/desktop/QtScreenInfo.h"
 #include "platform/desktop/QtSoundPlayer.h"
 #include "platform/widgets/WidgetPrompter.h"
-#include "tray/ProgramIcon.h"
 #include "tray/QtTrayIcon.h"
 #include "tray/SingleInstance.h"
 #include "tray/TaskBar.h"

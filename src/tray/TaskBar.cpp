@@ -4,9 +4,8 @@
 #include "engine/Program.h"
 #include "engine/Rotation.h"
 #include "engine/SettingsFile.h"
-#include "engine/WallpaperApplier.h"
+#include "icon/ProgramIcon.h"
 #include "library/LibraryFile.h"
-#include "library/ThumbnailCache.h"
 #include "library/ThumbnailPaths.h"
 #include "platform/EventPump.h"
 #include "platform/FileSystem.h"
@@ -14,8 +13,9 @@
 #include "platform/SoundPlayer.h"
 #include "platform/TickTimer.h"
 #include "platform/imaging/LoadPicture.h"
+#include "render/ThumbnailCache.h"
+#include "render/WallpaperApplier.h"
 #include "tray/LibraryWindowHost.h"
-#include "tray/ProgramIcon.h"
 #include "tray/TrayIcon.h"
 
 namespace murivista {

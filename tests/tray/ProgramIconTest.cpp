@@ -1,4 +1,4 @@
-#include "tray/ProgramIcon.h"
+#include "icon/ProgramIcon.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "library/ThumbnailCache.h"
+#include "render/ThumbnailCache.h"
 #include "tray/AgentFixture.h"
 
 #include <QFile>

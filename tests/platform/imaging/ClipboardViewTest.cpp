@@ -1,6 +1,6 @@
 #include "imaging/ImagingTestSupport.h"
 #include "platform/imaging/ImagingControl.h"
-#include "platform/imaging/ImagingView.h"
+#include "platform/widgets/ImagingView.h"
 
 #include <QApplication>
 #include <QBuffer>

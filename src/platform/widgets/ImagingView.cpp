@@ -1,4 +1,4 @@
-#include "platform/imaging/ImagingView.h"
+#include "platform/widgets/ImagingView.h"
 
 #include <QPainter>
 

@@ -1,4 +1,4 @@
-#include "engine/WallpaperApplier.h"
+#include "render/WallpaperApplier.h"
 #include "engine/ProgramFiles.h"
 #include "platform/imaging/ImagingControl.h"
 #include "support/TestProgram.h"

@@ -1,4 +1,4 @@
-#include "library/ThumbnailCache.h"
+#include "render/ThumbnailCache.h"
 #include "imaging/ImagingTestSupport.h"
 #include "library/ThumbnailPaths.h"
 #include "platform/imaging/ImagingControl.h"

@@ -1,4 +1,4 @@
-#include "library/ThumbnailCache.h"
+#include "render/ThumbnailCache.h"
 
 #include "engine/Program.h"
 #include "library/ThumbnailPaths.h"

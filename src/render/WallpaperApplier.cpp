@@ -1,4 +1,4 @@
-#include "engine/WallpaperApplier.h"
+#include "render/WallpaperApplier.h"
 
 #include "engine/Program.h"
 #include "engine/ProgramFiles.h"
