@@ -32,9 +32,8 @@ bool ConvertCtoB(Qt::CheckState state) {
 
 namespace {
 
-const QString NumberOfColours = QStringLiteral("NOC");
-const QString BitsPerPixel = QStringLiteral("BPP");
-constexpr int TimerTick = 1000;
+const QString kNumberOfColours = QStringLiteral("NOC");
+const QString kBitsPerPixel = QStringLiteral("BPP");
 
 bool Checked(const QCheckBox* box) {
     return ConvertCtoB(box->checkState());
@@ -65,7 +64,7 @@ void Options::LoadFromSettings() {
     for (const ThresholdBox& entry : thresholdBoxes_) {
         entry.box->setText(QString::number(settings.*entry.value));
     }
-    if (settings.ColourDisplay == NumberOfColours) {
+    if (settings.ColourDisplay == kNumberOfColours) {
         NOCOp->setChecked(true);
     } else {
         BPPOp->setChecked(true);
@@ -136,7 +135,7 @@ void Options::CheckChanged() {
     }
     if (Checked(chngOnTimer) != settings.ChangeOnTimer) {
         program_.flags().TickCount = 0;
-        program_.timer().SetInterval(Checked(chngOnTimer) ? TimerTick : 0);
+        program_.timer().SetInterval(Checked(chngOnTimer) ? kTickIntervalMs : 0);
     }
 }
 
@@ -168,7 +167,7 @@ void Options::StoreIntoSettings() {
     for (const FlagBox& entry : flagBoxes_) {
         settings.*entry.flag = Checked(entry.box);
     }
-    if (program_.library().CountPictures() > MaxLoadedThumbnails) {
+    if (program_.library().CountPictures() > kMaxLoadedThumbnails) {
         settings.LoadThumbnails = false;
     }
     settings.ChangeInterval = RoundToInt32(BoxNumber(chngHours) * 60 + BoxNumber(chngMinutes))
@@ -178,7 +177,7 @@ void Options::StoreIntoSettings() {
     for (const ThresholdBox& entry : thresholdBoxes_) {
         settings.*entry.value = RoundToInt16(BoxNumber(entry.box)).value_or(settings.*entry.value);
     }
-    settings.ColourDisplay = NOCOp->isChecked() ? NumberOfColours : BitsPerPixel;
+    settings.ColourDisplay = NOCOp->isChecked() ? kNumberOfColours : kBitsPerPixel;
 }
 
 void ShowOptionsDialog(Program& program, LibraryWindowView* window, QWidget* parent) {

@@ -23,7 +23,7 @@ namespace murivista {
 
 namespace {
 
-constexpr int NumberBoxWidth = 56;
+constexpr int kNumberBoxWidth = 56;
 constexpr qint64 MaxHours = 200;
 constexpr qint64 MaxMinutes = 59;
 
@@ -69,7 +69,7 @@ NumericBox* Options::AddThresholdBox(const char* name, qint16 Settings::*value, 
         return width ? size.width() : size.height();
     };
     NumericBox* box = Named(new NumericBox(limit), name);
-    box->setFixedWidth(NumberBoxWidth);
+    box->setFixedWidth(kNumberBoxWidth);
     thresholdBoxes_.push_back({box, value});
     return box;
 }
@@ -130,8 +130,8 @@ QFrame* Options::BuildGeneralFrame() {
     Label12 = NewLabel("Label12", QStringLiteral("Minutes"));
     chngHours = Named(new NumericBox([] { return MaxHours; }), "chngHours");
     chngMinutes = Named(new NumericBox([] { return MaxMinutes; }), "chngMinutes");
-    chngHours->setFixedWidth(NumberBoxWidth);
-    chngMinutes->setFixedWidth(NumberBoxWidth);
+    chngHours->setFixedWidth(kNumberBoxWidth);
+    chngMinutes->setFixedWidth(kNumberBoxWidth);
 
     auto* interval = new QHBoxLayout;
     interval->setContentsMargins(24, 0, 0, 0);

@@ -20,11 +20,12 @@ namespace murivista {
 
 namespace {
 
-const QString NoPicturesText =
+const QString kNoPicturesText =
     QStringLiteral("There Are No Pictures In The Database To Switch Between.");
 
 void ShowNoPictures(Program& program) {
-    ShowMessage(program.prompter(), NoPicturesText, QStringLiteral("Error"), MessageIcon::Critical);
+    ShowMessage(program.prompter(), kNoPicturesText, QStringLiteral("Error"),
+                MessageIcon::Critical);
 }
 
 void ClearAllPositions(Program& program) {

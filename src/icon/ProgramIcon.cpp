@@ -8,7 +8,7 @@ namespace murivista {
 
 namespace {
 
-constexpr int IconSizes[] = {16, 22, 24, 32, 48, 64, 128, 256};
+constexpr int kIconSizes[] = {16, 22, 24, 32, 48, 64, 128, 256};
 
 void DrawHills(QPainter& painter, const QRectF& area) {
     const qreal w = area.width();
@@ -67,7 +67,7 @@ QImage DrawProgramIcon(int size) {
 
 QIcon ProgramIcon() {
     QIcon icon;
-    for (const int size : IconSizes) {
+    for (const int size : kIconSizes) {
         icon.addPixmap(QPixmap::fromImage(DrawProgramIcon(size)));
     }
     return icon;

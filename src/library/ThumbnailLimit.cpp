@@ -8,7 +8,7 @@
 namespace murivista {
 
 void CheckThumbnailLimit(Program& program) {
-    if (program.library().CountPictures() <= MaxLoadedThumbnails ||
+    if (program.library().CountPictures() <= kMaxLoadedThumbnails ||
         !program.settings().LoadThumbnails) {
         return;
     }

@@ -4,7 +4,7 @@ namespace murivista {
 
 class Program;
 
-inline constexpr int MaxLoadedThumbnails = 400;
+inline constexpr int kMaxLoadedThumbnails = 400;
 
 // Switches thumbnails off, with the message, while the library holds more
 // pictures than the tree can show thumbnails for.

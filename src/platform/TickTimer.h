@@ -6,6 +6,10 @@
 
 namespace murivista {
 
+// The timer ticks once a second while it runs; the change interval is
+// counted in ticks.
+inline constexpr int kTickIntervalMs = 1000;
+
 // The tray agent's one timer: interval 0 means stopped.
 class TickTimer {
 public:

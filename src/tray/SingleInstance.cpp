@@ -8,20 +8,20 @@ namespace murivista {
 
 namespace {
 
-const QString LockFileName = QStringLiteral("murivista.lock");
-const QString SocketFileName = QStringLiteral("murivista.socket");
-const QByteArray OpenRequest = "open-library-window\n";
-const QByteArray Acknowledgement = "ok\n";
-constexpr int AnswerTimeoutMs = 5000;
+const QString kLockFileName = QStringLiteral("murivista.lock");
+const QString kSocketFileName = QStringLiteral("murivista.socket");
+const QByteArray kOpenRequest = "open-library-window\n";
+const QByteArray kAcknowledgement = "ok\n";
+constexpr int kAnswerTimeoutMs = 5000;
 // sun_path holds 108 bytes on Linux, 104 on the BSDs and macOS.
-constexpr int MaxSocketPath = 100;
+constexpr int kMaxSocketPath = 100;
 
 } // namespace
 
 QString InstanceSocketName(const QString& homePath) {
 #ifndef Q_OS_WIN
-    const QString inHome = QDir(homePath).filePath(SocketFileName);
-    if (inHome.toLocal8Bit().size() < MaxSocketPath) {
+    const QString inHome = QDir(homePath).filePath(kSocketFileName);
+    if (inHome.toLocal8Bit().size() < kMaxSocketPath) {
         return inHome;
     }
 #endif
@@ -33,7 +33,7 @@ QString InstanceSocketName(const QString& homePath) {
 }
 
 SingleInstance::SingleInstance(const QString& homePath)
-    : homePath_(homePath), lock_(QDir(homePath).filePath(LockFileName)) {
+    : homePath_(homePath), lock_(QDir(homePath).filePath(kLockFileName)) {
     // Only a lock whose owner process is gone counts as stale.
     lock_.setStaleLockTime(0);
 }
@@ -80,8 +80,8 @@ void SingleInstance::Answer(QLocalSocket* socket) {
     if (!socket->canReadLine()) {
         return;
     }
-    if (socket->readLine() == OpenRequest) {
-        socket->write(Acknowledgement);
+    if (socket->readLine() == kOpenRequest) {
+        socket->write(kAcknowledgement);
         socket->flush();
         onSecondStart_();
     }
@@ -90,19 +90,19 @@ void SingleInstance::Answer(QLocalSocket* socket) {
 bool SingleInstance::AskRunningAgent(const QString& homePath) {
     QLocalSocket socket;
     socket.connectToServer(InstanceSocketName(homePath));
-    if (!socket.waitForConnected(AnswerTimeoutMs)) {
+    if (!socket.waitForConnected(kAnswerTimeoutMs)) {
         return false;
     }
-    socket.write(OpenRequest);
-    if (!socket.waitForBytesWritten(AnswerTimeoutMs)) {
+    socket.write(kOpenRequest);
+    if (!socket.waitForBytesWritten(kAnswerTimeoutMs)) {
         return false;
     }
     while (!socket.canReadLine()) {
-        if (!socket.waitForReadyRead(AnswerTimeoutMs)) {
+        if (!socket.waitForReadyRead(kAnswerTimeoutMs)) {
             return false;
         }
     }
-    return socket.readLine() == Acknowledgement;
+    return socket.readLine() == kAcknowledgement;
 }
 
 } // namespace murivista

@@ -22,8 +22,7 @@ namespace murivista {
 
 namespace {
 
-constexpr int TimerTick = 1000;
-const QString AgentCaption = QStringLiteral("Murivista");
+const QString kAgentCaption = QStringLiteral("Murivista");
 
 // Clears a flag when the handler leaves, also through an exception.
 class FlagHold {
@@ -74,7 +73,7 @@ bool TaskBar::StartUp() {
     }
     flags.InTray = true;
     if (program_.settings().ChangeOnTimer) {
-        program_.timer().SetInterval(TimerTick);
+        program_.timer().SetInterval(kTickIntervalMs);
     }
     startedUp_ = true;
     // Told after the start-up change, so that the message does not hold it up.
@@ -90,7 +89,7 @@ bool TaskBar::StartUp() {
 void TaskBar::AddTrayIcon() {
     noNotificationArea_ = !icon_.IsAvailable();
     // Added all the same: the icon appears once a notification area starts.
-    icon_.Add(ProgramIcon(), AgentCaption, menu_.Menu(),
+    icon_.Add(ProgramIcon(), kAgentCaption, menu_.Menu(),
               [this](int message) { HandleTrayMessage(message); });
 }
 
@@ -100,7 +99,7 @@ void TaskBar::TellNoNotificationArea() {
                                "its icon cannot be shown. Murivista keeps running and changes the "
                                "wallpaper as set in its options. The icon appears as soon as a "
                                "notification area is started."),
-                AgentCaption, MessageIcon::Information);
+                kAgentCaption, MessageIcon::Information);
 }
 
 void TaskBar::HandleTrayMessage(int message) {
@@ -270,7 +269,7 @@ void TaskBar::SecondStartRequested() {
     if (window_) {
         window_->Open();
     } else {
-        icon_.ShowNotice(AgentCaption, QStringLiteral("Murivista is already running."));
+        icon_.ShowNotice(kAgentCaption, QStringLiteral("Murivista is already running."));
     }
 }
 
