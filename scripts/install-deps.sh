@@ -19,7 +19,7 @@ PACKAGES=(
   libglib2.0-dev libglib2.0-bin libxcb1-dev dbus dbus-x11
   # tests
   libgtest-dev libgmock-dev libbenchmark-dev
-  xvfb x11-utils x11-apps xdotool openbox trayer
+  xvfb x11-utils x11-apps xdotool openbox trayer pulseaudio pulseaudio-utils
   # benchmark references and sample pictures
   mate-backgrounds feh xwallpaper time hyperfine
 )

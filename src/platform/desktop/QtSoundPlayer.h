@@ -5,14 +5,18 @@
 #include <QString>
 #include <memory>
 
-class QSoundEffect;
+class QAudioSink;
+class QBuffer;
 
 namespace murivista {
 
-// WAV files through QSoundEffect, which plays on while the program goes on.
-// A new sound stops the one playing. A file that is missing, unreadable or
-// not a WAV file plays nothing; so does a machine without an audio device.
-// Needs a Qt application object.
+// WAV files through the default audio output, playing on while the program
+// goes on. A new sound stops the one playing. A file that is missing,
+// unreadable or not an uncompressed WAV file plays nothing; so does a
+// machine without an audio device. Needs a Qt application object.
+//
+// The samples are decoded here and fed to a QAudioSink: QSoundEffect's
+// shared sample cache can deadlock when the program exits after a sound.
 class QtSoundPlayer final : public SoundPlayer {
 public:
     QtSoundPlayer();
@@ -22,9 +26,16 @@ public:
 
     // The file playing or about to play; empty when there is none.
     QString Current() const;
+    // Whether an audio stream is open for the current sound; it closes when
+    // the sound has played to its end.
+    bool Playing() const;
 
 private:
-    std::unique_ptr<QSoundEffect> effect_; // made on the first sound
+    void Stop();
+
+    std::unique_ptr<QAudioSink> sink_;
+    std::unique_ptr<QBuffer> samples_;
+    QString current_;
 };
 
 } // namespace murivista

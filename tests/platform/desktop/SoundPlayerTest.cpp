@@ -11,32 +11,63 @@
 namespace murivista::test {
 namespace {
 
+void AppendU16(QByteArray& bytes, quint16 v) {
+    const quint16 le = qToLittleEndian(v);
+    bytes.append(reinterpret_cast<const char*>(&le), 2);
+}
+
+void AppendU32(QByteArray& bytes, quint32 v) {
+    const quint32 le = qToLittleEndian(v);
+    bytes.append(reinterpret_cast<const char*>(&le), 4);
+}
+
+QByteArray Chunk(const char* id, const QByteArray& body) {
+    QByteArray chunk(id, 4);
+    AppendU32(chunk, quint32(body.size()));
+    chunk.append(body);
+    if (body.size() % 2) {
+        chunk.append('\0');
+    }
+    return chunk;
+}
+
+struct WaveLayout {
+    quint16 tag = 1; // PCM
+    quint16 channels = 1;
+    quint32 rate = 8000;
+    quint16 bits = 8;
+    bool extensible = false;
+};
+
+QByteArray FormatChunk(const WaveLayout& layout) {
+    QByteArray body;
+    AppendU16(body, layout.extensible ? 0xFFFE : layout.tag);
+    AppendU16(body, layout.channels);
+    AppendU32(body, layout.rate);
+    AppendU32(body, layout.rate * layout.channels * layout.bits / 8);
+    AppendU16(body, layout.channels * layout.bits / 8);
+    AppendU16(body, layout.bits);
+    if (layout.extensible) {
+        AppendU16(body, 22);
+        AppendU16(body, layout.bits);
+        AppendU32(body, 0);
+        AppendU16(body, layout.tag); // first two bytes of the sub-format GUID
+        body.append(QByteArray(14, '\x11'));
+    }
+    return Chunk("fmt ", body);
+}
+
+QByteArray Riff(const QByteArray& chunks) {
+    QByteArray wave("RIFF");
+    AppendU32(wave, quint32(4 + chunks.size()));
+    wave.append("WAVE");
+    wave.append(chunks);
+    return wave;
+}
+
 // A tenth of a second of 8 kHz, 8-bit mono silence.
 QByteArray WaveBytes() {
-    constexpr quint32 samples = 800;
-    QByteArray wave;
-    const auto u32 = [&](quint32 v) {
-        const quint32 le = qToLittleEndian(v);
-        wave.append(reinterpret_cast<const char*>(&le), 4);
-    };
-    const auto u16 = [&](quint16 v) {
-        const quint16 le = qToLittleEndian(v);
-        wave.append(reinterpret_cast<const char*>(&le), 2);
-    };
-    wave.append("RIFF");
-    u32(36 + samples);
-    wave.append("WAVEfmt ");
-    u32(16);
-    u16(1);    // PCM
-    u16(1);    // mono
-    u32(8000); // samples a second
-    u32(8000); // bytes a second
-    u16(1);    // block
-    u16(8);    // bits
-    wave.append("data");
-    u32(samples);
-    wave.append(QByteArray(samples, char(0x80)));
-    return wave;
+    return Riff(FormatChunk({}) + Chunk("data", QByteArray(800, char(0x80))));
 }
 
 class SoundPlayerTest : public ::testing::Test {
@@ -70,7 +101,7 @@ TEST_F(SoundPlayerTest, OnlyWaveFilesCountAsWaveFiles) {
         {directory.path(), false},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(IsWaveFile(c.path), c.wave) << qPrintable(c.path);
+        EXPECT_EQ(ReadWaveFile(c.path).has_value(), c.wave) << qPrintable(c.path);
     }
 }
 
@@ -88,6 +119,49 @@ TEST_F(SoundPlayerTest, PlaysWavesAndQuietlyIgnoresTheRest) {
         player.PlaySoundAsync(ding);
         player.PlaySoundAsync(other); // stops the sound before, plays nothing
         EXPECT_EQ(player.Current(), QString()) << qPrintable(other);
+    }
+}
+
+TEST_F(SoundPlayerTest, ReadsTheSamplesOfUncompressedWaves) {
+    const QByteArray stereo16 = QByteArray::fromHex("0100ffff02000300");
+    const struct {
+        const char* what;
+        QByteArray bytes;
+        std::optional<WaveSound> expected;
+    } cases[] = {
+        {"8-bit mono", WaveBytes(),
+         WaveSound{8000, 1, WaveSound::Sample::UInt8, QByteArray(800, char(0x80))}},
+        {"16-bit stereo after a LIST chunk of odd size",
+         Riff(Chunk("LIST", "abc") + FormatChunk({1, 2, 44100, 16}) + Chunk("data", stereo16)),
+         WaveSound{44100, 2, WaveSound::Sample::Int16, stereo16}},
+        {"24-bit widened to 32",
+         Riff(FormatChunk({1, 1, 48000, 24}) + Chunk("data", QByteArray::fromHex("010203fffefd"))),
+         WaveSound{48000, 1, WaveSound::Sample::Int32, QByteArray::fromHex("0001020300fffefd")}},
+        {"float in the extensible form",
+         Riff(FormatChunk({3, 1, 22050, 32, true}) + Chunk("data", QByteArray(8, '\0'))),
+         WaveSound{22050, 1, WaveSound::Sample::Float, QByteArray(8, '\0')}},
+        {"a data chunk cut short keeps its whole frames",
+         Riff(FormatChunk({1, 2, 8000, 16}) + QByteArray("data\x40\0\0\0", 8) +
+              QByteArray::fromHex("0100020003")),
+         WaveSound{8000, 2, WaveSound::Sample::Int16, QByteArray::fromHex("01000200")}},
+        {"compressed (ADPCM)", Riff(FormatChunk({2, 1, 8000, 4}) + Chunk("data", "xx")),
+         std::nullopt},
+        {"no format chunk", Riff(Chunk("data", "xx")), std::nullopt},
+        {"no data chunk", Riff(FormatChunk({})), std::nullopt},
+        {"no channels", Riff(FormatChunk({1, 0, 8000, 8}) + Chunk("data", "xx")), std::nullopt},
+        {"an AVI", QByteArray("RIFF\x04\0\0\0AVI LIST", 16), std::nullopt},
+    };
+    for (const auto& c : cases) {
+        const std::optional<WaveSound> sound =
+            ReadWaveFile(Write(QStringLiteral("sound.wav"), c.bytes));
+        ASSERT_EQ(sound.has_value(), c.expected.has_value()) << c.what;
+        if (!sound) {
+            continue;
+        }
+        EXPECT_EQ(sound->sampleRate, c.expected->sampleRate) << c.what;
+        EXPECT_EQ(sound->channels, c.expected->channels) << c.what;
+        EXPECT_EQ(sound->sample, c.expected->sample) << c.what;
+        EXPECT_EQ(sound->frames.toHex(), c.expected->frames.toHex()) << c.what;
     }
 }
 
