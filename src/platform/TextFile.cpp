@@ -11,7 +11,9 @@ std::optional<TextFileReader> TextFileReader::Open(const QString& path) {
     if (!file.open(QIODevice::ReadOnly)) {
         return std::nullopt;
     }
-    QStringDecoder decode(QStringDecoder::System);
+    // Stateless: the whole file is decoded at once, so a character the file
+    // ends inside becomes a replacement character instead of vanishing.
+    QStringDecoder decode(QStringDecoder::System, QStringConverter::Flag::Stateless);
     QString text = decode(file.readAll());
     QStringList lines = text.split(QLatin1Char('\n'));
     // A final line end does not start another line.

@@ -80,3 +80,15 @@ TEST(TextFileWriter, ReportsAFileThatCannotBeWritten) {
     EXPECT_FALSE(result.error.isEmpty());
     EXPECT_TRUE(QFileInfo(path).isDir());
 }
+
+TEST(TextFileReader, AFileEndingInsideACharacterReadsAsIfTheLineWereEnded) {
+    QTemporaryDir dir;
+    const QString replacement(QChar::ReplacementCharacter);
+    EXPECT_EQ(ReadAll(WriteBytes(dir, "\xC5")), QStringList{replacement});
+    for (const QByteArray tail : {"\xC5", "\xE2\x82", "\xF0\x9F\x98"}) {
+        const QStringList ended = ReadAll(WriteBytes(dir, "one\r\ntwo" + tail + "\r\n"));
+        ASSERT_EQ(ended.size(), 2);
+        EXPECT_TRUE(ended[1].startsWith(QStringLiteral("two") + replacement));
+        EXPECT_EQ(ReadAll(WriteBytes(dir, "one\r\ntwo" + tail)), ended) << tail.toHex().constData();
+    }
+}
