@@ -15,6 +15,9 @@ QString FileNamePart(const QString& path) {
 
 QString FindCaseInsensitive(const QString& directory, const QString& name) {
     QDir dir(directory);
+    if (name.isEmpty()) {
+        return dir.path(); // no entry: the directory itself, never an ordinary file
+    }
     if (dir.exists(name)) {
         return dir.filePath(name);
     }

@@ -12,7 +12,8 @@ QString FileNamePart(const QString& path);
 
 // `name` inside `directory`, matched without regard to case: an existing
 // entry whose name differs only in case is returned as it is spelled on disk;
-// otherwise the path with `name` as given.
+// otherwise the path with `name` as given. An empty name gives the directory
+// itself, without asking the file system.
 QString FindCaseInsensitive(const QString& directory, const QString& name);
 
 } // namespace murivista
