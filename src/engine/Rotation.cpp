@@ -173,7 +173,7 @@ void LoadShownList(Program& program) {
             if (!line) {
                 FatalErrorRecovery(program);
             }
-            shown.Mark(i, j, LeadingNumber(line->trimmed()).value_or(0) == 1.0);
+            shown.Mark(i, j, LeadingNumber(*line).value_or(0) == 1.0);
             if (reader->AtEnd()) {
                 break;
             }

@@ -1,6 +1,7 @@
 #include "library/Library.h"
 
 #include "platform/FileSystem.h"
+#include "platform/Trim.h"
 
 namespace murivista {
 
@@ -18,9 +19,9 @@ QString ThumbFileFor(const QString& name) {
     if (dot < 0) {
         // Real thumbnail names hold no "." before ".wdt", so this one
         // cannot collide with any of them.
-        return name.trimmed() + QStringLiteral(".noext.wdt");
+        return TrimSpaces(name) + QStringLiteral(".noext.wdt");
     }
-    return name.left(dot).trimmed() + QStringLiteral(".wdt");
+    return TrimSpaces(name.left(dot)) + QStringLiteral(".wdt");
 }
 
 Library::Library() : folders_(1) {}
@@ -57,7 +58,7 @@ void Library::Release() {
 qint16 Library::FindFolder(const QString& name) const {
     for (int i = 1; i <= FolderCount(); ++i) {
         const Folder& folder = folders_[i];
-        if (folder.IsLive() && folder.Name.trimmed() == name) {
+        if (folder.IsLive() && TrimSpaces(folder.Name) == name) {
             return folder.Index;
         }
     }
@@ -68,11 +69,11 @@ qint16 Library::FindPicture(const QString& name, qint16 folderSlot) const {
     if (!HasFolderSlot(folderSlot)) {
         return 0;
     }
-    const QString wanted = name.trimmed();
+    const QString wanted = TrimSpaces(name);
     const Folder& folder = folders_[folderSlot];
     for (int j = 1; j <= folder.PictureCount(); ++j) {
         const Picture& picture = folder.Pictures[j];
-        if (picture.Deleted == 0 && picture.Name.trimmed() == wanted) {
+        if (picture.Deleted == 0 && TrimSpaces(picture.Name) == wanted) {
             return static_cast<qint16>(j);
         }
     }
@@ -80,7 +81,7 @@ qint16 Library::FindPicture(const QString& name, qint16 folderSlot) const {
 }
 
 QString Library::FolderOfPicture(const QString& name) const {
-    const QString wanted = name.trimmed();
+    const QString wanted = TrimSpaces(name);
     for (int i = 1; i <= FolderCount(); ++i) {
         const Folder& folder = folders_[i];
         if (!folder.IsLive()) {
@@ -88,8 +89,8 @@ QString Library::FolderOfPicture(const QString& name) const {
         }
         for (int j = 1; j <= folder.PictureCount(); ++j) {
             const Picture& picture = folder.Pictures[j];
-            if (picture.Deleted == 0 && picture.Name.trimmed() == wanted) {
-                return folder.Name.trimmed();
+            if (picture.Deleted == 0 && TrimSpaces(picture.Name) == wanted) {
+                return TrimSpaces(folder.Name);
             }
         }
     }

@@ -9,6 +9,7 @@
 #include "platform/NumberConversion.h"
 #include "platform/Prompter.h"
 #include "platform/TextFile.h"
+#include "platform/Trim.h"
 
 #include <QFile>
 
@@ -40,7 +41,7 @@ std::optional<qint16> ReadCount(const QString& line) {
 
 // A style or frame line: the leading number, 0 when there is none.
 std::optional<qint16> ReadSmallNumber(const QString& line) {
-    return RoundToInt16(LeadingNumber(line.trimmed()).value_or(0));
+    return RoundToInt16(LeadingNumber(line).value_or(0));
 }
 
 class LibraryReader {
@@ -96,7 +97,7 @@ private:
         if (!path) {
             return ReadEnd::EndedEarly;
         }
-        if (!IsOrdinaryFile(path->trimmed())) {
+        if (!IsStoredFile(*path)) {
             Drop(folderSlot, *path);
             return SkipLines(3) ? ReadEnd::Complete : ReadEnd::EndedEarly;
         }
@@ -115,7 +116,7 @@ private:
         Picture picture = Picture::FromPath(*path, static_cast<qint16>(folder.PictureCount() + 1));
         picture.Style = *styleValue;
         picture.Frame = *frameValue;
-        picture.SoundFile = sound->trimmed();
+        picture.SoundFile = TrimSpaces(*sound);
         folder.Pictures.append(picture);
         return ReadEnd::Complete;
     }

@@ -3,6 +3,7 @@
 #include "engine/ProgramFiles.h"
 #include "platform/FileSystem.h"
 #include "platform/HomeDirectory.h"
+#include "platform/Trim.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -14,7 +15,7 @@ QString ThumbnailDirectory(const HomeDirectory& home) {
 }
 
 QString ThumbnailFilePath(const HomeDirectory& home, const QString& thumbFile) {
-    return FindCaseInsensitive(ThumbnailDirectory(home), thumbFile.trimmed());
+    return FindCaseInsensitive(ThumbnailDirectory(home), TrimSpaces(thumbFile));
 }
 
 void MakeThumbnailDir(const HomeDirectory& home) {

@@ -1,5 +1,7 @@
 #include "platform/FileSystem.h"
 
+#include "platform/Trim.h"
+
 #include <QDir>
 #include <QFileInfo>
 
@@ -7,6 +9,10 @@ namespace murivista {
 
 bool IsOrdinaryFile(const QString& path) {
     return QFileInfo(path).isFile();
+}
+
+bool IsStoredFile(const QString& storedPath) {
+    return IsOrdinaryFile(TrimSpaces(storedPath));
 }
 
 QString FileNamePart(const QString& path) {

@@ -7,6 +7,10 @@ namespace murivista {
 // An existing file that is not a directory.
 bool IsOrdinaryFile(const QString& path);
 
+// The same test for a path as the library stores it: with the spaces around
+// it trimmed, wherever a stored path meets the file system.
+bool IsStoredFile(const QString& storedPath);
+
 // The file name part of a stored path: everything after the last separator.
 QString FileNamePart(const QString& path);
 

@@ -3,6 +3,7 @@
 #include "engine/Program.h"
 #include "library/ThumbnailPaths.h"
 #include "platform/FileSystem.h"
+#include "platform/Trim.h"
 #include "platform/imaging/ImagingControl.h"
 #include "platform/imaging/LoadPicture.h"
 
@@ -52,7 +53,7 @@ QImage FixedPictureImage(const HomeDirectory& home, FixedPicture which) {
 
 void MakeThumbnail(Program& program, ImagingControl& picture2, qint16 folder, qint16 picture) {
     const Picture& entry = program.library().FolderAt(folder).Pictures[picture];
-    WriteThumbnail(picture2, entry.Path.trimmed(),
+    WriteThumbnail(picture2, TrimSpaces(entry.Path),
                    ThumbnailFilePath(program.Home(), entry.ThumbFile));
 }
 

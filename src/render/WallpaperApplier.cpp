@@ -5,6 +5,7 @@
 #include "library/Library.h"
 #include "platform/DesktopSettings.h"
 #include "platform/Prompter.h"
+#include "platform/Trim.h"
 #include "platform/desktop/DesktopValues.h"
 #include "platform/imaging/ImagingControl.h"
 #include "platform/imaging/LoadPicture.h"
@@ -63,7 +64,7 @@ void TellUserItFailed(Program& program) {
 
 void ApplyWallpaper(Program& program, ImagingControl& lead1, const QString& storedPath,
                     qint16 style, qint16 page) {
-    const QString path = storedPath.trimmed();
+    const QString path = TrimSpaces(storedPath);
     if (path.isEmpty()) {
         return;
     }

@@ -12,6 +12,7 @@
 #include "platform/Prompter.h"
 #include "platform/SoundPlayer.h"
 #include "platform/TickTimer.h"
+#include "platform/Trim.h"
 #include "platform/imaging/LoadPicture.h"
 #include "render/ThumbnailCache.h"
 #include "render/WallpaperApplier.h"
@@ -159,7 +160,7 @@ void TaskBar::LoadInNextPicture() {
 
 QPixmap TaskBar::ThumbnailOrPlaceholder(const QString& thumbFile) const {
     // An empty name gives the directory itself, which is no file.
-    const QString path = ThumbnailFilePath(program_.Home(), thumbFile.trimmed());
+    const QString path = ThumbnailFilePath(program_.Home(), thumbFile);
     if (IsOrdinaryFile(path)) {
         const QImage thumbnail = LoadPicture(path);
         if (!thumbnail.isNull()) {
@@ -193,7 +194,7 @@ void TaskBar::ApplyCurrentPicture() {
     // A copy: the change lets events run, and they may change the library.
     const Picture picture =
         program_.library().FolderAt(positions.CurrentFolder).Pictures[positions.CurrentPicture];
-    if (!IsOrdinaryFile(picture.Path)) {
+    if (!IsStoredFile(picture.Path)) {
         ShowMessage(
             program_.prompter(),
             QStringLiteral("Murivista was unable to find this picture, this could be due to the "
@@ -206,8 +207,8 @@ void TaskBar::ApplyCurrentPicture() {
         return;
     }
     ApplyWallpaper(program_, LEAD1_, picture.Path, picture.Style, picture.Frame);
-    if (program_.settings().PlaySounds && IsOrdinaryFile(picture.SoundFile)) {
-        program_.sound().PlaySoundAsync(picture.SoundFile);
+    if (program_.settings().PlaySounds && IsStoredFile(picture.SoundFile)) {
+        program_.sound().PlaySoundAsync(TrimSpaces(picture.SoundFile));
     }
 }
 

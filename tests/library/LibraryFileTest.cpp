@@ -129,6 +129,18 @@ TEST_F(LibraryFileTest, PathIsKeptUntrimmedAndTestedTrimmed) {
     EXPECT_EQ(library().FolderAt(1).Name, QStringLiteral(" Folder "));
 }
 
+TEST_F(LibraryFileTest, OnlySpacesAreTrimmedForTheExistenceTest) {
+    const QString path = t.MakePictureFile(QStringLiteral("sea.jpg"));
+    WriteLibrary(QStringList{QStringLiteral("1"), QStringLiteral("F"), QStringLiteral("2")} +
+                 Block(QStringLiteral("\t") + path) +
+                 Block(QStringLiteral(" ") + path, " 0 ", " 1 ", QStringLiteral(" \t/s/a.wav ")));
+    t.prompter.ExpectMessage(DroppedPicturesMessage());
+    LoadLibrary(t.program());
+    ASSERT_EQ(library().FolderAt(1).PictureCount(), 1) << "no file is named with a tab";
+    EXPECT_EQ(library().FolderAt(1).Pictures[1].Path, QStringLiteral(" ") + path);
+    EXPECT_EQ(library().FolderAt(1).Pictures[1].SoundFile, QStringLiteral("\t/s/a.wav"));
+}
+
 TEST_F(LibraryFileTest, DeletedEntriesAreNotWritten) {
     const qint16 kept = library().AppendFolder(QStringLiteral("Kept"));
     Picture live = Picture::FromPath(QStringLiteral("/p/live.jpg"), 1);

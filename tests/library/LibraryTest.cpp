@@ -103,3 +103,21 @@ TEST(Library, CountsPastSixteenBits) {
     }
     EXPECT_EQ(library.CountPictures(), 60000);
 }
+
+TEST(Library, TrimmingRemovesSpacesOnlyNotTabsOrLineEnds) {
+    Library library;
+    const qint16 tabbed = library.AppendFolder(QStringLiteral("\tHolidays"));
+    library.FolderAt(tabbed).Pictures.append(
+        Picture::FromPath(QStringLiteral("/p/\tbeach.jpg"), 1));
+    const qint16 spaced = library.AppendFolder(QStringLiteral("  Holidays "));
+    library.FolderAt(spaced).Pictures.append(Picture::FromPath(QStringLiteral("/p/sea.jpg\r"), 1));
+
+    EXPECT_EQ(library.FindFolder(QStringLiteral("Holidays")), spaced);
+    EXPECT_EQ(library.FindFolder(QStringLiteral("\tHolidays")), tabbed);
+    EXPECT_EQ(library.FindPicture(QStringLiteral("beach.jpg"), tabbed), 0);
+    EXPECT_EQ(library.FindPicture(QStringLiteral(" \tbeach.jpg "), tabbed), 1);
+    EXPECT_EQ(library.FindPicture(QStringLiteral("sea.jpg"), spaced), 0);
+    EXPECT_EQ(library.FolderOfPicture(QStringLiteral("\tbeach.jpg")), QStringLiteral("\tHolidays"));
+    EXPECT_EQ(library.FolderOfPicture(QStringLiteral("sea.jpg\r ")), QStringLiteral("Holidays"));
+    EXPECT_EQ(ThumbFileFor(QStringLiteral("\tbeach.jpg")), QStringLiteral("\tbeach.wdt"));
+}

@@ -167,6 +167,18 @@ TEST_F(ChangeTest, ChangeMarksTheHistoryWritesSettingsAndPlaysTheSound) {
     EXPECT_EQ(t.desktop.calls.size(), 3);
 }
 
+TEST_F(ChangeTest, StoredPathsWithSpacesAroundThemAreFound) {
+    StartWithTwoPictures([](Settings& s) { s.PlaySounds = true; });
+    const QString sound = t.WriteHomeFile(QStringLiteral("ding.wav"), "RIFF");
+    const QString path = PictureAt(1, 1).Path;
+    PictureAt(1, 1).Path = QStringLiteral("  ") + path + QStringLiteral(" ");
+    PictureAt(1, 1).SoundFile = QStringLiteral(" ") + sound + QStringLiteral("  ");
+    agent.HandleTrayMessage(WM_LBUTTONDBLCLK);
+    EXPECT_EQ(quits, 0);
+    ASSERT_EQ(t.desktop.calls.size(), 1);
+    EXPECT_EQ(t.sound.played, QStringList{sound});
+}
+
 TEST_F(ChangeTest, EmptyLibraryOnlySavesTheSettings) {
     PrepareHome({}, [](Settings& s) { s.ChangeOnStartup = false; });
     t.prompter.ExpectMessage(NoPicturesMessage()); // start-up choice
