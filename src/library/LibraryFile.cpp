@@ -3,6 +3,7 @@
 #include "engine/Program.h"
 #include "engine/ProgramFiles.h"
 #include "engine/Rotation.h"
+#include "library/DamagedLibrary.h"
 #include "library/ThumbnailLimit.h"
 #include "library/ThumbnailPaths.h"
 #include "platform/FileSystem.h"
@@ -149,16 +150,6 @@ private:
     bool dropped_ = false;
 };
 
-// What the load could not read would be lost at the next save; keep the file
-// as it was beside it, never over an older copy.
-void KeepDamagedCopy(const QString& path) {
-    QString copy = path + QStringLiteral(".damaged");
-    for (int n = 2; QFile::exists(copy); ++n) {
-        copy = path + QStringLiteral(".damaged-") + QString::number(n);
-    }
-    QFile::copy(path, copy);
-}
-
 void ShowDroppedMessage(Program& program) {
     ShowMessage(program.prompter(),
                 QStringLiteral("Some pictures have been removed due to an error whilst loading. "
@@ -182,7 +173,7 @@ void LoadLibrary(Program& program) {
     }
     const ReadResult result = LibraryReader(program, *file).Read();
     if (result.end == ReadEnd::Damaged) {
-        KeepDamagedCopy(path);
+        KeepDamagedLibrary(program, path);
     }
     if (result.end != ReadEnd::Complete) {
         return;

@@ -26,6 +26,16 @@ protected:
 
     QByteArray LibraryBytes() const { return t.ReadHomeFile(files::Library); }
 
+    // The notice of a library file that could not be read whole.
+    void ExpectDamagedNotice(const QString& copyName) {
+        t.prompter.ExpectMessage(
+            Message{QStringLiteral("Murivista could not read all of its library file \"%1\" and "
+                                   "has loaded only the part before the damage. A copy of the "
+                                   "whole file is kept as \"%2\".")
+                        .arg(t.HomeFile(files::Library), t.HomeFile(copyName)),
+                    QStringLiteral("Murivista"), MessageIcon::Information, MessageButtons::Ok});
+    }
+
     // One picture block: path, style, frame, sound.
     static QStringList Block(const QString& path, const char* style = " 0 ",
                              const char* frame = " 1 ", const QString& sound = QString()) {
@@ -285,6 +295,7 @@ TEST_F(LibraryFileTest, DamagedNumberStopsTheLoadAndKeepsTheFileAside) {
         QFile::remove(t.HomeFile(files::Library + QStringLiteral(".damaged")));
         WriteLibrary(c.lines);
         const QByteArray original = LibraryBytes();
+        ExpectDamagedNotice(files::Library + QStringLiteral(".damaged"));
         LoadLibrary(t.program());
         EXPECT_EQ(library().FolderCount(), c.foldersKept) << c.what;
         if (c.foldersKept > 0) {
@@ -298,13 +309,37 @@ TEST_F(LibraryFileTest, DamagedNumberStopsTheLoadAndKeepsTheFileAside) {
 
 TEST_F(LibraryFileTest, AnOlderDamagedCopyIsNeverOverwritten) {
     t.WriteHomeFile(files::Library, "first damage\r\n");
+    ExpectDamagedNotice(files::Library + QStringLiteral(".damaged"));
     LoadLibrary(t.program());
     t.WriteHomeFile(files::Library, "second damage\r\n");
+    ExpectDamagedNotice(files::Library + QStringLiteral(".damaged-2"));
     LoadLibrary(t.program());
     EXPECT_EQ(t.ReadHomeFile(files::Library + QStringLiteral(".damaged")),
               QByteArray("first damage\r\n"));
     EXPECT_EQ(t.ReadHomeFile(files::Library + QStringLiteral(".damaged-2")),
               QByteArray("second damage\r\n"));
+}
+
+TEST_F(LibraryFileTest, TheSameDamageIsKeptAndToldOnlyOnce) {
+    t.WriteHomeFile(files::Library, "first damage\r\n");
+    ExpectDamagedNotice(files::Library + QStringLiteral(".damaged"));
+    LoadLibrary(t.program());
+    t.WriteHomeFile(files::Library, "second damage\r\n");
+    ExpectDamagedNotice(files::Library + QStringLiteral(".damaged-2"));
+    for (int start = 0; start < 5; ++start) {
+        LoadLibrary(t.program());
+    }
+    EXPECT_EQ(t.prompter.Messages().size(), 2);
+    EXPECT_EQ(t.ReadHomeFile(files::Library + QStringLiteral(".damaged-2")),
+              QByteArray("second damage\r\n"));
+    EXPECT_FALSE(t.HomeFileExists(files::Library + QStringLiteral(".damaged-3")));
+
+    // Back to the first damage: the newest copy differs, so it is kept again.
+    t.WriteHomeFile(files::Library, "first damage\r\n");
+    ExpectDamagedNotice(files::Library + QStringLiteral(".damaged-3"));
+    LoadLibrary(t.program());
+    EXPECT_EQ(t.ReadHomeFile(files::Library + QStringLiteral(".damaged-3")),
+              QByteArray("first damage\r\n"));
 }
 
 TEST_F(LibraryFileTest, ThumbnailLimitSwitchesThumbnailsOffOnce) {
