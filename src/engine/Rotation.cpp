@@ -40,7 +40,12 @@ void ChooseInOrder(Program& program) {
         ClearAllPositions(program);
         return;
     }
-    if (library.HasFolderSlot(positions.CurrentFolder) && positions.CurrentPicture >= 0 &&
+    // Folder 0 exists without slots; a folder past the table has none either
+    // and goes on to the next folder. A negative picture number (only a
+    // hand-edited settings file holds one) climbs by one, as any other.
+    const bool folderExists =
+        positions.CurrentFolder >= 0 && positions.CurrentFolder <= library.FolderCount();
+    if (folderExists &&
         positions.CurrentPicture < library.PictureCountOf(positions.CurrentFolder)) {
         positions.NextFolder = positions.CurrentFolder;
         positions.NextPicture = static_cast<qint16>(positions.CurrentPicture + 1);

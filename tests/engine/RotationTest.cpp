@@ -58,6 +58,34 @@ TEST_F(RotationTest, InOrderWalksSlotsAndSkipsEmptyFolders) {
     EXPECT_TRUE(t.timer.history.isEmpty());
 }
 
+TEST_F(RotationTest, InOrderANegativePictureNumberOnlyClimbsByOne) {
+    MakeLibrary({2, 0, 1});
+    settings().ShowInOrder = true;
+    struct Case {
+        qint16 folder, picture;
+        std::pair<int, int> next;
+    };
+    const Case cases[] = {
+        {1, -1, {1, 0}}, {3, -5, {3, -4}}, {2, -1, {2, 0}}, {0, -2, {0, -1}}, {4, -1, {1, 1}},
+    };
+    for (const Case& c : cases) {
+        SetCurrent(c.folder, c.picture);
+        ChooseNextPicture(t.program());
+        EXPECT_EQ(Next(), c.next) << c.folder << "," << c.picture;
+    }
+    // Each change moves next to current; positions below 1 show nothing and
+    // ask for no thumbnail, until the count reaches the first picture.
+    SetCurrent(1, -2);
+    std::vector<std::pair<int, int>> walk;
+    for (int change = 0; change < 4; ++change) {
+        ChooseNextPicture(t.program());
+        walk.push_back(Next());
+        SetCurrent(Next().first, Next().second);
+        EXPECT_EQ(CurrentThumbFile(t.program()).isEmpty(), Next().second <= 0);
+    }
+    EXPECT_EQ(walk, (std::vector<std::pair<int, int>>{{1, -1}, {1, 0}, {1, 1}, {1, 2}}));
+}
+
 TEST_F(RotationTest, InOrderCountsDeletedSlots) {
     MakeLibrary({2, 1});
     t.program().library().FolderAt(1).Pictures[2].Deleted = -1;
