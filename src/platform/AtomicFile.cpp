@@ -1,23 +1,199 @@
 #include "platform/AtomicFile.h"
 
-#include <QSaveFile>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QRandomGenerator>
+#include <QRegularExpression>
+#include <cerrno>
+#include <cstring>
 
 namespace murivista {
 
+namespace {
+
+const QString TemporaryMark = QStringLiteral(".murivista-");
+constexpr int TemporaryLetters = 6;
+constexpr int CreateAttempts = 100;
+
+SaveCalls& DefaultCalls() {
+    static SystemSaveCalls calls;
+    return calls;
+}
+
+SaveCalls* activeCalls = nullptr;
+
+SaveCalls& Calls() {
+    return activeCalls ? *activeCalls : DefaultCalls();
+}
+
+QString SystemReason(int error) {
+    return QString::fromLocal8Bit(std::strerror(error));
+}
+
+QString RandomLetters() {
+    static const char letters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+    QString text;
+    for (int i = 0; i < TemporaryLetters; ++i) {
+        text += QLatin1Char(letters[QRandomGenerator::global()->bounded(int(sizeof letters) - 1)]);
+    }
+    return text;
+}
+
+// The permission bits of the file being replaced, so that the new one keeps
+// them; -1 when there is none.
+int ModeOf(const QString& path) {
+    const QFileInfo info(path);
+    if (!info.exists()) {
+        return -1;
+    }
+    const QFileDevice::Permissions p = info.permissions();
+    int mode = 0;
+    mode |= p & QFileDevice::ReadOwner ? 0400 : 0;
+    mode |= p & QFileDevice::WriteOwner ? 0200 : 0;
+    mode |= p & QFileDevice::ExeOwner ? 0100 : 0;
+    mode |= p & QFileDevice::ReadGroup ? 040 : 0;
+    mode |= p & QFileDevice::WriteGroup ? 020 : 0;
+    mode |= p & QFileDevice::ExeGroup ? 010 : 0;
+    mode |= p & QFileDevice::ReadOther ? 04 : 0;
+    mode |= p & QFileDevice::WriteOther ? 02 : 0;
+    mode |= p & QFileDevice::ExeOther ? 01 : 0;
+    return mode;
+}
+
+// One save: the temporary is removed again unless it was renamed into place.
+class Save {
+public:
+    Save(SaveCalls& calls, const QString& target) : calls_(calls), target_(target) {}
+    ~Save() {
+        if (fd_ >= 0) {
+            calls_.Close(fd_);
+        }
+        if (!temporary_.isEmpty()) {
+            calls_.Remove(temporary_);
+        }
+    }
+    Save(const Save&) = delete;
+    Save& operator=(const Save&) = delete;
+
+    SaveResult Run(const QByteArray& contents) {
+        if (!CreateTemporary()) {
+            return Failed(errno);
+        }
+        if (!WriteAll(contents)) {
+            return Failed(errno);
+        }
+        if (calls_.Sync(fd_) != 0) {
+            return Failed(errno);
+        }
+        const qint64 size = calls_.Size(fd_);
+        if (size < 0) {
+            return Failed(errno);
+        }
+        if (size != contents.size()) {
+            return {false, QStringLiteral("only %1 of %2 bytes reached the disk")
+                               .arg(size)
+                               .arg(contents.size())};
+        }
+        const int fd = fd_;
+        fd_ = -1;
+        if (calls_.Close(fd) != 0) {
+            return Failed(errno);
+        }
+        if (calls_.Rename(temporary_, QFile::encodeName(target_)) != 0) {
+            return Failed(errno);
+        }
+        temporary_.clear();
+        return SyncDirectory();
+    }
+
+private:
+    static SaveResult Failed(int error) { return {false, SystemReason(error)}; }
+
+    bool CreateTemporary() {
+        const int mode = ModeOf(target_);
+        for (int attempt = 0; attempt < CreateAttempts; ++attempt) {
+            const QByteArray name = QFile::encodeName(target_ + TemporaryMark + RandomLetters());
+            fd_ = calls_.Create(name, mode);
+            if (fd_ >= 0) {
+                temporary_ = name;
+                return true;
+            }
+            if (errno != EEXIST) {
+                return false;
+            }
+        }
+        return false;
+    }
+
+    bool WriteAll(const QByteArray& contents) {
+        const char* data = contents.constData();
+        qint64 left = contents.size();
+        while (left > 0) {
+            const qint64 written = calls_.Write(fd_, data, left);
+            if (written < 0 && errno == EINTR) {
+                continue;
+            }
+            if (written <= 0) {
+                if (written == 0) {
+                    errno = ENOSPC; // a disk that takes no more says so this way too
+                }
+                return false;
+            }
+            data += written;
+            left -= written;
+        }
+        return true;
+    }
+
+    // Makes the rename itself last. File systems that cannot sync a
+    // directory say EINVAL; the file's own bytes are on the disk already.
+    SaveResult SyncDirectory() {
+        const QString directory = QFileInfo(target_).absolutePath();
+        if (calls_.SyncDirectory(QFile::encodeName(directory)) != 0 && errno != EINVAL) {
+            return {false, QStringLiteral("the file was replaced, but its directory could not be "
+                                          "written to the disk: %1")
+                               .arg(SystemReason(errno))};
+        }
+        return {};
+    }
+
+    SaveCalls& calls_;
+    const QString target_;
+    QByteArray temporary_;
+    int fd_ = -1;
+};
+
+} // namespace
+
 SaveResult SaveWholeFile(const QString& path, const QByteArray& contents) {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        return {false, file.errorString()};
+    const QFileInfo info(path);
+    const QString target = info.isSymLink() ? info.symLinkTarget() : path;
+    const QFileInfo existing(target);
+    // A file the user made read-only stays as it is.
+    if (existing.isFile() && !existing.isWritable()) {
+        return {false, SystemReason(EACCES)};
     }
-    if (file.write(contents) != contents.size()) {
-        QString error = file.errorString();
-        file.cancelWriting();
-        return {false, error};
+    return Save(Calls(), target).Run(contents);
+}
+
+std::optional<QString> SavedFileOfTemporary(const QString& fileName) {
+    static const QRegularExpression pattern(QStringLiteral("^(.+)%1[A-Za-z0-9]{%2}$")
+                                                .arg(QRegularExpression::escape(TemporaryMark))
+                                                .arg(TemporaryLetters));
+    const QRegularExpressionMatch match = pattern.match(fileName);
+    if (!match.hasMatch()) {
+        return std::nullopt;
     }
-    if (!file.commit()) {
-        return {false, file.errorString()};
-    }
-    return {};
+    return match.captured(1);
+}
+
+ScopedSaveCalls::ScopedSaveCalls(SaveCalls& calls) : previous_(activeCalls) {
+    activeCalls = &calls;
+}
+
+ScopedSaveCalls::~ScopedSaveCalls() {
+    activeCalls = previous_;
 }
 
 } // namespace murivista

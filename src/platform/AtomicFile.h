@@ -2,16 +2,65 @@
 
 #include <QByteArray>
 #include <QString>
+#include <optional>
 
 namespace murivista {
 
 struct SaveResult {
     bool ok = true;
-    QString error;
+    QString error; // the system's reason when not ok
 };
 
-// Writes the whole file to a temporary beside it and renames it over the old
-// one, so a crash or a full disk never leaves a half-written file.
+// Writes the whole file to a temporary beside it, checks that every byte
+// reached the disk and only then renames it over the old one. Any failure
+// leaves the old file as it was and removes the temporary. A symbolic link
+// is followed: the file it names is replaced.
 SaveResult SaveWholeFile(const QString& path, const QByteArray& contents);
+
+// The file a save temporary stands for: "Folders.wal" for
+// "Folders.wal.murivista-k3J9aQ"; empty for any other name.
+std::optional<QString> SavedFileOfTemporary(const QString& fileName);
+
+// The system calls a save is made of, each answering as the system call does
+// (-1 with errno set when it fails), so that a test can make one of them fail.
+class SaveCalls {
+public:
+    virtual ~SaveCalls() = default;
+    // A new file, failing when the name exists; `mode` < 0 leaves the
+    // permissions to the umask.
+    virtual int Create(const QByteArray& path, int mode) = 0;
+    virtual qint64 Write(int fd, const char* data, qint64 size) = 0;
+    virtual int Sync(int fd) = 0;
+    virtual qint64 Size(int fd) = 0;
+    virtual int Close(int fd) = 0;
+    virtual int Rename(const QByteArray& from, const QByteArray& to) = 0;
+    virtual int Remove(const QByteArray& path) = 0;
+    virtual int SyncDirectory(const QByteArray& path) = 0;
+};
+
+// The real calls.
+class SystemSaveCalls : public SaveCalls {
+public:
+    int Create(const QByteArray& path, int mode) override;
+    qint64 Write(int fd, const char* data, qint64 size) override;
+    int Sync(int fd) override;
+    qint64 Size(int fd) override;
+    int Close(int fd) override;
+    int Rename(const QByteArray& from, const QByteArray& to) override;
+    int Remove(const QByteArray& path) override;
+    int SyncDirectory(const QByteArray& path) override;
+};
+
+// Saves go through `calls` while this lives (tests only).
+class ScopedSaveCalls {
+public:
+    explicit ScopedSaveCalls(SaveCalls& calls);
+    ~ScopedSaveCalls();
+    ScopedSaveCalls(const ScopedSaveCalls&) = delete;
+    ScopedSaveCalls& operator=(const ScopedSaveCalls&) = delete;
+
+private:
+    SaveCalls* previous_;
+};
 
 } // namespace murivista

@@ -1,0 +1,60 @@
+#include "platform/AtomicFile.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace murivista {
+
+int SystemSaveCalls::Create(const QByteArray& path, int mode) {
+    const int fd = ::open(path.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (fd >= 0 && mode >= 0) {
+        // Best effort: a file that cannot take the old permissions keeps the umask's.
+        (void)::fchmod(fd, static_cast<mode_t>(mode));
+    }
+    return fd;
+}
+
+qint64 SystemSaveCalls::Write(int fd, const char* data, qint64 size) {
+    return ::write(fd, data, static_cast<size_t>(size));
+}
+
+int SystemSaveCalls::Sync(int fd) {
+    return ::fsync(fd);
+}
+
+qint64 SystemSaveCalls::Size(int fd) {
+    struct stat status {};
+    if (::fstat(fd, &status) != 0) {
+        return -1;
+    }
+    return status.st_size;
+}
+
+int SystemSaveCalls::Close(int fd) {
+    return ::close(fd);
+}
+
+int SystemSaveCalls::Rename(const QByteArray& from, const QByteArray& to) {
+    return std::rename(from.constData(), to.constData());
+}
+
+int SystemSaveCalls::Remove(const QByteArray& path) {
+    return ::unlink(path.constData());
+}
+
+int SystemSaveCalls::SyncDirectory(const QByteArray& path) {
+    const int fd = ::open(path.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) {
+        return -1;
+    }
+    const int result = ::fsync(fd);
+    const int error = errno;
+    ::close(fd);
+    errno = error;
+    return result;
+}
+
+} // namespace murivista
