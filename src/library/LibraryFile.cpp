@@ -180,12 +180,15 @@ void LoadLibrary(Program& program) {
     }
     if (result.dropped) {
         ShowDroppedMessage(program);
+        const bool saved = SaveLibrary(program);
+        // The drops renumbered the table in memory, saved or not, so the
+        // history's marks would point at other pictures.
+        if (program.settings().NoRepeat) {
+            ResetShownList(program);
+        }
         // Reading again after a failed save would drop the same pictures
         // and ask again without end; the table in memory is already right.
-        if (SaveLibrary(program)) {
-            if (program.settings().NoRepeat) {
-                ResetShownList(program);
-            }
+        if (saved) {
             LoadLibrary(program);
         }
     }

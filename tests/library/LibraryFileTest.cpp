@@ -1,9 +1,11 @@
 #include "library/LibraryFile.h"
 #include "engine/ProgramFiles.h"
+#include "support/SaveFaults.h"
 #include "support/TestProgram.h"
 
 #include <QDir>
 #include <QFile>
+#include <cerrno>
 #include <gtest/gtest.h>
 
 using namespace murivista;
@@ -199,6 +201,28 @@ TEST_F(LibraryFileTest, MissingPicturesAreDroppedOnceWithTheirThumbnails) {
             .toUtf8() +
         "\r\n";
     EXPECT_EQ(LibraryBytes(), expected);
+}
+
+TEST_F(LibraryFileTest, AfterDropsTheHistoryIsResetEvenWhenTheRewriteFails) {
+    const QString a = t.MakePictureFile(QStringLiteral("a.jpg"));
+    WriteLibrary(QStringList{QStringLiteral("1"), QStringLiteral("F"), QStringLiteral("2")} +
+                 Block(t.HomeFile(QStringLiteral("pictures/gone.jpg"))) + Block(a));
+    const QByteArray original = LibraryBytes();
+    t.WriteHomeFile(files::ShownList, CrLfLines({" 0 ", " 1 "}));
+    t.program().shownList().Mark(1, 2, true);
+    t.program().settings().NoRepeat = true;
+    t.prompter.ExpectMessage(DroppedPicturesMessage());
+    ExpectSaveFailure(t.prompter, t.HomeFile(files::Library), ENOSPC);
+
+    SaveFault fault(SaveFault::Step::Write, ENOSPC);
+    LoadLibrary(t.program());
+
+    ASSERT_EQ(library().FolderAt(1).PictureCount(), 1);
+    EXPECT_EQ(library().FolderAt(1).Pictures[1].Path, a) << "a now sits in slot 1";
+    EXPECT_FALSE(t.program().shownList().IsShown(1, 2));
+    EXPECT_FALSE(t.program().shownList().IsShown(1, 1));
+    EXPECT_FALSE(t.HomeFileExists(files::ShownList));
+    EXPECT_EQ(LibraryBytes(), original);
 }
 
 TEST_F(LibraryFileTest, ThumbnailOfADroppedPictureIsFoundWhateverItsCase) {
