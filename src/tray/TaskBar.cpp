@@ -1,6 +1,7 @@
 #include "tray/TaskBar.h"
 
 #include "engine/FirstRun.h"
+#include "engine/InterruptedSaves.h"
 #include "engine/Program.h"
 #include "engine/Rotation.h"
 #include "engine/SettingsFile.h"
@@ -56,6 +57,7 @@ void TaskBar::SetLibraryWindow(LibraryWindowHost* window) {
 bool TaskBar::StartUp() {
     WindowFlags& flags = program_.flags();
     flags.InTray = true;
+    RemoveInterruptedSaves(program_.Home());
     MakeThumbnailDir(program_.Home());
     LoadLibrary(program_);
     RunFirstRun(program_, hooks_.showOptionsDialog);

@@ -46,6 +46,13 @@ TEST_F(StartUpTest, WithoutStartUpChangeOnlyChoosesTheNextPicture) {
     EXPECT_EQ(icon.adds, 1);
 }
 
+TEST_F(StartUpTest, RemovesWhatInterruptedSavesLeftBehind) {
+    PrepareHome({Qt::red}, [](Settings& s) { s.ChangeOnStartup = false; });
+    t.WriteHomeFile(QStringLiteral("Folders.wal.murivista-k3J9aQ"), "half a library");
+    ASSERT_TRUE(agent.StartUp());
+    EXPECT_FALSE(t.HomeFileExists(QStringLiteral("Folders.wal.murivista-k3J9aQ")));
+}
+
 TEST_F(StartUpTest, FirstRunGreetsShowsTheOptionsAndKeepsDefaultsOnCancel) {
     // An empty library: choosing the next picture tells the user, once when
     // the start-up chooses and once at the start-up change.
