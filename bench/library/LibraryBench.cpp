@@ -61,8 +61,9 @@ void MakeLibrary(Program& program, const QString& pictureDir, int pictures) {
         }
         const QString path = QDir(pictureDir).filePath(QStringLiteral("picture%1.jpg").arg(n));
         QFile(path).open(QIODevice::WriteOnly);
-        Folder& folder = library.FolderAt(library.FolderCount());
-        folder.Pictures.append(Picture::FromPath(path, folder.PictureCount() + 1));
+        const qint16 folder = library.FolderCount();
+        library.AppendPicture(folder,
+                              Picture::FromPath(path, library.FolderAt(folder).PictureCount() + 1));
     }
     SaveLibrary(program);
 }

@@ -3,6 +3,8 @@
 #include "platform/FileSystem.h"
 #include "platform/Trim.h"
 
+#include <limits>
+
 namespace murivista {
 
 Picture Picture::FromPath(const QString& path, qint16 slot) {
@@ -49,6 +51,19 @@ qint16 Library::AppendFolder(const QString& name) {
     folder.Index = static_cast<qint16>(folders_.size());
     folders_.append(folder);
     return folder.Index;
+}
+
+qint16 Library::AppendPicture(qint16 folderSlot, Picture picture) {
+    if (!HasFolderSlot(folderSlot)) {
+        return 0;
+    }
+    Folder& folder = folders_[folderSlot];
+    if (!folder.IsLive() || folder.PictureCount() == std::numeric_limits<qint16>::max()) {
+        return 0;
+    }
+    picture.Deleted = 0;
+    folder.Pictures.slots_.append(std::move(picture));
+    return folder.PictureCount();
 }
 
 void Library::Release() {

@@ -22,13 +22,26 @@ struct Picture {
     static Picture FromPath(const QString& path, qint16 slot);
 };
 
+// A folder's picture slots. Slot 0 exists and is never used; entries enter
+// only through Library::AppendPicture.
+class PictureList {
+public:
+    Picture& operator[](qsizetype slot) { return slots_[slot]; }
+    const Picture& operator[](qsizetype slot) const { return slots_[slot]; }
+    qint16 Count() const { return static_cast<qint16>(slots_.size() - 1); }
+
+private:
+    friend class Library;
+    QVector<Picture> slots_{Picture{}};
+};
+
 struct Folder {
     QString Name;
     qint16 Index = 0;
     qint16 Deleted = 0;
-    QVector<Picture> Pictures{Picture{}}; // slot 0 exists and is never used
+    PictureList Pictures;
 
-    qint16 PictureCount() const { return static_cast<qint16>(Pictures.size() - 1); }
+    qint16 PictureCount() const { return Pictures.Count(); }
     bool IsLive() const { return Deleted == 0; }
 };
 
@@ -52,6 +65,10 @@ public:
 
     // Appends a folder in the next slot and returns that slot.
     qint16 AppendFolder(const QString& name);
+    // Appends a live picture in the next slot of a live folder and returns
+    // that slot; 0 (nothing appended) for a folder slot outside the table, a
+    // deleted folder or one whose 32767 slots are all in use.
+    qint16 AppendPicture(qint16 folderSlot, Picture picture);
     // Back to slot 0 alone.
     void Release();
 

@@ -113,12 +113,13 @@ private:
         if (!styleValue || !frameValue) {
             return ReadEnd::Damaged;
         }
-        Folder& folder = program_.library().FolderAt(folderSlot);
-        Picture picture = Picture::FromPath(*path, static_cast<qint16>(folder.PictureCount() + 1));
+        Library& library = program_.library();
+        Picture picture = Picture::FromPath(
+            *path, static_cast<qint16>(library.FolderAt(folderSlot).PictureCount() + 1));
         picture.Style = *styleValue;
         picture.Frame = *frameValue;
         picture.SoundFile = TrimSpaces(*sound);
-        folder.Pictures.append(picture);
+        library.AppendPicture(folderSlot, std::move(picture));
         return ReadEnd::Complete;
     }
 

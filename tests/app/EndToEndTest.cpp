@@ -22,8 +22,7 @@ const QColor Left2(40, 160, 60), Right2(230, 200, 30);
 // window shows it whole.
 void AddPicture(TestProgram& home, qint16 folder, const QColor& left, const QColor& right) {
     Program& program = home.program();
-    QVector<Picture>& pictures = program.library().FolderAt(folder).Pictures;
-    const qint16 slot = static_cast<qint16>(pictures.size());
+    const qint16 slot = program.library().FolderAt(folder).PictureCount() + 1;
     const QString path = home.HomeFile(QStringLiteral("pictures/picture%1.png").arg(slot));
     QDir().mkpath(QFileInfo(path).absolutePath());
     QImage picture(1024, 768, QImage::Format_RGB32);
@@ -35,7 +34,7 @@ void AddPicture(TestProgram& home, qint16 folder, const QColor& left, const QCol
     Picture entry = Picture::FromPath(path, slot);
     ASSERT_TRUE(
         picture.scaled(32, 32).save(ThumbnailFilePath(program.Home(), entry.ThumbFile), "BMP"));
-    pictures.append(entry);
+    program.library().AppendPicture(folder, entry);
 }
 
 // Two pictures; the first is on the desktop, so the start-up change shows

@@ -48,11 +48,10 @@ protected:
         if (folder == 0) {
             folder = library.AppendFolder(QStringLiteral("Pictures"));
         }
-        QVector<Picture>& pictures = library.FolderAt(folder).Pictures;
         for (int i = 0; i < count; ++i) {
-            const qint16 slot = static_cast<qint16>(pictures.size());
+            const qint16 slot = library.FolderAt(folder).PictureCount() + 1;
             const QString path = t.MakePictureFile(QStringLiteral("%1.jpg").arg(slot));
-            pictures.append(Picture::FromPath(path, slot));
+            library.AppendPicture(folder, Picture::FromPath(path, slot));
         }
     }
 
@@ -334,9 +333,10 @@ TEST_F(OptionsTest, ChangesReachTheOpenLibraryWindow) {
     settings.LoadThumbnails = true;
     program().flags().InTray = false;
     // On disk the library has one picture more than in memory.
+    const Library inMemory = program().library();
     AddPictures(1);
     ASSERT_TRUE(SaveLibrary(program()));
-    program().library().FolderAt(1).Pictures.removeLast();
+    program().library() = inMemory;
     RecordingWindowView window;
     auto dialog = Open(&window);
     Box(*dialog, "showBigInMain")->setChecked(false);

@@ -33,11 +33,10 @@ protected:
         if (library.FolderCount() == 0) {
             library.AppendFolder(QStringLiteral("Holidays"));
         }
-        Folder& folder = library.FolderAt(1);
         for (int i = 0; i < count; ++i) {
-            const qint16 slot = folder.PictureCount() + 1;
-            folder.Pictures.append(
-                Picture::FromPath(QStringLiteral("/p/picture%1.jpg").arg(slot), slot));
+            const qint16 slot = library.FolderAt(1).PictureCount() + 1;
+            library.AppendPicture(
+                1, Picture::FromPath(QStringLiteral("/p/picture%1.jpg").arg(slot), slot));
         }
     }
 

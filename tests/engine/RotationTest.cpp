@@ -16,10 +16,11 @@ protected:
         Library& library = t.program().library();
         int n = 0;
         for (const int count : slots) {
-            Folder& folder = library.FolderAt(library.AppendFolder(QString::number(++n)));
+            const qint16 folder = library.AppendFolder(QString::number(++n));
             for (int j = 1; j <= count; ++j) {
-                folder.Pictures.append(Picture::FromPath(
-                    QStringLiteral("/p/f%1p%2.jpg").arg(n).arg(j), static_cast<qint16>(j)));
+                library.AppendPicture(
+                    folder, Picture::FromPath(QStringLiteral("/p/f%1p%2.jpg").arg(n).arg(j),
+                                              static_cast<qint16>(j)));
             }
         }
     }

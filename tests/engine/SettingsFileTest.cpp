@@ -47,7 +47,7 @@ TEST_F(SettingsFileTest, FirstRunFileHasTheTwentyFiveDefaultsAsPlainText) {
 }
 
 TEST_F(SettingsFileTest, BothFileFormsReadBackToTheSameValues) {
-    t.program().library().FolderAt(1).Pictures.append(Picture::FromPath("/p/a.jpg", 1));
+    t.program().library().AppendPicture(1, Picture::FromPath("/p/a.jpg", 1));
     WriteDefaultSettings(t.program());
     ReadSettings(t.program());
     const Settings fromDefaults = settings();
@@ -96,8 +96,8 @@ TEST_F(SettingsFileTest, WritesEveryLineInItsForm) {
 
 TEST_F(SettingsFileTest, WritingChoosesTheNextPicture) {
     Library& library = t.program().library();
-    library.FolderAt(1).Pictures.append(Picture::FromPath("/p/a.jpg", 1));
-    library.FolderAt(1).Pictures.append(Picture::FromPath("/p/b.jpg", 2));
+    library.AppendPicture(1, Picture::FromPath("/p/a.jpg", 1));
+    library.AppendPicture(1, Picture::FromPath("/p/b.jpg", 2));
     settings().ShowInOrder = true;
     t.program().positions().CurrentFolder = 1;
     t.program().positions().CurrentPicture = 1;

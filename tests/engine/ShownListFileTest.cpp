@@ -14,8 +14,10 @@ protected:
     void MakeLibrary(std::initializer_list<int> slots) {
         Library& library = t.program().library();
         for (const int count : slots) {
-            Folder& folder = library.FolderAt(library.AppendFolder(QStringLiteral("F")));
-            folder.Pictures.resize(count + 1);
+            const qint16 folder = library.AppendFolder(QStringLiteral("F"));
+            for (int j = 0; j < count; ++j) {
+                library.AppendPicture(folder, Picture{});
+            }
         }
     }
     QVector<bool> Shown() const {

@@ -54,7 +54,7 @@ TEST_F(LibraryFileTest, SavesTheNineLineExample) {
     Picture beach = Picture::FromPath(QStringLiteral("C:\\Pictures\\beach.jpg"), 1);
     beach.Style = 2;
     beach.SoundFile = QStringLiteral("C:\\Sounds\\waves.wav");
-    library().FolderAt(holidays).Pictures.append(beach);
+    library().AppendPicture(holidays, beach);
     library().AppendFolder(QStringLiteral("Nature"));
 
     EXPECT_TRUE(SaveLibrary(t.program()));
@@ -155,12 +155,12 @@ TEST_F(LibraryFileTest, OnlySpacesAreTrimmedForTheExistenceTest) {
 
 TEST_F(LibraryFileTest, DeletedEntriesAreNotWritten) {
     const qint16 kept = library().AppendFolder(QStringLiteral("Kept"));
-    Picture live = Picture::FromPath(QStringLiteral("/p/live.jpg"), 1);
-    Picture gone = Picture::FromPath(QStringLiteral("/p/gone.jpg"), 2);
-    gone.Deleted = -1;
-    library().FolderAt(kept).Pictures += {gone, live};
+    const qint16 gone =
+        library().AppendPicture(kept, Picture::FromPath(QStringLiteral("/p/gone.jpg"), 1));
+    library().FolderAt(kept).Pictures[gone].Deleted = -1;
+    library().AppendPicture(kept, Picture::FromPath(QStringLiteral("/p/live.jpg"), 2));
     const qint16 removed = library().AppendFolder(QStringLiteral("Removed"));
-    library().FolderAt(removed).Pictures.append(Picture::FromPath(QStringLiteral("/p/in.jpg"), 1));
+    library().AppendPicture(removed, Picture::FromPath(QStringLiteral("/p/in.jpg"), 1));
     library().FolderAt(removed).Deleted = -1;
 
     SaveLibrary(t.program());

@@ -11,11 +11,10 @@ namespace {
 Library SampleLibrary() {
     Library library;
     const qint16 holidays = library.AppendFolder(QStringLiteral(" Holidays"));
-    Folder& h = library.FolderAt(holidays);
-    h.Pictures.append(Picture::FromPath(QStringLiteral("/p/beach.jpg "), 1));
-    h.Pictures.append(Picture::FromPath(QStringLiteral("/p/Beach.png"), 2));
+    library.AppendPicture(holidays, Picture::FromPath(QStringLiteral("/p/beach.jpg "), 1));
+    library.AppendPicture(holidays, Picture::FromPath(QStringLiteral("/p/Beach.png"), 2));
     const qint16 nature = library.AppendFolder(QStringLiteral("Nature"));
-    library.FolderAt(nature).Pictures.append(Picture::FromPath(QStringLiteral("/q/tree.jpg"), 1));
+    library.AppendPicture(nature, Picture::FromPath(QStringLiteral("/q/tree.jpg"), 1));
     return library;
 }
 
@@ -98,8 +97,10 @@ TEST(Library, DeletedFolderHidesItsPictures) {
 TEST(Library, CountsPastSixteenBits) {
     Library library;
     for (int f = 0; f < 3; ++f) {
-        Folder& folder = library.FolderAt(library.AppendFolder(QString::number(f)));
-        folder.Pictures.resize(20001);
+        const qint16 folder = library.AppendFolder(QString::number(f));
+        for (int j = 0; j < 20000; ++j) {
+            library.AppendPicture(folder, Picture{});
+        }
     }
     EXPECT_EQ(library.CountPictures(), 60000);
 }
@@ -107,10 +108,9 @@ TEST(Library, CountsPastSixteenBits) {
 TEST(Library, TrimmingRemovesSpacesOnlyNotTabsOrLineEnds) {
     Library library;
     const qint16 tabbed = library.AppendFolder(QStringLiteral("\tHolidays"));
-    library.FolderAt(tabbed).Pictures.append(
-        Picture::FromPath(QStringLiteral("/p/\tbeach.jpg"), 1));
+    library.AppendPicture(tabbed, Picture::FromPath(QStringLiteral("/p/\tbeach.jpg"), 1));
     const qint16 spaced = library.AppendFolder(QStringLiteral("  Holidays "));
-    library.FolderAt(spaced).Pictures.append(Picture::FromPath(QStringLiteral("/p/sea.jpg\r"), 1));
+    library.AppendPicture(spaced, Picture::FromPath(QStringLiteral("/p/sea.jpg\r"), 1));
 
     EXPECT_EQ(library.FindFolder(QStringLiteral("Holidays")), spaced);
     EXPECT_EQ(library.FindFolder(QStringLiteral("\tHolidays")), tabbed);
@@ -120,4 +120,33 @@ TEST(Library, TrimmingRemovesSpacesOnlyNotTabsOrLineEnds) {
     EXPECT_EQ(library.FolderOfPicture(QStringLiteral("\tbeach.jpg")), QStringLiteral("\tHolidays"));
     EXPECT_EQ(library.FolderOfPicture(QStringLiteral("sea.jpg\r ")), QStringLiteral("Holidays"));
     EXPECT_EQ(ThumbFileFor(QStringLiteral("\tbeach.jpg")), QStringLiteral("\tbeach.wdt"));
+}
+
+TEST(Library, AppendPictureFillsTheNextSlotOfALiveFolderOnly) {
+    Library library = SampleLibrary();
+    Picture deleted = Picture::FromPath(QStringLiteral("/p/new.jpg"), 3);
+    deleted.Deleted = -1;
+    EXPECT_EQ(library.AppendPicture(1, deleted), 3);
+    EXPECT_EQ(library.FolderAt(1).PictureCount(), 3);
+    EXPECT_TRUE(library.IsLivePicture(1, 3)) << "a new entry is live";
+    EXPECT_EQ(library.FindPicture(QStringLiteral("new.jpg"), 1), 3);
+
+    const Picture other = Picture::FromPath(QStringLiteral("/p/other.jpg"), 1);
+    library.FolderAt(2).Deleted = -1;
+    for (const qint16 refused : {qint16(0), qint16(2), qint16(3), qint16(-1)}) {
+        EXPECT_EQ(library.AppendPicture(refused, other), 0) << refused;
+    }
+    EXPECT_EQ(library.FolderAt(0).PictureCount(), 0);
+    EXPECT_EQ(library.FolderAt(2).PictureCount(), 1);
+    EXPECT_EQ(library.FolderOfPicture(QStringLiteral("other.jpg")), QString());
+}
+
+TEST(Library, AppendPictureStopsAtTheLastSixteenBitSlot) {
+    Library library;
+    const qint16 folder = library.AppendFolder(QStringLiteral("Full"));
+    for (int j = 1; j <= 32767; ++j) {
+        ASSERT_EQ(library.AppendPicture(folder, Picture{}), j);
+    }
+    EXPECT_EQ(library.AppendPicture(folder, Picture{}), 0);
+    EXPECT_EQ(library.FolderAt(folder).PictureCount(), 32767);
 }

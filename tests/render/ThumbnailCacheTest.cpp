@@ -31,10 +31,8 @@ protected:
         if (library.FolderCount() == 0) {
             library.AppendFolder(QStringLiteral("Holidays"));
         }
-        Folder& folder = library.FolderAt(1);
-        const qint16 slot = qint16(folder.Pictures.size());
-        folder.Pictures.append(Picture::FromPath(path, slot));
-        return slot;
+        return library.AppendPicture(
+            1, Picture::FromPath(path, library.FolderAt(1).PictureCount() + 1));
     }
     QByteArray ThumbnailBytes(const QString& thumbFile) {
         QFile file(ThumbnailFilePath(home.program().Home(), thumbFile));

@@ -83,8 +83,7 @@ protected:
     }
 
     void AddPicture(qint16 folder, const QColor& colour) {
-        QVector<Picture>& pictures = program().library().FolderAt(folder).Pictures;
-        const qint16 slot = static_cast<qint16>(pictures.size());
+        const qint16 slot = program().library().FolderAt(folder).PictureCount() + 1;
         const QString path = t.HomeFile(QStringLiteral("pictures/p%1.png").arg(slot));
         QDir().mkpath(QFileInfo(path).absolutePath());
         QImage picture(64, 48, QImage::Format_RGB32);
@@ -94,7 +93,7 @@ protected:
         QImage thumbnail(32, 32, QImage::Format_RGB32);
         thumbnail.fill(colour);
         ASSERT_TRUE(thumbnail.save(ThumbnailFilePath(program().Home(), entry.ThumbFile), "BMP"));
-        pictures.append(entry);
+        program().library().AppendPicture(folder, entry);
     }
 
     Picture& PictureAt(qint16 folder, qint16 slot) {
