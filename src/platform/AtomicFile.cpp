@@ -12,9 +12,9 @@ namespace murivista {
 
 namespace {
 
-const QString TemporaryMark = QStringLiteral(".murivista-");
-constexpr int TemporaryLetters = 6;
-constexpr int CreateAttempts = 100;
+const QString kTemporaryMark = QStringLiteral(".murivista-");
+constexpr int kTemporaryLetters = 6;
+constexpr int kCreateAttempts = 100;
 
 SaveCalls& DefaultCalls() {
     static SystemSaveCalls calls;
@@ -34,7 +34,7 @@ QString SystemReason(int error) {
 QString RandomLetters() {
     static const char letters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
     QString text;
-    for (int i = 0; i < TemporaryLetters; ++i) {
+    for (int i = 0; i < kTemporaryLetters; ++i) {
         text += QLatin1Char(letters[QRandomGenerator::global()->bounded(int(sizeof letters) - 1)]);
     }
     return text;
@@ -112,8 +112,8 @@ private:
 
     bool CreateTemporary() {
         const int mode = ModeOf(target_);
-        for (int attempt = 0; attempt < CreateAttempts; ++attempt) {
-            const QByteArray name = QFile::encodeName(target_ + TemporaryMark + RandomLetters());
+        for (int attempt = 0; attempt < kCreateAttempts; ++attempt) {
+            const QByteArray name = QFile::encodeName(target_ + kTemporaryMark + RandomLetters());
             fd_ = calls_.Create(name, mode);
             if (fd_ >= 0) {
                 temporary_ = name;
@@ -179,8 +179,8 @@ SaveResult SaveWholeFile(const QString& path, const QByteArray& contents) {
 
 std::optional<QString> SavedFileOfTemporary(const QString& fileName) {
     static const QRegularExpression pattern(QStringLiteral("^(.+)%1[A-Za-z0-9]{%2}$")
-                                                .arg(QRegularExpression::escape(TemporaryMark))
-                                                .arg(TemporaryLetters));
+                                                .arg(QRegularExpression::escape(kTemporaryMark))
+                                                .arg(kTemporaryLetters));
     const QRegularExpressionMatch match = pattern.match(fileName);
     if (!match.hasMatch()) {
         return std::nullopt;
