@@ -2,12 +2,20 @@
 
 #include <QSize>
 #include <QString>
+#include <functional>
+
+class QImage;
 
 namespace murivista {
 
 inline constexpr int SPI_SETDESKWALLPAPER = 20;
 inline constexpr int SPIF_UPDATEINIFILE = 1;
 inline constexpr int SPIF_SENDCHANGE = 2;
+
+// The picture as a monitor of that size alone would show it in its style:
+// stretched or fitted to that monitor, as it is when centred or tiled. A
+// null image when it cannot be made.
+using MonitorPicture = std::function<QImage(QSize monitor)>;
 
 // The desktop's wallpaper values and the call that makes the desktop use a
 // bitmap. On Windows these are the registry and SystemParametersInfoW; on
@@ -19,6 +27,10 @@ public:
                                    const QString& valueName, const QString& text) = 0;
     // Non-zero when the desktop took the wallpaper.
     virtual int SystemParametersInfo(int action, int parameter, const QString& path, int flags) = 0;
+    // For the next SystemParametersInfo only: how to show the picture on
+    // each monitor, for desktops where the program places it per monitor.
+    // The others show the bitmap and ignore this.
+    virtual void SetMonitorPicture(MonitorPicture picture) { (void)picture; }
 };
 
 // The primary screen's size in device pixels.

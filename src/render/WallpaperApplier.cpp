@@ -55,6 +55,30 @@ qint16 ResizeForStyle(ImagingControl& lead1, QSize screen, qint16 style) {
     return style;
 }
 
+bool IsResizedToScreen(qint16 style) {
+    return style == kStretched || style == kScaled;
+}
+
+// A monitor of the primary screen's size shows what lead1 holds; another
+// gets its own copy of the picture resized for it, so lead1 keeps the
+// primary screen's.
+MonitorPicture PictureForEachMonitor(const ImagingControl& lead1, const QString& path,
+                                     qint16 style, qint16 page, QSize primary) {
+    return [&lead1, path, style, page, primary](QSize monitor) -> QImage {
+        try {
+            if (!IsResizedToScreen(style) || monitor == primary) {
+                return lead1.Bitmap();
+            }
+            ImagingControl own;
+            LoadInto(own, path, page);
+            ResizeForStyle(own, monitor, style);
+            return own.Bitmap();
+        } catch (const ImagingError&) {
+            return {};
+        }
+    };
+}
+
 void TellUserItFailed(Program& program) {
     ShowMessage(program.prompter(), QStringLiteral("Error changing wallpaper"),
                 QStringLiteral("Murivista"), MessageIcon::None);
@@ -69,9 +93,11 @@ void ApplyWallpaper(Program& program, ImagingControl& lead1, const QString& stor
         return;
     }
     const QString bitmap = program.HomeFile(files::Wallpaper);
+    const QSize primary = program.screen().PrimaryScreenSize();
+    const qint16 pictureStyle = style;
     try {
         LoadInto(lead1, path, page);
-        style = ResizeForStyle(lead1, program.screen().PrimaryScreenSize(), style);
+        style = ResizeForStyle(lead1, primary, style);
         lead1.Save(bitmap, format::Bmp, 24, -1, false);
     } catch (const ImagingError&) {
         // The old bitmap and desktop values stay: the wallpaper is unchanged.
@@ -83,6 +109,7 @@ void ApplyWallpaper(Program& program, ImagingControl& lead1, const QString& stor
                               style == kTiled ? QStringLiteral("1") : QStringLiteral("0"));
     desktop.SetRegistryString(desktop::CurrentUser, desktop::DesktopKey, desktop::WallpaperStyle,
                               QString::number(style));
+    desktop.SetMonitorPicture(PictureForEachMonitor(lead1, path, pictureStyle, page, primary));
     if (desktop.SystemParametersInfo(SPI_SETDESKWALLPAPER, 1, bitmap,
                                      SPIF_UPDATEINIFILE | SPIF_SENDCHANGE) == 0) {
         TellUserItFailed(program);

@@ -2,6 +2,8 @@
 
 #include "platform/desktop/DesktopValues.h"
 
+#include <utility>
+
 namespace murivista {
 
 SessionDesktopSettings::SessionDesktopSettings(std::unique_ptr<WallpaperBackend> backend)
@@ -18,11 +20,18 @@ void SessionDesktopSettings::SetRegistryString(const QString& root, const QStrin
     }
 }
 
+void SessionDesktopSettings::SetMonitorPicture(MonitorPicture picture) {
+    monitorPicture_ = std::move(picture);
+}
+
 int SessionDesktopSettings::SystemParametersInfo(int action, int, const QString& path, int) {
+    // What it was given describes this call's picture and no later one.
+    MonitorPicture monitorPicture = std::exchange(monitorPicture_, {});
     if (action != SPI_SETDESKWALLPAPER || !backend_) {
         return 0;
     }
-    const WallpaperRequest request{path, tileWallpaper_ == QStringLiteral("1")};
+    const WallpaperRequest request{path, tileWallpaper_ == QStringLiteral("1"),
+                                   std::move(monitorPicture)};
     return backend_->Apply(request) ? 1 : 0;
 }
 

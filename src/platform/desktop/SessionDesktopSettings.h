@@ -17,10 +17,12 @@ public:
     void SetRegistryString(const QString& root, const QString& subkey, const QString& valueName,
                            const QString& text) override;
     int SystemParametersInfo(int action, int parameter, const QString& path, int flags) override;
+    void SetMonitorPicture(MonitorPicture picture) override;
 
 private:
     std::unique_ptr<WallpaperBackend> backend_;
     QString tileWallpaper_;
+    MonitorPicture monitorPicture_;
 };
 
 } // namespace murivista

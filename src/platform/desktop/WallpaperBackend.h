@@ -1,14 +1,19 @@
 #pragma once
 
+#include "platform/DesktopSettings.h"
+
 #include <QString>
 
 namespace murivista {
 
 // What the desktop is asked to show: the bitmap the program wrote, centred
-// or tiled (stretching and fitting were already done by the program).
+// or tiled (stretching and fitting were already done by the program, for
+// the primary screen). Backends that place the picture on each monitor
+// themselves ask `monitorPicture` for it, when there is one.
 struct WallpaperRequest {
     QString bitmapPath;
     bool tiled = false;
+    MonitorPicture monitorPicture = {};
 };
 
 // One desktop family's way of making a file the wallpaper.

@@ -1,6 +1,7 @@
 #include "platform/desktop/X11RootWallpaper.h"
 
 #include "platform/desktop/WallpaperCanvas.h"
+#include "platform/desktop/X11Monitors.h"
 
 #include <QImage>
 #include <cstdlib>
@@ -142,8 +143,9 @@ void Announce(xcb_connection_t* connection, xcb_window_t root, xcb_atom_t proper
 X11RootWallpaper::X11RootWallpaper(QByteArray displayName) : displayName_(std::move(displayName)) {}
 
 bool X11RootWallpaper::Apply(const WallpaperRequest& request) {
-    const QImage picture(request.bitmapPath);
-    if (picture.isNull()) {
+    // Read only when the request has no picture of its own for a monitor.
+    const QImage bitmap = request.monitorPicture ? QImage() : QImage(request.bitmapPath);
+    if (!request.monitorPicture && bitmap.isNull()) {
         return false;
     }
     int screenNumber = 0;
@@ -156,7 +158,14 @@ bool X11RootWallpaper::Apply(const WallpaperRequest& request) {
         return false;
     }
     const QSize size(screen->width_in_pixels, screen->height_in_pixels);
-    const QImage canvas = ComposeWallpaper(picture, size, request.tiled).convertToFormat(format);
+    QVector<QRect> monitors = X11Monitors(c, screen->root);
+    if (monitors.isEmpty()) {
+        monitors.append(QRect(QPoint(0, 0), size));
+    }
+    const QImage canvas = ComposeMonitors(request, bitmap, size, monitors).convertToFormat(format);
+    if (canvas.isNull()) {
+        return false;
+    }
 
     // Until the close-down mode is changed at the end, a failure frees the
     // new pixmap with the connection.

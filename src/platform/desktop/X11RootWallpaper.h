@@ -7,7 +7,8 @@
 namespace murivista {
 
 // Any X11 window manager: the picture becomes the root window's background
-// pixmap, announced in _XROOTPMAP_ID and ESETROOT_PMAP_ID for compositors
+// pixmap, placed on each RandR monitor as that monitor alone would show it,
+// and is announced in _XROOTPMAP_ID and ESETROOT_PMAP_ID for compositors
 // and pseudo-transparent programs, the way the classic root setters do it.
 // The pixmap outlives the connection; the one an earlier change (of this
 // program or another setter) left behind is released, so nothing piles up.

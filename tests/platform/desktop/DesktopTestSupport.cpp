@@ -115,7 +115,38 @@ QImage XvfbServer::RootImage() const {
     return view.copy();
 }
 
-PrivateBus::PrivateBus() {
+bool XvfbServer::SetMonitors(const QVector<QRect>& monitors) const {
+    // Xvfb's one output goes to the first monitor, which replaces the
+    // monitor the server made for it and becomes the primary one.
+    for (int i = 0; i < monitors.size(); ++i) {
+        const QRect& m = monitors[i];
+        const QString geometry = QStringLiteral("%1/%2x%3/%4+%5+%6")
+                                     .arg(m.width())
+                                     .arg(m.width() / 4)
+                                     .arg(m.height())
+                                     .arg(m.height() / 4)
+                                     .arg(m.x())
+                                     .arg(m.y());
+        if (!RunTool(QStringLiteral("xrandr"),
+                     {QStringLiteral("--setmonitor"), QStringLiteral("monitor%1").arg(i), geometry,
+                      i == 0 ? QStringLiteral("screen") : QStringLiteral("none")},
+                     Environment())) {
+            return false;
+        }
+    }
+    return RunTool(QStringLiteral("xrandr"),
+                   {QStringLiteral("--output"), QStringLiteral("screen"), QStringLiteral("--primary")},
+                   Environment());
+}
+
+QProcessEnvironment XvfbServer::Environment(QProcessEnvironment base) const {
+    base.insert(QStringLiteral("DISPLAY"), QString::fromLatin1(display_));
+    base.remove(QStringLiteral("WAYLAND_DISPLAY"));
+    return base;
+}
+
+PrivateBus::PrivateBus(const QProcessEnvironment& environment) {
+    process_.setProcessEnvironment(environment);
     process_.start(QStringLiteral("dbus-daemon"),
                    {QStringLiteral("--session"), QStringLiteral("--nofork"),
                     QStringLiteral("--print-address=1")});

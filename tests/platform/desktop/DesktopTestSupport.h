@@ -3,8 +3,11 @@
 #include <QByteArray>
 #include <QImage>
 #include <QProcess>
+#include <QRect>
 #include <QSize>
 #include <QString>
+#include <QStandardPaths>
+#include <QVector>
 
 namespace murivista::test {
 
@@ -21,6 +24,12 @@ QString WriteBitmap(const QString& path, const QImage& image);
 bool RunTool(const QString& program, const QStringList& arguments,
              const QProcessEnvironment& environment = QProcessEnvironment::systemEnvironment());
 
+// Skips the running test, in one line, when `program` is not on PATH.
+#define SKIP_WITHOUT_PROGRAM(program)                                                              \
+    if (QStandardPaths::findExecutable(QStringLiteral(program)).isEmpty()) {                      \
+        GTEST_SKIP() << program " is not installed";                                               \
+    }
+
 // An Xvfb of its own on a free display, for the life of the object.
 class XvfbServer {
 public:
@@ -30,16 +39,24 @@ public:
     const QByteArray& Display() const { return display_; }
     // The root window's pixels as the server shows them.
     QImage RootImage() const;
+    // Splits the screen into RandR monitors; the first is the primary one.
+    // False when xrandr fails.
+    bool SetMonitors(const QVector<QRect>& monitors) const;
+    // The environment of a client of this server.
+    QProcessEnvironment Environment(
+        QProcessEnvironment base = QProcessEnvironment::systemEnvironment()) const;
 
 private:
     QProcess process_;
     QByteArray display_;
 };
 
-// A dbus-daemon of its own, for the life of the object.
+// A dbus-daemon of its own, for the life of the object. The services it
+// starts on demand get `environment`.
 class PrivateBus {
 public:
-    PrivateBus();
+    explicit PrivateBus(
+        const QProcessEnvironment& environment = QProcessEnvironment::systemEnvironment());
     ~PrivateBus();
     // Empty when it did not start.
     const QString& Address() const { return address_; }
