@@ -102,16 +102,25 @@ QImage XvfbServer::RootImage() const {
         return {};
     }
     const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(connection.get())).data;
-    const auto cookie = xcb_get_image(connection.get(), XCB_IMAGE_FORMAT_Z_PIXMAP, screen->root, 0,
-                                      0, screen->width_in_pixels, screen->height_in_pixels, ~0u);
+    return DrawableImage(screen->root, QSize(screen->width_in_pixels, screen->height_in_pixels));
+}
+
+QImage XvfbServer::DrawableImage(quint32 drawable, QSize size) const {
+    std::unique_ptr<xcb_connection_t, decltype(&xcb_disconnect)> connection(
+        xcb_connect(display_.constData(), nullptr), &xcb_disconnect);
+    if (xcb_connection_has_error(connection.get())) {
+        return {};
+    }
+    const auto cookie = xcb_get_image(connection.get(), XCB_IMAGE_FORMAT_Z_PIXMAP, drawable, 0, 0,
+                                      uint16_t(size.width()), uint16_t(size.height()), ~0u);
     std::unique_ptr<xcb_get_image_reply_t, decltype(&std::free)> reply(
         xcb_get_image_reply(connection.get(), cookie, nullptr), &std::free);
     if (!reply) {
         return {};
     }
     // Depth 24 at 32 bits a pixel, the host's byte order: what Xvfb serves here.
-    const QImage view(xcb_get_image_data(reply.get()), screen->width_in_pixels,
-                      screen->height_in_pixels, screen->width_in_pixels * 4, QImage::Format_RGB32);
+    const QImage view(xcb_get_image_data(reply.get()), size.width(), size.height(),
+                      size.width() * 4, QImage::Format_RGB32);
     return view.copy();
 }
 

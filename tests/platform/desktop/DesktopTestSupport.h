@@ -39,6 +39,9 @@ public:
     const QByteArray& Display() const { return display_; }
     // The root window's pixels as the server shows them.
     QImage RootImage() const;
+    // The pixels of a window or pixmap of the screen's depth; null when
+    // there is none of that size.
+    QImage DrawableImage(quint32 drawable, QSize size) const;
     // Splits the screen into RandR monitors; the first is the primary one.
     // False when xrandr fails.
     bool SetMonitors(const QVector<QRect>& monitors) const;

@@ -152,6 +152,29 @@ TEST_F(X11RootWallpaperTest, PixmapOfAnotherRootSetterIsReleasedToo) {
     ExpectRootShows(PatternImage(50, 50), false);
 }
 
+// What a pseudo-transparent program does without a compositor: xprop, a
+// client of its own, names the pixmap; its pixels are read from the server.
+TEST_F(X11RootWallpaperTest, SecondClientFindsThePictureThroughXrootpmapId) {
+    SKIP_WITHOUT_PROGRAM("xprop");
+    const QImage picture = PatternImage(61, 43);
+    ASSERT_TRUE(X11RootWallpaper(server.Display()).Apply({Bitmap(picture), false}));
+    QProcess xprop;
+    xprop.setProcessEnvironment(server.Environment());
+    xprop.start(QStringLiteral("xprop"), {QStringLiteral("-root"), QStringLiteral("_XROOTPMAP_ID")});
+    ASSERT_TRUE(xprop.waitForFinished(10000));
+    // "_XROOTPMAP_ID(PIXMAP): pixmap id # 0x400001"
+    const QByteArray answer = xprop.readAllStandardOutput().trimmed();
+    ASSERT_TRUE(answer.startsWith("_XROOTPMAP_ID(PIXMAP): pixmap id # 0x")) << answer.constData();
+    bool ok = false;
+    const xcb_pixmap_t pixmap = answer.mid(answer.lastIndexOf(' ') + 1).toUInt(&ok, 16);
+    ASSERT_TRUE(ok);
+    const QImage shown = server.DrawableImage(pixmap, kScreen);
+    ASSERT_EQ(shown.size(), kScreen);
+    const auto difference = FirstDifference(shown, Expected(picture, false));
+    EXPECT_FALSE(difference) << "pixmap differs at " << difference->x() << ","
+                             << difference->y();
+}
+
 TEST_F(X11RootWallpaperTest, RefusesWhatItCannotShow) {
     EXPECT_FALSE(X11RootWallpaper(server.Display())
                      .Apply({directory.filePath(QStringLiteral("missing.bmp")), false}));
