@@ -62,8 +62,8 @@ bool IsResizedToScreen(qint16 style) {
 // A monitor of the primary screen's size shows what lead1 holds; another
 // gets its own copy of the picture resized for it, so lead1 keeps the
 // primary screen's.
-MonitorPicture PictureForEachMonitor(const ImagingControl& lead1, const QString& path,
-                                     qint16 style, qint16 page, QSize primary) {
+MonitorPicture PictureForEachMonitor(const ImagingControl& lead1, const QString& path, qint16 style,
+                                     qint16 page, QSize primary) {
     return [&lead1, path, style, page, primary](QSize monitor) -> QImage {
         try {
             if (!IsResizedToScreen(style) || monitor == primary) {

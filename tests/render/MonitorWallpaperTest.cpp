@@ -129,16 +129,26 @@ TEST_F(TwoMonitorRootTest, EachRandrMonitorShowsThePictureAsItAloneWould) {
         QVector<Sample> samples;
     } cases[] = {
         // Centred on each monitor's own middle.
-        {0, {{{240, 200}, red}, {{260, 200}, blue}, {{250, 150}, black},
-             {{640, 100}, red}, {{660, 100}, blue}, {{650, 60}, black}}},
+        {0,
+         {{{240, 200}, red},
+          {{260, 200}, blue},
+          {{250, 150}, black},
+          {{640, 100}, red},
+          {{660, 100}, blue},
+          {{650, 60}, black}}},
         // Tiled from each monitor's own top left corner.
-        {1, {{{5, 5}, red}, {{25, 5}, blue}, {{505, 5}, red}, {{525, 5}, blue},
-             {{545, 25}, red}}},
+        {1, {{{5, 5}, red}, {{25, 5}, blue}, {{505, 5}, red}, {{525, 5}, blue}, {{545, 25}, red}}},
         // Stretched over each monitor whole.
         {2, {{{125, 200}, red}, {{375, 200}, blue}, {{575, 100}, red}, {{725, 100}, blue}}},
         // Fitted to each monitor's width, centred: black bands above and below.
-        {3, {{{125, 40}, black}, {{125, 200}, red}, {{375, 200}, blue},
-             {{575, 10}, black}, {{575, 100}, red}, {{725, 100}, blue}, {{725, 190}, black}}},
+        {3,
+         {{{125, 40}, black},
+          {{125, 200}, red},
+          {{375, 200}, blue},
+          {{575, 10}, black},
+          {{575, 100}, red},
+          {{725, 100}, blue},
+          {{725, 190}, black}}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.style);

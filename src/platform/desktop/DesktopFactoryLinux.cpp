@@ -16,17 +16,16 @@
 namespace murivista {
 namespace {
 
-QStringList HyprpaperSockets(const QProcessEnvironment& environment) {
+QStringList HyprlandInstanceDirectories(const QProcessEnvironment& environment) {
     const QString instance =
-        QStringLiteral("hypr/%1/.hyprpaper.sock")
-            .arg(environment.value(QStringLiteral("HYPRLAND_INSTANCE_SIGNATURE")));
-    QStringList sockets;
+        QStringLiteral("hypr/") + environment.value(QStringLiteral("HYPRLAND_INSTANCE_SIGNATURE"));
+    QStringList directories;
     if (const QString runtime = environment.value(QStringLiteral("XDG_RUNTIME_DIR"));
         !runtime.isEmpty()) {
-        sockets.append(QDir(runtime).filePath(instance));
+        directories.append(QDir(runtime).filePath(instance));
     }
-    sockets.append(QDir(QStringLiteral("/tmp")).filePath(instance));
-    return sockets;
+    directories.append(QDir(QStringLiteral("/tmp")).filePath(instance));
+    return directories;
 }
 
 } // namespace
@@ -56,7 +55,8 @@ std::unique_ptr<WallpaperBackend> MakeWallpaperBackend(const QString& name,
         return std::make_unique<SwayWallpaper>(environment.value(QStringLiteral("SWAYSOCK")));
     }
     if (name == QLatin1String("hyprland")) {
-        return std::make_unique<HyprlandWallpaper>(HyprpaperSockets(environment), screen);
+        return std::make_unique<HyprlandWallpaper>(HyprlandInstanceDirectories(environment),
+                                                   screen);
     }
     if (name == QLatin1String("x11")) {
         return std::make_unique<X11RootWallpaper>(

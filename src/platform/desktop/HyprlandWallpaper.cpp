@@ -3,11 +3,18 @@
 #include "platform/desktop/LocalSocketExchange.h"
 #include "platform/desktop/WallpaperCanvas.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QImage>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 
 namespace murivista {
 namespace {
+
+const QString kHyprpaperSocket = QStringLiteral(".hyprpaper.sock");
+const QString kHyprlandSocket = QStringLiteral(".socket.sock");
 
 // hyprpaper takes one command per connection and answers "ok" or an error
 // in one short write.
@@ -17,49 +24,91 @@ bool Send(const QString& socket, const QString& command) {
     return answer && answer->trimmed() == "ok";
 }
 
-// Commands are single lines.
-bool HasControlCharacters(const QString& path) {
-    for (const QChar c : path) {
+// Commands are single lines, and a monitor's name ends at the comma.
+bool FitsInCommand(const QString& text) {
+    for (const QChar c : text) {
         if (c.category() == QChar::Other_Control) {
-            return true;
+            return false;
         }
     }
-    return false;
+    return true;
+}
+
+bool IsWholeJson(const QByteArray& data) {
+    return !QJsonDocument::fromJson(data).isNull();
+}
+
+QSize PixelSize(const QJsonObject& monitor) {
+    const QSize size(monitor.value(QStringLiteral("width")).toInt(),
+                     monitor.value(QStringLiteral("height")).toInt());
+    // Transforms 1, 3, 5 and 7 turn the monitor by a quarter.
+    return monitor.value(QStringLiteral("transform")).toInt() % 2 == 1 ? size.transposed() : size;
 }
 
 } // namespace
 
-HyprlandWallpaper::HyprlandWallpaper(QStringList socketPaths, const ScreenInfo& screen)
-    : socketPaths_(std::move(socketPaths)), screen_(screen) {}
+HyprlandWallpaper::HyprlandWallpaper(QStringList instanceDirectories, const ScreenInfo& screen)
+    : instanceDirectories_(std::move(instanceDirectories)), screen_(screen) {}
 
-QString HyprlandWallpaper::Socket() const {
-    for (const QString& path : socketPaths_) {
-        if (QFileInfo::exists(path)) {
-            return path;
+QString HyprlandWallpaper::InstanceDirectory() const {
+    for (const QString& directory : instanceDirectories_) {
+        if (QFileInfo::exists(QDir(directory).filePath(kHyprpaperSocket))) {
+            return directory;
         }
     }
     return {};
 }
 
-bool HyprlandWallpaper::Apply(const WallpaperRequest& request) {
-    const QString socket = Socket();
-    const QImage picture(request.bitmapPath);
-    const QSize screen = screen_.PrimaryScreenSize();
-    if (socket.isEmpty() || picture.isNull() || screen.isEmpty() ||
-        HasControlCharacters(request.bitmapPath)) {
-        return false;
+// Empty when Hyprland does not answer.
+QList<HyprlandMonitor> HyprlandWallpaper::Monitors(const QString& directory) const {
+    const auto answer =
+        ExchangeOverSocket(QDir(directory).filePath(kHyprlandSocket), "j/monitors", IsWholeJson);
+    QList<HyprlandMonitor> monitors;
+    if (!answer) {
+        return monitors;
     }
-    const QString copy =
-        copy_.Write(request.bitmapPath, ComposeWallpaper(picture, screen, request.tiled));
-    if (copy.isEmpty()) {
-        return false;
+    for (const auto& value : QJsonDocument::fromJson(*answer).array()) {
+        const QJsonObject monitor = value.toObject();
+        const QString name = monitor.value(QStringLiteral("name")).toString();
+        if (!monitor.value(QStringLiteral("disabled")).toBool() && !name.isEmpty() &&
+            !name.contains(QLatin1Char(',')) && FitsInCommand(name)) {
+            monitors.append({name, PixelSize(monitor)});
+        }
     }
+    return monitors;
+}
+
+bool HyprlandWallpaper::Show(const QString& socket, const QString& monitor, const QString& copy) {
     // hyprpaper keeps preloaded files by name: the old contents of this
     // name go first. Their absence is no error.
     Send(socket, QStringLiteral("unload ") + copy);
-    const bool ok = Send(socket, QStringLiteral("preload ") + copy) &&
-                    Send(socket, QStringLiteral("wallpaper ,") + copy);
-    // Free the picture the desktop showed before.
+    return Send(socket, QStringLiteral("preload ") + copy) &&
+           Send(socket, QStringLiteral("wallpaper %1,%2").arg(monitor, copy));
+}
+
+bool HyprlandWallpaper::Apply(const WallpaperRequest& request) {
+    const QString directory = InstanceDirectory();
+    if (directory.isEmpty() || !FitsInCommand(request.bitmapPath)) {
+        return false;
+    }
+    const QString socket = QDir(directory).filePath(kHyprpaperSocket);
+    const QImage bitmap = request.monitorPicture ? QImage() : QImage(request.bitmapPath);
+    const QList<HyprlandMonitor> monitors =
+        request.monitorPicture ? Monitors(directory) : QList<HyprlandMonitor>();
+    bool ok = true;
+    if (monitors.isEmpty()) {
+        // An empty name is every monitor.
+        const QString copy = copy_.Write(
+            request.bitmapPath, ComposeMonitor(request, bitmap, screen_.PrimaryScreenSize()));
+        ok = !copy.isEmpty() && Show(socket, QString(), copy);
+    }
+    for (int i = 0; i < monitors.size() && ok; ++i) {
+        const QString copy =
+            copy_.Write(request.bitmapPath, ComposeMonitor(request, bitmap, monitors[i].size),
+                        QStringLiteral("monitor%1").arg(i));
+        ok = !copy.isEmpty() && Show(socket, monitors[i].name, copy);
+    }
+    // Free the pictures the desktop showed before.
     Send(socket, QStringLiteral("unload unused"));
     return ok;
 }

@@ -8,20 +8,30 @@
 
 namespace murivista {
 
+struct HyprlandMonitor {
+    QString name;
+    QSize size; // in its own pixels, turned as it is mounted
+};
+
 // Hyprland with hyprpaper, over hyprpaper's IPC socket. hyprpaper reads no
-// Windows bitmaps and only fills or fits, so it gets a PNG of the whole
-// primary screen with the picture already centred or tiled on it.
+// Windows bitmaps and only fills or fits, so every monitor Hyprland lists
+// gets a PNG of its whole size with the picture already placed on it as
+// that monitor alone would show it; without that list, every monitor gets
+// the primary screen's.
 class HyprlandWallpaper final : public WallpaperBackend {
 public:
-    // The first of `socketPaths` that exists is used (the socket moved
-    // between hyprpaper versions).
-    HyprlandWallpaper(QStringList socketPaths, const ScreenInfo& screen);
+    // The first of `instanceDirectories` (hypr/$HYPRLAND_INSTANCE_SIGNATURE
+    // under the runtime directory or /tmp: it moved between versions) that
+    // holds hyprpaper's socket is used.
+    HyprlandWallpaper(QStringList instanceDirectories, const ScreenInfo& screen);
     bool Apply(const WallpaperRequest& request) override;
 
 private:
-    QString Socket() const;
+    QString InstanceDirectory() const;
+    QList<HyprlandMonitor> Monitors(const QString& directory) const;
+    bool Show(const QString& socket, const QString& monitor, const QString& copy);
 
-    QStringList socketPaths_;
+    QStringList instanceDirectories_;
     const ScreenInfo& screen_;
     WallpaperCopy copy_;
 };

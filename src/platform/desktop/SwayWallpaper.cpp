@@ -7,12 +7,14 @@
 #include <QJsonObject>
 #include <QtEndian>
 #include <cstring>
+#include <optional>
 
 namespace murivista {
 namespace {
 
 const QByteArray kMagic = QByteArrayLiteral("i3-ipc");
 constexpr quint32 kRunCommand = 0;
+constexpr quint32 kGetOutputs = 3;
 constexpr qsizetype kHeaderSize = 6 + 4 + 4;
 
 // The IPC frame: magic, payload length and type in the host's byte order.
@@ -33,22 +35,45 @@ bool IsWholeFrame(const QByteArray& data) {
     return data.size() >= kHeaderSize && data.size() >= kHeaderSize + PayloadLength(data);
 }
 
+std::optional<QJsonArray> Ask(const QString& socket, quint32 type, const QByteArray& payload) {
+    const auto answer = ExchangeOverSocket(socket, Frame(type, payload), IsWholeFrame);
+    if (!answer || !answer->startsWith(kMagic)) {
+        return std::nullopt;
+    }
+    return QJsonDocument::fromJson(answer->mid(kHeaderSize, PayloadLength(*answer))).array();
+}
+
 // A command answer is a list with one result per command.
-bool AllSucceeded(const QByteArray& frame) {
-    if (!frame.startsWith(kMagic)) {
+bool AllSucceeded(const std::optional<QJsonArray>& results) {
+    if (!results) {
         return false;
     }
-    const QJsonArray results =
-        QJsonDocument::fromJson(frame.mid(kHeaderSize, PayloadLength(frame))).array();
-    if (results.isEmpty()) {
+    if (results->isEmpty()) {
         return false;
     }
-    for (const auto& result : results) {
+    for (const auto& result : *results) {
         if (!result.toObject().value(QStringLiteral("success")).toBool()) {
             return false;
         }
     }
     return true;
+}
+
+// An output's size in its own pixels, turned as it is mounted.
+QSize PixelSize(const QJsonObject& output) {
+    const QJsonObject mode = output.value(QStringLiteral("current_mode")).toObject();
+    const QSize size(mode.value(QStringLiteral("width")).toInt(),
+                     mode.value(QStringLiteral("height")).toInt());
+    const QString transform = output.value(QStringLiteral("transform")).toString();
+    const bool sideways =
+        transform.endsWith(QLatin1String("90")) || transform.endsWith(QLatin1String("270"));
+    return sideways ? size.transposed() : size;
+}
+
+// The fallback colour is what a centred picture leaves uncovered.
+QString Command(const QString& output, const QString& file, bool tiled) {
+    return QStringLiteral("output %1 bg %2 %3 #000000")
+        .arg(output, file, tiled ? QStringLiteral("tile") : QStringLiteral("center"));
 }
 
 } // namespace
@@ -69,16 +94,44 @@ bool SwayWallpaper::Apply(const WallpaperRequest& request) {
     if (socketPath_.isEmpty() || !IsPlainPath(request.bitmapPath)) {
         return false;
     }
+    const QStringList commands =
+        request.monitorPicture ? CommandsForEachOutput(request) : CommandsForAll(request);
+    return !commands.isEmpty() && AllSucceeded(Ask(socketPath_, kRunCommand,
+                                                   commands.join(QStringLiteral("; ")).toUtf8()));
+}
+
+QStringList SwayWallpaper::CommandsForAll(const WallpaperRequest& request) {
     const QString copy = copy_.Write(request.bitmapPath);
     if (copy.isEmpty()) {
-        return false;
+        return {};
     }
-    const QString command =
-        QStringLiteral("output * bg %1 %2")
-            .arg(copy, request.tiled ? QStringLiteral("tile") : QStringLiteral("center"));
-    const auto answer =
-        ExchangeOverSocket(socketPath_, Frame(kRunCommand, command.toUtf8()), IsWholeFrame);
-    return answer && AllSucceeded(*answer);
+    return {Command(QStringLiteral("*"), copy, request.tiled)};
+}
+
+QStringList SwayWallpaper::CommandsForEachOutput(const WallpaperRequest& request) {
+    const auto outputs = Ask(socketPath_, kGetOutputs, {});
+    if (!outputs) {
+        return {};
+    }
+    QStringList commands;
+    int number = 0;
+    for (const auto& value : *outputs) {
+        const QJsonObject output = value.toObject();
+        const QString name = output.value(QStringLiteral("name")).toString();
+        if (!output.value(QStringLiteral("active")).toBool()) {
+            continue;
+        }
+        const QString copy =
+            IsPlainPath(name)
+                ? copy_.Write(request.bitmapPath, request.monitorPicture(PixelSize(output)),
+                              QStringLiteral("output%1").arg(number++))
+                : QString();
+        if (copy.isEmpty()) {
+            return {};
+        }
+        commands.append(Command(name, copy, request.tiled));
+    }
+    return commands;
 }
 
 } // namespace murivista

@@ -3,10 +3,13 @@
 #include "platform/desktop/WallpaperBackend.h"
 #include "platform/desktop/WallpaperCopy.h"
 
+#include <QStringList>
+
 namespace murivista {
 
-// sway and the wlroots compositors that speak its IPC: an "output * bg"
-// command over the IPC socket; swaybg shows a PNG copy.
+// sway and the wlroots compositors that speak its IPC: an "output NAME bg"
+// command over the IPC socket for every output, each with a PNG copy of the
+// picture as that output alone would show it, which swaybg shows.
 //
 // sway passes the file name of that command through shell word expansion,
 // so a path with anything but plain characters in it is refused rather
@@ -20,6 +23,9 @@ public:
     static bool IsPlainPath(const QString& path);
 
 private:
+    QStringList CommandsForAll(const WallpaperRequest& request);
+    QStringList CommandsForEachOutput(const WallpaperRequest& request);
+
     QString socketPath_;
     WallpaperCopy copy_;
 };

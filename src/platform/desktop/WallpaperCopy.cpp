@@ -7,33 +7,35 @@
 namespace murivista {
 namespace {
 
-QString CopyName(const QString& bitmapPath, int number) {
+QString CopyName(const QString& bitmapPath, const QString& part, int number) {
     const QFileInfo bitmap(bitmapPath);
-    return bitmap.dir().filePath(
-        QStringLiteral("%1.%2.png").arg(bitmap.completeBaseName()).arg(number));
+    const QString base =
+        part.isEmpty() ? bitmap.completeBaseName() : bitmap.completeBaseName() + u'.' + part;
+    return bitmap.dir().filePath(QStringLiteral("%1.%2.png").arg(base).arg(number));
 }
 
 } // namespace
 
-QString WallpaperCopy::NextName(const QString& bitmapPath) {
-    if (lastUsed_ == 0) {
+QString WallpaperCopy::NextName(const QString& bitmapPath, const QString& part) {
+    int& lastUsed = lastUsed_[part];
+    if (lastUsed == 0) {
         // The desktop may still show a copy of an earlier run: start with
         // the older one.
-        const QFileInfo first(CopyName(bitmapPath, 1));
-        const QFileInfo second(CopyName(bitmapPath, 2));
+        const QFileInfo first(CopyName(bitmapPath, part, 1));
+        const QFileInfo second(CopyName(bitmapPath, part, 2));
         const bool firstIsNewer =
             first.exists() && (!second.exists() || second.lastModified() < first.lastModified());
-        lastUsed_ = firstIsNewer ? 1 : 2;
+        lastUsed = firstIsNewer ? 1 : 2;
     }
-    lastUsed_ = lastUsed_ == 1 ? 2 : 1;
-    return CopyName(bitmapPath, lastUsed_);
+    lastUsed = lastUsed == 1 ? 2 : 1;
+    return CopyName(bitmapPath, part, lastUsed);
 }
 
-QString WallpaperCopy::Write(const QString& bitmapPath, const QImage& image) {
+QString WallpaperCopy::Write(const QString& bitmapPath, const QImage& image, const QString& part) {
     if (image.isNull()) {
         return {};
     }
-    const QString path = NextName(bitmapPath);
+    const QString path = NextName(bitmapPath, part);
     QSaveFile file(path);
     // Light compression: the desktop reads the copy once.
     if (!file.open(QIODevice::WriteOnly) || !image.save(&file, "PNG", 90) || !file.commit()) {

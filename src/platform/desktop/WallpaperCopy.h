@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QHash>
 #include <QImage>
 #include <QString>
 
@@ -12,15 +13,16 @@ namespace murivista {
 // atomically.
 class WallpaperCopy {
 public:
-    // Empty when the copy cannot be written.
-    QString Write(const QString& bitmapPath, const QImage& image);
+    // Empty when the copy cannot be written. Each `part` (one monitor's
+    // picture, say: letters and digits) has copies of its own.
+    QString Write(const QString& bitmapPath, const QImage& image, const QString& part = {});
     // The bitmap itself, as a PNG.
     QString Write(const QString& bitmapPath);
 
 private:
-    QString NextName(const QString& bitmapPath);
+    QString NextName(const QString& bitmapPath, const QString& part);
 
-    int lastUsed_ = 0; // 1 or 2; 0 before the first copy of this run
+    QHash<QString, int> lastUsed_; // per part 1 or 2; none before its first copy of this run
 };
 
 } // namespace murivista

@@ -14,7 +14,8 @@ template <typename T> using Reply = std::unique_ptr<T, FreeReply>;
 
 // Monitors came with RandR 1.5.
 bool HasMonitors(xcb_connection_t* connection) {
-    const xcb_query_extension_reply_t* extension = xcb_get_extension_data(connection, &xcb_randr_id);
+    const xcb_query_extension_reply_t* extension =
+        xcb_get_extension_data(connection, &xcb_randr_id);
     if (extension == nullptr || !extension->present) {
         return false;
     }

@@ -143,9 +143,10 @@ bool XvfbServer::SetMonitors(const QVector<QRect>& monitors) const {
             return false;
         }
     }
-    return RunTool(QStringLiteral("xrandr"),
-                   {QStringLiteral("--output"), QStringLiteral("screen"), QStringLiteral("--primary")},
-                   Environment());
+    return RunTool(
+        QStringLiteral("xrandr"),
+        {QStringLiteral("--output"), QStringLiteral("screen"), QStringLiteral("--primary")},
+        Environment());
 }
 
 QProcessEnvironment XvfbServer::Environment(QProcessEnvironment base) const {

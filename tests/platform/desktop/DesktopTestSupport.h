@@ -5,8 +5,8 @@
 #include <QProcess>
 #include <QRect>
 #include <QSize>
-#include <QString>
 #include <QStandardPaths>
+#include <QString>
 #include <QVector>
 
 namespace murivista::test {
@@ -26,7 +26,7 @@ bool RunTool(const QString& program, const QStringList& arguments,
 
 // Skips the running test, in one line, when `program` is not on PATH.
 #define SKIP_WITHOUT_PROGRAM(program)                                                              \
-    if (QStandardPaths::findExecutable(QStringLiteral(program)).isEmpty()) {                      \
+    if (QStandardPaths::findExecutable(QStringLiteral(program)).isEmpty()) {                       \
         GTEST_SKIP() << program " is not installed";                                               \
     }
 
@@ -46,8 +46,8 @@ public:
     // False when xrandr fails.
     bool SetMonitors(const QVector<QRect>& monitors) const;
     // The environment of a client of this server.
-    QProcessEnvironment Environment(
-        QProcessEnvironment base = QProcessEnvironment::systemEnvironment()) const;
+    QProcessEnvironment
+    Environment(QProcessEnvironment base = QProcessEnvironment::systemEnvironment()) const;
 
 private:
     QProcess process_;

@@ -69,9 +69,10 @@ TEST_F(SocketWallpaperTest, SwaySendsOneBackgroundCommandInTheRightMode) {
         const QByteArray& request = requests[i];
         EXPECT_EQ(request.left(14), SwayFrame(0, request.mid(14)).left(14)); // run-command frame
         const QStringList words = QString::fromUtf8(request.mid(14)).split(QLatin1Char(' '));
-        ASSERT_EQ(words.size(), 5);
+        ASSERT_EQ(words.size(), 6);
         EXPECT_EQ(words.mid(0, 3), QStringList({"output", "*", "bg"}));
         EXPECT_EQ(words[4], i == 0 ? QStringLiteral("center") : QStringLiteral("tile"));
+        EXPECT_EQ(words[5], QStringLiteral("#000000"));
         copies.append(words[3]);
         EXPECT_EQ(QImage(words[3]), QImage(bitmap).convertToFormat(QImage::Format_RGB32));
     }
@@ -99,23 +100,36 @@ TEST_F(SocketWallpaperTest, SwayRefusesPathsItsShellExpansionWouldChange) {
     EXPECT_FALSE(SwayWallpaper(Socket(QStringLiteral("absent.sock"))).Apply({bitmap, false}));
 }
 
-TEST_F(SocketWallpaperTest, HyprpaperGetsTheWholeScreenPreloadedThenShown) {
+// hyprpaper's answers, from its IPC code (src/ipc/Socket.cpp and
+// src/config/ConfigManager.cpp of hyprwm/hyprpaper): "ok" when a command
+// worked, else the error text, e.g. "preload failed (no such file)" or
+// "wallpaper failed (not preloaded)"; one request per connection.
+class HyprpaperTest : public SocketWallpaperTest {
+protected:
+    void SetUp() override {
+        SocketWallpaperTest::SetUp();
+        QDir(home.path()).mkpath(QStringLiteral("hypr/instance"));
+        hyprpaper = std::make_unique<FakeSocketServer>(
+            home.filePath(QStringLiteral("hypr/instance/.hyprpaper.sock")),
+            [this](const QByteArray& request) {
+                return request.startsWith("preload") ? preloadAnswer : QByteArray("ok");
+            },
+            [](const QByteArray& request) { return !request.isEmpty(); });
+        ASSERT_TRUE(hyprpaper->Listening());
+    }
+    QString Instance() const { return home.filePath(QStringLiteral("hypr/instance")); }
+
     QByteArray preloadAnswer = "ok";
-    FakeSocketServer hyprpaper(
-        Socket(QStringLiteral(".hyprpaper.sock")),
-        [&](const QByteArray& request) {
-            return request.startsWith("preload") ? preloadAnswer : QByteArray("ok");
-        },
-        [](const QByteArray& request) { return !request.isEmpty(); });
-    ASSERT_TRUE(hyprpaper.Listening());
+    std::unique_ptr<FakeSocketServer> hyprpaper;
+};
+
+TEST_F(HyprpaperTest, WithoutHyprlandMonitorsTheWholePrimaryScreenIsPreloadedThenShown) {
     FixedScreen screen;
     screen.size = QSize(40, 30);
-    HyprlandWallpaper backend({Socket(QStringLiteral("missing/.hyprpaper.sock")),
-                               Socket(QStringLiteral(".hyprpaper.sock"))},
-                              screen);
+    HyprlandWallpaper backend({home.filePath(QStringLiteral("missing")), Instance()}, screen);
     ASSERT_TRUE(backend.Apply({bitmap, false}));
 
-    const auto requests = hyprpaper.Requests();
+    const auto requests = hyprpaper->Requests();
     ASSERT_EQ(requests.size(), 4u);
     const QString copy = QString::fromUtf8(requests[1].mid(qstrlen("preload ")));
     EXPECT_EQ(requests[0], "unload " + copy.toUtf8());
@@ -130,18 +144,64 @@ TEST_F(SocketWallpaperTest, HyprpaperGetsTheWholeScreenPreloadedThenShown) {
     EXPECT_EQ(shown.pixel(0, 0), qRgb(0, 0, 0));
 
     ASSERT_TRUE(backend.Apply({bitmap, true}));
-    const QString tiledCopy = QString::fromUtf8(hyprpaper.Requests()[5].mid(qstrlen("preload ")));
+    const QString tiledCopy = QString::fromUtf8(hyprpaper->Requests()[5].mid(qstrlen("preload ")));
     EXPECT_NE(tiledCopy, copy);
     EXPECT_EQ(QImage(tiledCopy).copy(12, 8, 12, 8), picture);
 
-    preloadAnswer = "preload failed: file not found";
+    preloadAnswer = "preload failed (no such file)";
     EXPECT_FALSE(backend.Apply({bitmap, false}));
+}
+
+// Hyprland's answer to "j/monitors" on its .socket.sock, in the form of
+// CHyprCtl::getMonitorData (src/debug/HyprCtl.cpp of hyprwm/Hyprland):
+// width and height are the mode's pixels, transform 1 a quarter turn.
+const QByteArray kHyprlandMonitors = R"([{
+    "id": 0, "name": "DP-1", "description": "Example EX27", "make": "Example", "model": "EX27",
+    "serial": "", "width": 60, "height": 40, "refreshRate": 59.95100, "x": 0, "y": 0,
+    "activeWorkspace": {"id": 1, "name": "1"}, "specialWorkspace": {"id": 0, "name": ""},
+    "reserved": [0, 0, 0, 0], "scale": 1.00, "transform": 0, "focused": true,
+    "dpmsStatus": true, "vrr": false, "activelyTearing": false, "disabled": false
+},{
+    "id": 1, "name": "HDMI-A-1", "description": "", "make": "", "model": "", "serial": "",
+    "width": 30, "height": 20, "refreshRate": 60.00000, "x": 60, "y": 0,
+    "activeWorkspace": {"id": 2, "name": "2"}, "specialWorkspace": {"id": 0, "name": ""},
+    "reserved": [0, 0, 0, 0], "scale": 1.00, "transform": 1, "focused": false,
+    "dpmsStatus": true, "vrr": false, "activelyTearing": false, "disabled": false
+}])";
+
+TEST_F(HyprpaperTest, EachHyprlandMonitorGetsThePictureAsItAloneWouldShowIt) {
+    FakeSocketServer hyprland(
+        home.filePath(QStringLiteral("hypr/instance/.socket.sock")),
+        [](const QByteArray&) { return kHyprlandMonitors; },
+        [](const QByteArray& request) { return request == "j/monitors"; });
+    ASSERT_TRUE(hyprland.Listening());
+    FixedScreen screen;
+    screen.size = QSize(60, 40);
+    HyprlandWallpaper backend({Instance()}, screen);
+    QVector<QSize> asked;
+    const auto stretched = [&](QSize monitor) {
+        asked.append(monitor);
+        return QImage(bitmap).scaled(monitor);
+    };
+    ASSERT_TRUE(backend.Apply({bitmap, false, stretched}));
+
+    EXPECT_EQ(asked, (QVector<QSize>{QSize(60, 40), QSize(20, 30)}));
+    const auto requests = hyprpaper->Requests();
+    ASSERT_EQ(requests.size(), 7u);
+    const QString first = QString::fromUtf8(requests[1].mid(qstrlen("preload ")));
+    const QString second = QString::fromUtf8(requests[4].mid(qstrlen("preload ")));
+    EXPECT_EQ(requests[2], "wallpaper DP-1," + first.toUtf8());
+    EXPECT_EQ(requests[5], "wallpaper HDMI-A-1," + second.toUtf8());
+    EXPECT_EQ(requests[6], "unload unused");
+    EXPECT_NE(first, second);
+    EXPECT_EQ(QImage(first).size(), QSize(60, 40));
+    EXPECT_EQ(QImage(second).size(), QSize(20, 30));
 }
 
 TEST_F(SocketWallpaperTest, HyprlandWithoutHyprpaperRefuses) {
     FixedScreen screen;
     EXPECT_FALSE(
-        HyprlandWallpaper({Socket(QStringLiteral("none.sock"))}, screen).Apply({bitmap, false}));
+        HyprlandWallpaper({home.filePath(QStringLiteral("none"))}, screen).Apply({bitmap, false}));
 }
 
 } // namespace

@@ -160,7 +160,8 @@ TEST_F(X11RootWallpaperTest, SecondClientFindsThePictureThroughXrootpmapId) {
     ASSERT_TRUE(X11RootWallpaper(server.Display()).Apply({Bitmap(picture), false}));
     QProcess xprop;
     xprop.setProcessEnvironment(server.Environment());
-    xprop.start(QStringLiteral("xprop"), {QStringLiteral("-root"), QStringLiteral("_XROOTPMAP_ID")});
+    xprop.start(QStringLiteral("xprop"),
+                {QStringLiteral("-root"), QStringLiteral("_XROOTPMAP_ID")});
     ASSERT_TRUE(xprop.waitForFinished(10000));
     // "_XROOTPMAP_ID(PIXMAP): pixmap id # 0x400001"
     const QByteArray answer = xprop.readAllStandardOutput().trimmed();
@@ -171,8 +172,7 @@ TEST_F(X11RootWallpaperTest, SecondClientFindsThePictureThroughXrootpmapId) {
     const QImage shown = server.DrawableImage(pixmap, kScreen);
     ASSERT_EQ(shown.size(), kScreen);
     const auto difference = FirstDifference(shown, Expected(picture, false));
-    EXPECT_FALSE(difference) << "pixmap differs at " << difference->x() << ","
-                             << difference->y();
+    EXPECT_FALSE(difference) << "pixmap differs at " << difference->x() << "," << difference->y();
 }
 
 TEST_F(X11RootWallpaperTest, RefusesWhatItCannotShow) {
