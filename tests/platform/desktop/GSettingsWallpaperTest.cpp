@@ -13,83 +13,85 @@
 namespace murivista::test {
 namespace {
 
-// The Cinnamon and MATE schemas as far as the wallpaper goes (and GNOME's,
-// where Debian's is not installed).
-constexpr const char* kSchemas = R"(<schemalist>
-  <enum id="test.Style">
-    <value nick="none" value="0"/><value nick="wallpaper" value="1"/>
-    <value nick="centered" value="2"/><value nick="scaled" value="3"/>
-    <value nick="stretched" value="4"/><value nick="zoom" value="5"/>
-    <value nick="spanned" value="6"/>
-  </enum>
-  <schema id="org.cinnamon.desktop.background" path="/org/cinnamon/desktop/background/">
-    <key name="picture-options" enum="test.Style"><default>'zoom'</default></key>
-    <key name="picture-uri" type="s"><default>''</default></key>
-  </schema>
-  <schema id="org.mate.background" path="/org/mate/desktop/background/">
-    <key name="picture-options" enum="test.Style"><default>'zoom'</default></key>
-    <key name="picture-filename" type="s"><default>''</default></key>
-  </schema>
-%1</schemalist>
-)";
-constexpr const char* kGnomeSchema =
-    R"(  <schema id="org.gnome.desktop.background" path="/org/gnome/desktop/background/">
-    <key name="picture-options" enum="test.Style"><default>'zoom'</default></key>
-    <key name="picture-uri" type="s"><default>''</default></key>
-    <key name="picture-uri-dark" type="s"><default>''</default></key>
-  </schema>
-)";
+// The desktops' own schemas as Debian installs them, and the real dconf
+// service on a private bus, every store in a directory of this run. Values
+// are read back by the gsettings program, another client of that service.
+// GSettings picks its store and bus once a process: one session for all.
+class DconfSession final : public ::testing::Environment {
+public:
+    void SetUp() override {
+        for (const char* name : {"config", "cache", "data", "runtime"}) {
+            QDir().mkpath(directory.filePath(QString::fromLatin1(name)));
+        }
+        QFile::setPermissions(directory.filePath(QStringLiteral("runtime")),
+                              QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        Set("XDG_CONFIG_HOME", directory.filePath(QStringLiteral("config")));
+        Set("XDG_CACHE_HOME", directory.filePath(QStringLiteral("cache")));
+        Set("XDG_DATA_HOME", directory.filePath(QStringLiteral("data")));
+        Set("XDG_RUNTIME_DIR", directory.filePath(QStringLiteral("runtime")));
+        Set("GSETTINGS_BACKEND", QStringLiteral("dconf"));
+        environment.remove(QStringLiteral("GSETTINGS_SCHEMA_DIR"));
+        qunsetenv("GSETTINGS_SCHEMA_DIR");
+        // dconf-service is started by the bus, in the bus's environment.
+        bus = std::make_unique<PrivateBus>(environment);
+        Set("DBUS_SESSION_BUS_ADDRESS", bus->Address());
+    }
+    void TearDown() override { bus.reset(); }
+
+    QTemporaryDir directory;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    std::unique_ptr<PrivateBus> bus;
+
+private:
+    void Set(const char* name, const QString& value) {
+        environment.insert(QString::fromLatin1(name), value);
+        qputenv(name, QFile::encodeName(value));
+    }
+};
+
+DconfSession* const dconf =
+    static_cast<DconfSession*>(::testing::AddGlobalTestEnvironment(new DconfSession));
 
 class GSettingsWallpaperTest : public ::testing::Test {
 protected:
-    // GSettings reads its store and schemas once: set both up before first use.
-    static void SetUpTestSuite() {
-        store = new QTemporaryDir();
-        const QString schemas = store->filePath(QStringLiteral("schemas"));
-        QDir().mkpath(schemas);
-        const bool debianGnome = QFileInfo::exists(
-            QStringLiteral("/usr/share/glib-2.0/schemas/org.gnome.desktop.background.gschema.xml"));
-        QFile xml(QDir(schemas).filePath(QStringLiteral("test.gschema.xml")));
-        ASSERT_TRUE(xml.open(QIODevice::WriteOnly));
-        xml.write(QString::fromLatin1(kSchemas)
-                      .arg(debianGnome ? QString() : QString::fromLatin1(kGnomeSchema))
-                      .toUtf8());
-        xml.close();
-        ASSERT_TRUE(RunTool(QStringLiteral("glib-compile-schemas"), {schemas}));
-        qputenv("GSETTINGS_SCHEMA_DIR", QFile::encodeName(schemas));
-        qputenv("GSETTINGS_BACKEND", "keyfile");
-        qputenv("XDG_CONFIG_HOME", QFile::encodeName(store->filePath(QStringLiteral("config"))));
-    }
-    static void TearDownTestSuite() { delete store; }
-
     void SetUp() override {
+        if (!QFileInfo::exists(QStringLiteral("/usr/libexec/dconf-service"))) {
+            GTEST_SKIP() << "dconf-service is not installed";
+        }
+        SKIP_WITHOUT_PROGRAM("gsettings");
+        ASSERT_FALSE(dconf->bus->Address().isEmpty()) << "dbus-daemon did not start";
         ASSERT_TRUE(home.isValid());
         bitmap = WriteBitmap(home.filePath(QStringLiteral("murivista.bmp")), PatternImage(24, 16));
     }
 
-    // A value as the keyfile on disk holds it.
-    static QString Stored(const char* schemaPath, const char* key) {
-        std::unique_ptr<GKeyFile, decltype(&g_key_file_unref)> file(g_key_file_new(),
-                                                                    &g_key_file_unref);
-        const QByteArray path =
-            QFile::encodeName(store->filePath(QStringLiteral("config/glib-2.0/settings/keyfile")));
-        if (!g_key_file_load_from_file(file.get(), path.constData(), G_KEY_FILE_NONE, nullptr)) {
-            return {};
+    static bool HasSchema(const char* id) {
+        GSettingsSchemaSource* source = g_settings_schema_source_get_default();
+        GSettingsSchema* schema =
+            source ? g_settings_schema_source_lookup(source, id, TRUE) : nullptr;
+        if (schema) {
+            g_settings_schema_unref(schema);
         }
-        gchar* text = g_key_file_get_value(file.get(), schemaPath, key, nullptr);
-        GVariant* value =
-            text ? g_variant_parse(G_VARIANT_TYPE_STRING, text, nullptr, nullptr, nullptr)
-                 : nullptr;
-        g_free(text);
-        const QString result =
-            value ? QString::fromUtf8(g_variant_get_string(value, nullptr)) : QString();
-        if (value) {
-            g_variant_unref(value);
-        }
-        return result;
+        return schema != nullptr;
     }
 
-    static inline QTemporaryDir* store = nullptr;
+    // A string value as `gsettings get` prints it, unquoted.
+    static QString Read(const char* schema, const char* key) {
+        QProcess gsettings;
+        gsettings.setProcessEnvironment(dconf->environment);
+        gsettings.start(
+            QStringLiteral("gsettings"),
+            {QStringLiteral("get"), QString::fromLatin1(schema), QString::fromLatin1(key)});
+        if (!gsettings.waitForFinished(10000) || gsettings.exitCode() != 0) {
+            return QStringLiteral("(gsettings failed)");
+        }
+        const QByteArray text = gsettings.readAllStandardOutput().trimmed();
+        std::unique_ptr<GVariant, decltype(&g_variant_unref)> value(
+            g_variant_parse(G_VARIANT_TYPE_STRING, text.constData(), nullptr, nullptr, nullptr),
+            &g_variant_unref);
+        return value ? QString::fromUtf8(g_variant_get_string(value.get(), nullptr))
+                     : QStringLiteral("(not a string: %1)").arg(QString::fromUtf8(text));
+    }
+
     QTemporaryDir home;
     QString bitmap;
 };
@@ -97,36 +99,42 @@ protected:
 struct Desktop {
     const char* name;
     GSettingsProfile profile;
-    const char* storedGroup;
+    const char* package; // Debian's package with the schema
 };
 
-TEST_F(GSettingsWallpaperTest, EachDesktopGetsAPngCopyInItsModeAndANewNameEachTime) {
-    const Desktop desktops[] = {
-        {"gnome", kGnomeProfile, "org/gnome/desktop/background"},
-        {"cinnamon", kCinnamonProfile, "org/cinnamon/desktop/background"},
-        {"mate", kMateProfile, "org/mate/desktop/background"},
-    };
-    for (const Desktop& desktop : desktops) {
-        SCOPED_TRACE(desktop.name);
-        GSettingsWallpaper backend(desktop.profile);
-        QStringList shown;
-        for (const bool tiled : {false, true}) {
-            ASSERT_TRUE(backend.Apply({bitmap, tiled}));
-            EXPECT_EQ(Stored(desktop.storedGroup, "picture-options"),
-                      tiled ? QStringLiteral("wallpaper") : QStringLiteral("centered"));
-            const QString picture = Stored(desktop.storedGroup, desktop.profile.pictureKey);
-            const QString file =
-                desktop.profile.pictureIsUri ? QUrl(picture).toLocalFile() : picture;
-            EXPECT_EQ(QFileInfo(file).dir(), QFileInfo(bitmap).dir());
-            EXPECT_EQ(QImage(file, "PNG"), QImage(bitmap).convertToFormat(QImage::Format_RGB32));
-            if (desktop.profile.darkPictureKey) {
-                EXPECT_EQ(Stored(desktop.storedGroup, desktop.profile.darkPictureKey), picture);
-            }
-            shown.append(file);
-        }
-        EXPECT_NE(shown[0], shown[1]);
+class DesktopSchemaTest : public GSettingsWallpaperTest,
+                          public ::testing::WithParamInterface<Desktop> {};
+
+TEST_P(DesktopSchemaTest, DconfHoldsAPngCopyInTheDesktopsModeReadBackByGsettings) {
+    const Desktop& desktop = GetParam();
+    if (!HasSchema(desktop.profile.schema)) {
+        GTEST_SKIP() << desktop.profile.schema << " is not installed (" << desktop.package << ")";
     }
+    GSettingsWallpaper backend(desktop.profile);
+    QStringList shown;
+    for (const bool tiled : {false, true}) {
+        SCOPED_TRACE(tiled ? "tiled" : "centred");
+        ASSERT_TRUE(backend.Apply({bitmap, tiled}));
+        EXPECT_EQ(Read(desktop.profile.schema, desktop.profile.optionsKey),
+                  tiled ? QStringLiteral("wallpaper") : QStringLiteral("centered"));
+        const QString picture = Read(desktop.profile.schema, desktop.profile.pictureKey);
+        const QString file = desktop.profile.pictureIsUri ? QUrl(picture).toLocalFile() : picture;
+        EXPECT_EQ(QFileInfo(file).dir(), QFileInfo(bitmap).dir()) << qPrintable(picture);
+        EXPECT_EQ(QImage(file, "PNG"), QImage(bitmap).convertToFormat(QImage::Format_RGB32));
+        if (desktop.profile.darkPictureKey) {
+            EXPECT_EQ(Read(desktop.profile.schema, desktop.profile.darkPictureKey), picture);
+        }
+        shown.append(file);
+    }
+    EXPECT_NE(shown[0], shown[1]);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Desktops, DesktopSchemaTest,
+    ::testing::Values(Desktop{"gnome", kGnomeProfile, "gsettings-desktop-schemas"},
+                      Desktop{"cinnamon", kCinnamonProfile, "cinnamon-desktop-data"},
+                      Desktop{"mate", kMateProfile, "mate-desktop-common"}),
+    [](const ::testing::TestParamInfo<Desktop>& info) { return std::string(info.param.name); });
 
 TEST_F(GSettingsWallpaperTest, MissingSchemaIsARefusal) {
     const GSettingsProfile absent{"org.example.absent.background", "picture-uri", true, nullptr,
