@@ -31,6 +31,17 @@ QImage PatternImage(int width, int height) {
     return image;
 }
 
+QImage HalvesImage(QSize size) {
+    QImage image(size, QImage::Format_RGB32);
+    image.fill(qRgb(0, 0, 255));
+    for (int y = 0; y < size.height(); ++y) {
+        for (int x = 0; x < size.width() / 2; ++x) {
+            image.setPixel(x, y, qRgb(255, 0, 0));
+        }
+    }
+    return image;
+}
+
 QString WriteBitmap(const QString& path, const QImage& image) {
     return image.convertToFormat(QImage::Format_RGB888).save(path, "BMP") ? path : QString();
 }

@@ -17,6 +17,10 @@ void EnsureDesktopTestApplication();
 // A picture whose pixels tell where they came from.
 QImage PatternImage(int width, int height);
 
+// A picture whose left half is red and right half blue: where each half
+// lands shows how it was placed, whatever resampling did to it.
+QImage HalvesImage(QSize size);
+
 // Writes `image` as a 24-bit Windows bitmap; the path back.
 QString WriteBitmap(const QString& path, const QImage& image);
 

@@ -20,18 +20,6 @@ constexpr QRgb kRed = 0xffff0000;
 constexpr QRgb kBlue = 0xff0000ff;
 constexpr QRgb kBlack = 0xff000000;
 
-// A picture whose left half is red and right half blue.
-QImage Halves(QSize size) {
-    QImage image(size, QImage::Format_RGB32);
-    image.fill(kBlue);
-    for (int y = 0; y < size.height(); ++y) {
-        for (int x = 0; x < size.width() / 2; ++x) {
-            image.setPixel(x, y, kRed);
-        }
-    }
-    return image;
-}
-
 bool Shows(const QImage& capture, const OutputSamples& samples) {
     for (const Sample& sample : samples) {
         if (!capture.rect().contains(sample.point) ||
@@ -51,7 +39,8 @@ protected:
         session = std::make_unique<SwaySession>(kOutputs);
         ASSERT_FALSE(session->Socket().isEmpty())
             << "sway did not start: " << qPrintable(session->Log());
-        bitmap = WriteBitmap(session->File(QStringLiteral("murivista.bmp")), Halves(QSize(40, 20)));
+        bitmap =
+            WriteBitmap(session->File(QStringLiteral("murivista.bmp")), HalvesImage(QSize(40, 20)));
         ASSERT_FALSE(bitmap.isEmpty());
     }
 
