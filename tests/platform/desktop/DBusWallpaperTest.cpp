@@ -1,6 +1,5 @@
 #include "DesktopTestSupport.h"
 #include "platform/desktop/KdeWallpaper.h"
-#include "platform/desktop/XfceWallpaper.h"
 
 #include <QDBusConnectionInterface>
 #include <QDeadlineTimer>
@@ -23,7 +22,8 @@ struct Call {
     QStringList arguments;
 };
 
-// A private bus with one fake desktop service on it.
+// A private bus with a stand-in for the Plasma shell on it (Plasma is not in
+// Debian 12).
 class DBusWallpaperTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -84,55 +84,6 @@ protected:
     QProcess service;
 };
 
-const QString kMonitor1 = QStringLiteral("/backdrop/screen0/monitorHDMI-1/workspace0");
-const QString kMonitor2 = QStringLiteral("/backdrop/screen0/monitoreDP-1/workspace1");
-
-TEST_F(DBusWallpaperTest, XfceSetsEveryListedMonitorAndWorkspace) {
-    StartService(QStringLiteral("org.xfce.Xfconf"),
-                 {QStringLiteral("xfconf"), log, kMonitor1 + QStringLiteral("/last-image"),
-                  kMonitor2 + QStringLiteral("/last-image"),
-                  kMonitor2 + QStringLiteral("/image-style")});
-    XfceWallpaper backend(*connection);
-    for (const bool tiled : {false, true}) {
-        SCOPED_TRACE(tiled ? "tiled" : "centred");
-        QFile::remove(log);
-        ASSERT_TRUE(backend.Apply({bitmap, tiled}));
-        const QVector<Call> calls = Calls();
-        ASSERT_EQ(calls.size(), 5);
-        EXPECT_EQ(calls[0].method, QStringLiteral("GetAllProperties"));
-        QStringList set;
-        QString copy;
-        for (const Call& call : calls.mid(1)) {
-            EXPECT_EQ(call.method, QStringLiteral("SetProperty"));
-            ASSERT_EQ(call.arguments.size(), 4);
-            EXPECT_EQ(call.arguments[0], QStringLiteral("xfce4-desktop"));
-            set.append(call.arguments[1]);
-            if (call.arguments[1].endsWith(QStringLiteral("/image-style"))) {
-                EXPECT_EQ(call.arguments[2], QStringLiteral("int"));
-                EXPECT_EQ(call.arguments[3], tiled ? QStringLiteral("2") : QStringLiteral("1"));
-            } else {
-                EXPECT_EQ(call.arguments[2], QStringLiteral("QString"));
-                copy = call.arguments[3];
-            }
-        }
-        set.sort();
-        EXPECT_EQ(set, QStringList({kMonitor1 + QStringLiteral("/image-style"),
-                                    kMonitor1 + QStringLiteral("/last-image"),
-                                    kMonitor2 + QStringLiteral("/image-style"),
-                                    kMonitor2 + QStringLiteral("/last-image")}));
-        EXPECT_EQ(QImage(copy), QImage(bitmap).convertToFormat(QImage::Format_RGB32));
-    }
-}
-
-TEST_F(DBusWallpaperTest, XfceWithNothingListedOrNotRunningRefuses) {
-    XfceWallpaper backend(*connection);
-    EXPECT_FALSE(backend.Apply({bitmap, false}));
-    StartService(QStringLiteral("org.xfce.Xfconf"), {QStringLiteral("xfconf"), log});
-    EXPECT_FALSE(backend.Apply({bitmap, false}));
-    ASSERT_EQ(Calls().size(), 1);
-    EXPECT_EQ(Calls()[0].method, QStringLiteral("GetAllProperties"));
-}
-
 // The picture's URL as the script's string literal gives it back.
 QString ImageOfScript(const QString& script) {
     const auto match = QRegularExpression(QStringLiteral("^var image = (.*);$"),
@@ -173,10 +124,14 @@ TEST_F(DBusWallpaperTest, KdeScriptQuotesAnyPath) {
 TEST_F(DBusWallpaperTest, KdeScriptErrorOrNoShellIsARefusal) {
     KdeWallpaper backend(*connection);
     EXPECT_FALSE(backend.Apply({bitmap, false}));
-    StartService(QStringLiteral("org.kde.plasmashell"),
-                 {QStringLiteral("plasma"), log, QStringLiteral("fail")});
-    EXPECT_FALSE(backend.Apply({bitmap, false}));
-    EXPECT_EQ(Calls().size(), 1);
+    for (const char* refusal : {"locked", "exception"}) {
+        StartService(QStringLiteral("org.kde.plasmashell"),
+                     {QStringLiteral("plasma"), log, QString::fromLatin1(refusal)});
+        EXPECT_FALSE(backend.Apply({bitmap, false})) << refusal;
+        service.terminate();
+        service.waitForFinished();
+    }
+    EXPECT_EQ(Calls().size(), 2);
 }
 
 } // namespace

@@ -30,6 +30,8 @@ DesktopSession::DesktopSession(QSize screen)
                           QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     screen_ = std::make_unique<XvfbServer>(screen);
     environment_ = screen_->Environment(environment_);
+    // Qt programs of the session draw on its X server, not offscreen.
+    environment_.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
     bus_ = std::make_unique<PrivateBus>(environment_);
     environment_.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), bus_->Address());
 }
