@@ -16,10 +16,16 @@ PACKAGES=(
   libvips-dev libvips-tools libturbojpeg0-dev libmagickcore-6.q16-dev imagemagick netpbm
   libavformat-dev libavcodec-dev libswscale-dev libavutil-dev ffmpeg
   # desktop integration
-  libglib2.0-dev libglib2.0-bin libxcb1-dev dbus dbus-x11
+  libglib2.0-dev libglib2.0-bin libxcb1-dev libxcb-randr0-dev dbus dbus-x11
   # tests
   libgtest-dev libgmock-dev libbenchmark-dev
-  xvfb x11-utils x11-apps xdotool openbox trayer pulseaudio pulseaudio-utils
+  xvfb x11-utils x11-apps x11-xserver-utils xdotool openbox trayer pulseaudio pulseaudio-utils
+  # the desktops the wallpaper tests run: sway, GNOME/Cinnamon/MATE schemas on
+  # dconf, Xfce, LXQt
+  sway swaybg grim dconf-service gsettings-desktop-schemas cinnamon-desktop-data
+  mate-desktop-common xfconf xfdesktop4 pcmanfm-qt
+  # packaging checks
+  desktop-file-utils appstream
   # benchmark references and sample pictures
   mate-backgrounds feh xwallpaper time hyperfine
 )

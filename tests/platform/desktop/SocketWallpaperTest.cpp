@@ -14,7 +14,9 @@
 namespace murivista::test {
 namespace {
 
-// sway's IPC frame: "i3-ipc", payload length, type, payload (host byte order).
+// sway's IPC frame: "i3-ipc", payload length, type, payload (host byte order),
+// and its answer to RUN_COMMAND, one object per command (sway-ipc(7)):
+// {"success":true} or {"success":false,"parse_error":...,"error":"..."}.
 QByteArray SwayFrame(quint32 type, const QByteArray& payload) {
     QByteArray frame("i3-ipc");
     const quint32 length = quint32(payload.size());
