@@ -1,0 +1,81 @@
+#!/usr/bin/env bash
+# Proves that the Debian package installs and starts on a fresh Debian 12:
+# builds the package, makes a minimal bookworm chroot with debootstrap from
+# the Debian mirror apt uses here, installs the package in it with
+# `apt install ./murivista_*.deb` and starts the program on an Xvfb inside.
+# Run as root. The chroot is made in DIR (default: a new temporary
+# directory) and removed at the end unless KEEP_CHROOT=1.
+#
+#   scripts/check-deb-in-chroot.sh [DIR]
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+if [ "$(id -u)" -ne 0 ]; then
+  echo "check-deb-in-chroot: run as root (debootstrap and chroot need it)" >&2
+  exit 1
+fi
+export DEBIAN_FRONTEND=noninteractive
+command -v debootstrap > /dev/null || apt-get install -y -q --no-install-recommends debootstrap
+
+echo "== building the package"
+cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo > /dev/null
+cmake --build build --parallel
+rm -f build/murivista_*.deb
+(cd build && cpack -G DEB > /dev/null)
+deb=$(ls build/murivista_*.deb)
+echo "built $deb"
+dpkg-deb --field "$deb" Depends
+
+mirror=$(apt-get indextargets --format '$(REPO_URI) $(CODENAME)' \
+  | awk '$2 == "bookworm" { print $1; exit }')
+mirror=${mirror:-http://deb.debian.org/debian/}
+root=${1:-$(mktemp -d /tmp/murivista-chroot.XXXXXX)}
+
+cleanup() {
+  for mount in dev/pts dev proc sys; do
+    mountpoint -q "$root/$mount" && umount -l "$root/$mount"
+  done
+  if [ "${KEEP_CHROOT:-0}" != 1 ]; then rm -rf "$root"; fi
+}
+trap cleanup EXIT
+
+echo "== debootstrap bookworm into $root from $mirror"
+debootstrap --variant=minbase bookworm "$root" "$mirror" > "$root.debootstrap.log" 2>&1 \
+  || { tail -20 "$root.debootstrap.log"; exit 1; }
+mount -t proc proc "$root/proc"
+mount --rbind /sys "$root/sys"
+mount --rbind /dev "$root/dev"
+cp /etc/resolv.conf "$root/etc/resolv.conf"
+cp "$deb" "$root/tmp/"
+
+inside() { chroot "$root" /usr/bin/env -i HOME=/root PATH=/usr/sbin:/usr/bin:/sbin:/bin \
+  DEBIAN_FRONTEND=noninteractive "$@"; }
+
+echo "== apt install ./$(basename "$deb")"
+inside sh -c "cd /tmp && apt-get update -q > /dev/null && apt-get install -y -q ./$(basename "$deb")" \
+  | tail -3
+inside dpkg -s murivista | grep -E '^(Status|Version):'
+inside murivista --version
+
+echo "== starting murivista on an Xvfb in the chroot"
+inside apt-get install -y -q --no-install-recommends xvfb x11-utils > /dev/null
+inside sh -c '
+  set -e
+  exec 3> /tmp/display
+  Xvfb -displayfd 3 -nolisten tcp -screen 0 1024x768x24 2> /dev/null &
+  xvfb=$!
+  while [ ! -s /tmp/display ]; do sleep 0.1; done
+  export DISPLAY=:$(cat /tmp/display) QT_QPA_PLATFORM=xcb
+  murivista --home /tmp/murivista-home > /tmp/murivista.log 2>&1 &
+  program=$!
+  sleep 8
+  if ! kill -0 $program 2> /dev/null; then
+    echo "murivista ended early:"; cat /tmp/murivista.log; kill $xvfb; exit 1
+  fi
+  echo "murivista runs (pid $program); its windows:"
+  xwininfo -root -tree | grep -i murivista || true
+  ls /tmp/murivista-home
+  kill $program; wait $program 2> /dev/null || true
+  kill $xvfb
+'
+echo "== the package installs and starts on a fresh Debian 12"
