@@ -30,18 +30,20 @@ mirror=$(apt-get indextargets --format '$(REPO_URI) $(CODENAME)' \
   | awk '$2 == "bookworm" { print $1; exit }')
 mirror=${mirror:-http://deb.debian.org/debian/}
 root=${1:-$(mktemp -d /tmp/murivista-chroot.XXXXXX)}
+chmod 755 "$root" # apt's own user downloads into it
+log="$root.debootstrap.log"
 
 cleanup() {
   for mount in dev/pts dev proc sys; do
     mountpoint -q "$root/$mount" && umount -l "$root/$mount"
   done
-  if [ "${KEEP_CHROOT:-0}" != 1 ]; then rm -rf "$root"; fi
+  if [ "${KEEP_CHROOT:-0}" != 1 ]; then rm -rf "$root" "$log"; fi
 }
 trap cleanup EXIT
 
 echo "== debootstrap bookworm into $root from $mirror"
-debootstrap --variant=minbase bookworm "$root" "$mirror" > "$root.debootstrap.log" 2>&1 \
-  || { tail -20 "$root.debootstrap.log"; exit 1; }
+debootstrap --variant=minbase bookworm "$root" "$mirror" > "$log" 2>&1 \
+  || { tail -20 "$log"; exit 1; }
 mount -t proc proc "$root/proc"
 mount --rbind /sys "$root/sys"
 mount --rbind /dev "$root/dev"
