@@ -36,7 +36,15 @@ public:
         bus = std::make_unique<PrivateBus>(environment);
         Set("DBUS_SESSION_BUS_ADDRESS", bus->Address());
     }
-    void TearDown() override { bus.reset(); }
+    void TearDown() override {
+        // GIO ends the process when the session bus goes away under it.
+        if (GDBusConnection* connection = g_bus_get_sync(G_BUS_TYPE_SESSION, nullptr, nullptr)) {
+            g_dbus_connection_set_exit_on_close(connection, FALSE);
+            g_dbus_connection_close_sync(connection, nullptr, nullptr);
+            g_object_unref(connection);
+        }
+        bus.reset();
+    }
 
     QTemporaryDir directory;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
@@ -101,6 +109,10 @@ struct Desktop {
     GSettingsProfile profile;
     const char* package; // Debian's package with the schema
 };
+
+void PrintTo(const Desktop& desktop, std::ostream* out) {
+    *out << desktop.name;
+}
 
 class DesktopSchemaTest : public GSettingsWallpaperTest,
                           public ::testing::WithParamInterface<Desktop> {};

@@ -41,6 +41,24 @@ protected:
                  {QStringLiteral("-c"), kChannel, QStringLiteral("-l")})
             .value_or(QByteArray());
     }
+    // What xfconf holds and the screen shows, for a failure's message.
+    std::string Shown() {
+        const QImage root = session.Screen().RootImage();
+        QString text = QString::fromUtf8(
+            session
+                .Run(QStringLiteral("xfconf-query"),
+                     {QStringLiteral("-c"), kChannel, QStringLiteral("-l"), QStringLiteral("-v")})
+                .value_or("(xfconf-query failed)"));
+        for (const QPoint point : {QPoint(150, 120), QPoint(170, 120), QPoint(285, 205),
+                                   QPoint(305, 205), QPoint(5, 45)}) {
+            text += QStringLiteral("\n%1,%2: %3")
+                        .arg(point.x())
+                        .arg(point.y())
+                        .arg(root.rect().contains(point) ? QColor(root.pixel(point)).name()
+                                                         : QStringLiteral("-"));
+        }
+        return text.toStdString();
+    }
     bool Create(const QString& property, const QString& type, const QString& value) const {
         return Query({QStringLiteral("-p"), property, QStringLiteral("-n"), QStringLiteral("-t"),
                       type, QStringLiteral("-s"), value});
@@ -107,9 +125,9 @@ TEST_F(XfceRealTest, XfdesktopDrawsTheWallpaperCentredThenTiled) {
     }
     XfceWallpaper backend(session.Bus());
     ASSERT_TRUE(backend.Apply({bitmap, false}));
-    EXPECT_TRUE(RootShowsWithin(session.Screen(), ShowsHalvesCentred));
+    EXPECT_TRUE(RootShowsWithin(session.Screen(), ShowsHalvesCentred)) << Shown();
     ASSERT_TRUE(backend.Apply({bitmap, true}));
-    EXPECT_TRUE(RootShowsWithin(session.Screen(), ShowsHalvesTiled));
+    EXPECT_TRUE(RootShowsWithin(session.Screen(), ShowsHalvesTiled)) << Shown();
 }
 
 } // namespace
