@@ -53,9 +53,14 @@ bool XfceWallpaper::Apply(const WallpaperRequest& request) {
     const qint32 style = request.tiled ? kTiled : kCentred;
     bool ok = true;
     for (const QString& image : images) {
-        const QString base = image.chopped(kImageSuffix.size());
-        // The style first, so that the new picture is never shown in the old mode.
-        ok = SetProperty(bus_, base + QStringLiteral("/image-style"), style) &&
+        const QString styleProperty =
+            image.chopped(kImageSuffix.size()) + QStringLiteral("/image-style");
+        // Each change makes xfdesktop load the picture anew, and 4.18 can
+        // crash when a load is cut short by the next: the style only when it
+        // differs, and first, so the new picture is never shown in the old mode.
+        const QVariant shownStyle = all.value().value(styleProperty);
+        const bool styleIsShown = shownStyle.isValid() && shownStyle.toInt() == style;
+        ok = (styleIsShown || SetProperty(bus_, styleProperty, style)) &&
              SetProperty(bus_, image, copy) && ok;
     }
     return ok;

@@ -9,6 +9,14 @@
 
 namespace murivista::test {
 
+namespace {
+
+QString LogName(const QString& program) {
+    return QFileInfo(program).fileName() + QStringLiteral(".log");
+}
+
+} // namespace
+
 DesktopSession::DesktopSession(QSize screen)
     : connectionName_(QStringLiteral("session-") + QUuid::createUuid().toString()) {
     environment_ = QProcessEnvironment::systemEnvironment();
@@ -60,13 +68,27 @@ bool DesktopSession::Start(const QString& program, const QStringList& arguments)
     auto process = std::make_unique<QProcess>();
     process->setProcessEnvironment(environment_);
     process->setWorkingDirectory(environment_.value(QStringLiteral("HOME")));
-    const QString log = File(QFileInfo(program).fileName() + QStringLiteral(".log"));
+    const QString log = File(LogName(program));
     process->setStandardOutputFile(log);
     process->setStandardErrorFile(log);
     process->start(program, arguments);
     const bool started = process->waitForStarted();
     programs_.push_back(std::move(process));
     return started;
+}
+
+bool DesktopSession::IsRunning(const QString& program) const {
+    for (const auto& process : programs_) {
+        if (process->program() == program) {
+            return process->state() == QProcess::Running;
+        }
+    }
+    return false;
+}
+
+QString DesktopSession::Log(const QString& program) const {
+    QFile log(File(LogName(program)));
+    return log.open(QIODevice::ReadOnly) ? QString::fromUtf8(log.readAll().right(3000)) : QString();
 }
 
 std::optional<QByteArray> DesktopSession::Run(const QString& program,

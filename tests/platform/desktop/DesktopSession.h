@@ -30,6 +30,9 @@ public:
 
     // Starts a program of the session, which runs until the session ends.
     bool Start(const QString& program, const QStringList& arguments);
+    // Whether a program Start started still runs, and what it printed.
+    bool IsRunning(const QString& program) const;
+    QString Log(const QString& program) const;
     // Runs a program of the session to its end and gives what it printed;
     // nothing when it fails.
     std::optional<QByteArray> Run(const QString& program, const QStringList& arguments) const;

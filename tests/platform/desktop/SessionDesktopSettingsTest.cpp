@@ -1,5 +1,6 @@
 #include "platform/desktop/SessionDesktopSettings.h"
 
+#include <QImage>
 #include <QVector>
 #include <gtest/gtest.h>
 
@@ -64,6 +65,18 @@ TEST(SessionDesktopSettingsTest, RefusalsReachTheCaller) {
     SessionDesktopSettings noDesktop(nullptr);
     EXPECT_EQ(noDesktop.SystemParametersInfo(SPI_SETDESKWALLPAPER, 1, QStringLiteral("/w.bmp"), 3),
               0);
+}
+
+TEST(SessionDesktopSettingsTest, MonitorPictureReachesTheNextWallpaperCallOnly) {
+    QVector<WallpaperRequest> requests;
+    SessionDesktopSettings desktop(std::make_unique<RecordingBackend>(requests, true));
+    desktop.SetMonitorPicture([](QSize monitor) { return QImage(monitor, QImage::Format_RGB32); });
+    desktop.SystemParametersInfo(SPI_SETDESKWALLPAPER, 1, QStringLiteral("/w.bmp"), 3);
+    desktop.SystemParametersInfo(SPI_SETDESKWALLPAPER, 1, QStringLiteral("/w.bmp"), 3);
+    ASSERT_EQ(requests.size(), 2);
+    ASSERT_TRUE(requests[0].monitorPicture);
+    EXPECT_EQ(requests[0].monitorPicture(QSize(30, 20)).size(), QSize(30, 20));
+    EXPECT_FALSE(requests[1].monitorPicture);
 }
 
 } // namespace

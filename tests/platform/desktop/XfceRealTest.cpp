@@ -57,7 +57,11 @@ protected:
                         .arg(root.rect().contains(point) ? QColor(root.pixel(point)).name()
                                                          : QStringLiteral("-"));
         }
-        return text.toStdString();
+        text += session.IsRunning(QStringLiteral("xfdesktop"))
+                    ? QStringLiteral("\nxfdesktop runs")
+                    : QStringLiteral("\nxfdesktop has ended");
+        return (text + QStringLiteral("\n") + session.Log(QStringLiteral("xfdesktop")))
+            .toStdString();
     }
     bool Create(const QString& property, const QString& type, const QString& value) const {
         return Query({QStringLiteral("-p"), property, QStringLiteral("-n"), QStringLiteral("-t"),
@@ -111,22 +115,34 @@ bool ShowsHalvesTiled(const QImage& root) {
            root.pixel(285, 205) == qRgb(255, 0, 0) && root.pixel(5, 45) == qRgb(255, 0, 0);
 }
 
-TEST_F(XfceRealTest, XfdesktopDrawsTheWallpaperCentredThenTiled) {
-    SKIP_WITHOUT_PROGRAM("xfdesktop");
-    // No icons on the desktop to hide the picture.
-    ASSERT_TRUE(
-        Create(QStringLiteral("/desktop-icons/style"), QStringLiteral("int"), QStringLiteral("0")));
-    ASSERT_TRUE(session.Start(QStringLiteral("xfdesktop"), {QStringLiteral("--sm-client-disable"),
-                                                            QStringLiteral("--disable-wm-check")}));
-    // xfdesktop lists the monitors it draws once it runs.
-    const QDeadlineTimer deadline(15000);
-    while (!Listed().contains("/last-image") && !deadline.hasExpired()) {
-        QThread::msleep(50);
+class XfdesktopTest : public XfceRealTest {
+protected:
+    void SetUp() override {
+        XfceRealTest::SetUp();
+        SKIP_WITHOUT_PROGRAM("xfdesktop");
+        // No icons on the desktop to hide the picture.
+        ASSERT_TRUE(Create(QStringLiteral("/desktop-icons/style"), QStringLiteral("int"),
+                           QStringLiteral("0")));
+        ASSERT_TRUE(
+            session.Start(QStringLiteral("xfdesktop"), {QStringLiteral("--sm-client-disable"),
+                                                        QStringLiteral("--disable-wm-check")}));
+        // xfdesktop lists the monitors it draws once it runs.
+        const QDeadlineTimer deadline(15000);
+        while (!Listed().contains("/last-image") && !deadline.hasExpired()) {
+            QThread::msleep(50);
+        }
     }
-    XfceWallpaper backend(session.Bus());
-    ASSERT_TRUE(backend.Apply({bitmap, false}));
+};
+
+// One change each: xfdesktop 4.18 can crash when a change cuts short the
+// loading of the picture an earlier change asked for.
+TEST_F(XfdesktopTest, XfdesktopDrawsTheWallpaperCentred) {
+    ASSERT_TRUE(XfceWallpaper(session.Bus()).Apply({bitmap, false}));
     EXPECT_TRUE(RootShowsWithin(session.Screen(), ShowsHalvesCentred)) << Shown();
-    ASSERT_TRUE(backend.Apply({bitmap, true}));
+}
+
+TEST_F(XfdesktopTest, XfdesktopDrawsTheWallpaperTiled) {
+    ASSERT_TRUE(XfceWallpaper(session.Bus()).Apply({bitmap, true}));
     EXPECT_TRUE(RootShowsWithin(session.Screen(), ShowsHalvesTiled)) << Shown();
 }
 
