@@ -18,17 +18,10 @@ const QRect kPrimary(0, 0, 500, 400);
 const QRect kSecond(500, 0, 300, 200);
 constexpr QSize kScreen(800, 400);
 
-// A picture whose left half is red and right half blue.
+// The halves picture as a picture file of the library.
 QString HalvesPicture(TestProgram& t, QSize size) {
-    QImage image(size, QImage::Format_RGB32);
-    image.fill(Qt::blue);
-    for (int y = 0; y < size.height(); ++y) {
-        for (int x = 0; x < size.width() / 2; ++x) {
-            image.setPixel(x, y, qRgb(255, 0, 0));
-        }
-    }
     const QString path = t.MakePictureFile(QStringLiteral("halves.png"));
-    EXPECT_TRUE(image.save(path));
+    EXPECT_TRUE(HalvesImage(size).save(path));
     return path;
 }
 
