@@ -8,24 +8,6 @@
 
 namespace murivista {
 
-const std::vector<ProgramLaunch>& SystemInformationPrograms() {
-    static const std::vector<ProgramLaunch> programs = {
-#ifdef Q_OS_WIN
-        {QStringLiteral("msinfo32.exe"), {}},
-#else
-        {QStringLiteral("hardinfo2"), {}},
-        {QStringLiteral("hardinfo"), {}},
-        {QStringLiteral("kinfocenter"), {}},
-        {QStringLiteral("cpu-x"), {}},
-        {QStringLiteral("gnome-control-center"), {QStringLiteral("info-overview")}},
-        {QStringLiteral("cinnamon-settings"), {QStringLiteral("info")}},
-        {QStringLiteral("mate-system-monitor"), {QStringLiteral("--show-system-tab")}},
-        {QStringLiteral("xfce4-about"), {}},
-#endif
-    };
-    return programs;
-}
-
 std::optional<ProgramLaunch> FindSystemInformationProgram(const QString& pathVariable) {
     QStringList directories;
     for (const QString& directory : pathVariable.split(QDir::listSeparator())) {

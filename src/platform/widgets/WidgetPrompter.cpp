@@ -63,13 +63,9 @@ QString StartPath(const FileDialogRequest& request) {
     return QDir(request.startDirectory).filePath(request.fileName);
 }
 
-// Windows and macOS match file names whatever their case, and their own
-// file boxes know no character classes.
-#if defined(Q_OS_WIN) || defined(Q_OS_MACOS)
-constexpr bool kPatternsNeedBothCases = false;
-#else
-constexpr bool kPatternsNeedBothCases = true;
-#endif
+// Patterns must name both cases where file names are case-sensitive; the
+// build says which systems those are.
+constexpr bool kPatternsNeedBothCases = !MURIVISTA_FILE_NAMES_IGNORE_CASE;
 
 QString FilterPatterns(const QString& pipePatterns) {
     QStringList patterns = pipePatterns.split(QLatin1Char(';'), Qt::SkipEmptyParts);
