@@ -64,15 +64,6 @@ Encoded Encode(const QImage& thumbnail, IconFormat format) {
     return {bytes, {}};
 }
 
-bool MayReplace(Prompter& prompter, const QString& path) {
-    if (!QFileInfo(path).exists()) {
-        return true;
-    }
-    return ShowMessage(prompter, QStringLiteral("File already exists. Do you wish to overwrite ?"),
-                       QStringLiteral("Already Exists"), MessageIcon::Question,
-                       MessageButtons::YesNo) == MessageAnswer::Yes;
-}
-
 } // namespace
 
 std::optional<QString> SaveAsIcon(Program& program, const QImage& thumbnail) {
@@ -87,7 +78,7 @@ std::optional<QString> SaveAsIcon(Program& program, const QImage& thumbnail) {
             return std::nullopt;
         }
         const Target target = TargetOf(*answer);
-        if (!MayReplace(prompter, target.path)) {
+        if (!ConfirmReplace(prompter, target.path)) {
             const QFileInfo chosen(answer->path);
             request.startDirectory = chosen.path();
             request.fileName = chosen.fileName();

@@ -1,5 +1,7 @@
 #include "platform/Prompter.h"
 
+#include <QFileInfo>
+
 namespace murivista {
 
 namespace {
@@ -24,6 +26,15 @@ std::optional<QString> Prompter::SaveFileName(const FileDialogRequest& request) 
 MessageAnswer ShowMessage(Prompter& prompter, const QString& text, const QString& caption,
                           MessageIcon icon, MessageButtons buttons) {
     return prompter.ShowMessage(Message{text, caption, icon, buttons});
+}
+
+bool ConfirmReplace(Prompter& prompter, const QString& path) {
+    if (!QFileInfo(path).exists()) {
+        return true;
+    }
+    return ShowMessage(prompter, QStringLiteral("File already exists. Do you wish to overwrite ?"),
+                       QStringLiteral("Already Exists"), MessageIcon::Question,
+                       MessageButtons::YesNo) == MessageAnswer::Yes;
 }
 
 void ReportSaveFailure(Prompter& prompter, const QString& path, const QString& error) {

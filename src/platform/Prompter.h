@@ -73,6 +73,10 @@ public:
 MessageAnswer ShowMessage(Prompter& prompter, const QString& text, const QString& caption,
                           MessageIcon icon, MessageButtons buttons = MessageButtons::Ok);
 
+// True when `path` names nothing yet, or when the user answers Yes to the
+// question whether to overwrite it.
+bool ConfirmReplace(Prompter& prompter, const QString& path);
+
 // Tells the user that a file could not be written; nothing else reports it.
 void ReportSaveFailure(Prompter& prompter, const QString& path, const QString& error);
 
