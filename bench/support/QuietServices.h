@@ -27,8 +27,8 @@ public:
         std::exit(1);
     }
     std::optional<QString> InputBox(const InputRequest&) override { return std::nullopt; }
-    std::optional<QString> OpenFileName(const FileDialogRequest&) override { return {}; }
-    std::optional<QString> SaveFileName(const FileDialogRequest&) override { return {}; }
+    std::optional<FileDialogAnswer> OpenFileBox(const FileDialogRequest&) override { return {}; }
+    std::optional<FileDialogAnswer> SaveFileBox(const FileDialogRequest&) override { return {}; }
     void DoEvents() override {}
     void SetInterval(int) override {}
     int Interval() const override { return 0; }

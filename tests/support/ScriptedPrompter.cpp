@@ -16,12 +16,12 @@ void ScriptedPrompter::ExpectInput(std::optional<QString> text) {
     script_.push_back(InputStep{std::move(text)});
 }
 
-void ScriptedPrompter::ExpectOpenFile(std::optional<QString> path) {
-    script_.push_back(FileStep{false, std::move(path)});
+void ScriptedPrompter::ExpectOpenFile(std::optional<QString> path, int filterIndex) {
+    script_.push_back(FileStep{false, std::move(path), filterIndex});
 }
 
-void ScriptedPrompter::ExpectSaveFile(std::optional<QString> path) {
-    script_.push_back(FileStep{true, std::move(path)});
+void ScriptedPrompter::ExpectSaveFile(std::optional<QString> path, int filterIndex) {
+    script_.push_back(FileStep{true, std::move(path), filterIndex});
 }
 
 MessageAnswer ScriptedPrompter::ShowMessage(const Message& message) {
@@ -62,23 +62,28 @@ std::optional<QString> ScriptedPrompter::InputBox(const InputRequest& request) {
     return text;
 }
 
-std::optional<QString> ScriptedPrompter::AnswerFile(bool save, const FileDialogRequest& request) {
+std::optional<FileDialogAnswer> ScriptedPrompter::AnswerFile(bool save,
+                                                             const FileDialogRequest& request) {
     fileDialogs_.append(request);
     const FileStep* step = script_.empty() ? nullptr : std::get_if<FileStep>(&script_.front());
     if (!step || step->save != save) {
         ADD_FAILURE() << "unexpected file dialog: " << request.title.toStdString();
         return std::nullopt;
     }
-    std::optional<QString> path = step->path;
+    std::optional<FileDialogAnswer> answer;
+    if (step->path) {
+        answer = FileDialogAnswer{*step->path,
+                                  step->filterIndex != 0 ? step->filterIndex : request.filterIndex};
+    }
     script_.pop_front();
-    return path;
+    return answer;
 }
 
-std::optional<QString> ScriptedPrompter::OpenFileName(const FileDialogRequest& request) {
+std::optional<FileDialogAnswer> ScriptedPrompter::OpenFileBox(const FileDialogRequest& request) {
     return AnswerFile(false, request);
 }
 
-std::optional<QString> ScriptedPrompter::SaveFileName(const FileDialogRequest& request) {
+std::optional<FileDialogAnswer> ScriptedPrompter::SaveFileBox(const FileDialogRequest& request) {
     return AnswerFile(true, request);
 }
 

@@ -20,14 +20,15 @@ public:
                                    MessageAnswer answer = MessageAnswer::Ok);
     // The next prompt is an input box answered with `text` (empty: Cancel).
     void ExpectInput(std::optional<QString> text);
-    // The next prompt is an open or save file box answered with `path`.
-    void ExpectOpenFile(std::optional<QString> path);
-    void ExpectSaveFile(std::optional<QString> path);
+    // The next prompt is an open or save file box answered with `path` and
+    // the filter entry `filterIndex` (0: the entry the box opened with).
+    void ExpectOpenFile(std::optional<QString> path, int filterIndex = 0);
+    void ExpectSaveFile(std::optional<QString> path, int filterIndex = 0);
 
     MessageAnswer ShowMessage(const Message& message) override;
     std::optional<QString> InputBox(const InputRequest& request) override;
-    std::optional<QString> OpenFileName(const FileDialogRequest& request) override;
-    std::optional<QString> SaveFileName(const FileDialogRequest& request) override;
+    std::optional<FileDialogAnswer> OpenFileBox(const FileDialogRequest& request) override;
+    std::optional<FileDialogAnswer> SaveFileBox(const FileDialogRequest& request) override;
 
     const QVector<Message>& Messages() const { return messages_; }
     const QVector<InputRequest>& Inputs() const { return inputs_; }
@@ -46,10 +47,11 @@ private:
     struct FileStep {
         bool save;
         std::optional<QString> path;
+        int filterIndex;
     };
     using Step = std::variant<MessageStep, InputStep, FileStep>;
 
-    std::optional<QString> AnswerFile(bool save, const FileDialogRequest& request);
+    std::optional<FileDialogAnswer> AnswerFile(bool save, const FileDialogRequest& request);
 
     std::deque<Step> script_;
     QVector<Message> messages_;

@@ -56,18 +56,59 @@ MessageAnswer FromQtButton(int button) {
     }
 }
 
-std::optional<QString> NonEmpty(const QString& text) {
-    if (text.isEmpty()) {
-        return std::nullopt;
-    }
-    return text;
-}
-
 QString StartPath(const FileDialogRequest& request) {
     if (request.fileName.isEmpty()) {
         return request.startDirectory;
     }
     return QDir(request.startDirectory).filePath(request.fileName);
+}
+
+// Patterns must name both cases where file names are case-sensitive; the
+// build says which systems those are.
+constexpr bool kPatternsNeedBothCases = !MURIVISTA_FILE_NAMES_IGNORE_CASE;
+
+QString FilterPatterns(const QString& pipePatterns) {
+    QStringList patterns = pipePatterns.split(QLatin1Char(';'), Qt::SkipEmptyParts);
+    if (kPatternsNeedBothCases) {
+        for (QString& pattern : patterns) {
+            pattern = CaseInsensitivePattern(pattern);
+        }
+    }
+    return patterns.join(QLatin1Char(' '));
+}
+
+// The box names the chosen filter whole, or by its description alone when
+// the patterns are hidden.
+int ChosenFilterIndex(const QStringList& filters, const QString& selected, int fallback) {
+    for (qsizetype i = 0; i < filters.size(); ++i) {
+        const QString& filter = filters[i];
+        if (selected == filter ||
+            selected == filter.left(filter.lastIndexOf(QStringLiteral(" ("))).simplified()) {
+            return int(i) + 1;
+        }
+    }
+    return fallback;
+}
+
+std::optional<FileDialogAnswer> RunFileBox(const FileDialogRequest& request, bool save) {
+    const QStringList filters = QtFileFilters(request.filter);
+    QString selected = filters.value(request.filterIndex - 1);
+    // The patterns stay out of sight, as the descriptions already name them.
+    QFileDialog::Options options = QFileDialog::HideNameFilterDetails;
+    if (save && !request.confirmOverwrite) {
+        options |= QFileDialog::DontConfirmOverwrite;
+    }
+    QWidget* parent = QApplication::activeWindow();
+    const QString joined = filters.join(QStringLiteral(";;"));
+    const QString path =
+        save ? QFileDialog::getSaveFileName(parent, request.title, StartPath(request), joined,
+                                            &selected, options)
+             : QFileDialog::getOpenFileName(parent, request.title, StartPath(request), joined,
+                                            &selected, options);
+    if (path.isEmpty()) {
+        return std::nullopt;
+    }
+    return FileDialogAnswer{path, ChosenFilterIndex(filters, selected, request.filterIndex)};
 }
 
 } // namespace
@@ -89,25 +130,41 @@ std::optional<QString> WidgetPrompter::InputBox(const InputRequest& request) {
     return text;
 }
 
-std::optional<QString> WidgetPrompter::OpenFileName(const FileDialogRequest& request) {
-    return NonEmpty(QFileDialog::getOpenFileName(QApplication::activeWindow(), request.title,
-                                                 StartPath(request), QtFileFilter(request.filter)));
+std::optional<FileDialogAnswer> WidgetPrompter::OpenFileBox(const FileDialogRequest& request) {
+    return RunFileBox(request, false);
 }
 
-std::optional<QString> WidgetPrompter::SaveFileName(const FileDialogRequest& request) {
-    return NonEmpty(QFileDialog::getSaveFileName(QApplication::activeWindow(), request.title,
-                                                 StartPath(request), QtFileFilter(request.filter)));
+std::optional<FileDialogAnswer> WidgetPrompter::SaveFileBox(const FileDialogRequest& request) {
+    return RunFileBox(request, true);
 }
 
-QString QtFileFilter(const QString& pipeFilter) {
+QStringList QtFileFilters(const QString& pipeFilter) {
     const QStringList parts = pipeFilter.split(QLatin1Char('|'));
     QStringList filters;
     for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
-        QString patterns = parts[i + 1];
-        patterns.replace(QLatin1Char(';'), QLatin1Char(' '));
-        filters.append(QStringLiteral("%1 (%2)").arg(parts[i], patterns));
+        filters.append(QStringLiteral("%1 (%2)").arg(parts[i], FilterPatterns(parts[i + 1])));
     }
-    return filters.join(QStringLiteral(";;"));
+    return filters;
+}
+
+QString CaseInsensitivePattern(const QString& pattern) {
+    QString result;
+    bool inClass = false;
+    for (const QChar c : pattern) {
+        if (c == QLatin1Char('[')) {
+            inClass = true;
+        } else if (c == QLatin1Char(']')) {
+            inClass = false;
+        }
+        const QChar lower = c.toLower();
+        const QChar upper = c.toUpper();
+        if (inClass || lower == upper) {
+            result += c;
+        } else {
+            result += QLatin1Char('[') + lower + upper + QLatin1Char(']');
+        }
+    }
+    return result;
 }
 
 } // namespace murivista

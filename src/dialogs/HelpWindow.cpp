@@ -1,0 +1,108 @@
+#include "dialogs/HelpWindow.h"
+
+#include "engine/Program.h"
+#include "platform/FileSystem.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QFileInfo>
+#include <QTextBrowser>
+#include <QVBoxLayout>
+#include <mutex>
+
+// Resources of a static library must be registered by hand.
+static void RegisterHelpPage() {
+    Q_INIT_RESOURCE(HelpPage);
+}
+
+namespace murivista {
+
+namespace {
+
+constexpr QSize kWindowSize(640, 560);
+const QString kHelpDirectory = QStringLiteral(":/murivista/help");
+
+QString ShippedHelpPath() {
+    static std::once_flag registered;
+    std::call_once(registered, RegisterHelpPage);
+    return kHelpDirectory + QLatin1Char('/') + HelpFileName();
+}
+
+HelpPage UnreadablePage(const QString& path, const QString& reason) {
+    return {QStringLiteral("<h1>Murivista Help</h1><p>The help file <code>%1</code> could not be "
+                           "read: %2.</p><p>Remove it, or put a readable page in its place, to "
+                           "see the help that comes with Murivista.</p>")
+                .arg(path.toHtmlEscaped(), reason.toHtmlEscaped()),
+            QString()};
+}
+
+HelpPage ReadPage(const QString& path, const QString& directory) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        return UnreadablePage(path, file.errorString());
+    }
+    const QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError) {
+        return UnreadablePage(path, file.errorString());
+    }
+    return {QString::fromUtf8(bytes), directory};
+}
+
+HelpWindow* OpenHelpWindow() {
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        if (auto* open = qobject_cast<HelpWindow*>(widget)) {
+            return open;
+        }
+    }
+    return nullptr;
+}
+
+} // namespace
+
+QString HelpFileName() {
+    return QStringLiteral("murivista-help.html");
+}
+
+HelpPage LoadHelpPage(const HomeDirectory& home) {
+    const QString own = FindCaseInsensitive(home.Path(), HelpFileName());
+    const QFileInfo ownInfo(own);
+    // A broken link or a directory of that name is still the user's choice:
+    // say that it cannot be read rather than quietly show another page.
+    if (ownInfo.exists() || ownInfo.isSymLink()) {
+        return ReadPage(own, home.Path());
+    }
+    return ReadPage(ShippedHelpPath(), kHelpDirectory);
+}
+
+HelpWindow::HelpWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
+    setObjectName(QStringLiteral("HelpWindow"));
+    setWindowTitle(QStringLiteral("Murivista Help"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    browser_ = new QTextBrowser;
+    browser_->setObjectName(QStringLiteral("HelpBrowser"));
+    browser_->setOpenExternalLinks(true);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(browser_);
+    resize(kWindowSize);
+}
+
+void HelpWindow::ShowPage(const HelpPage& page) {
+    browser_->setSearchPaths(page.directory.isEmpty() ? QStringList()
+                                                      : QStringList{page.directory});
+    // The page opens at its top, where its contents are.
+    browser_->setHtml(page.html);
+}
+
+void ShowHelp(Program& program, QWidget* parent) {
+    HelpWindow* window = OpenHelpWindow();
+    if (!window) {
+        window = new HelpWindow(parent);
+    }
+    window->ShowPage(LoadHelpPage(program.Home()));
+    window->show();
+    window->raise();
+    window->activateWindow();
+}
+
+} // namespace murivista
