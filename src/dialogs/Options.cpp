@@ -10,9 +10,11 @@
 #include "library/ThumbnailLimit.h"
 #include "platform/EventPump.h"
 #include "platform/NumberConversion.h"
+#include "platform/Prompter.h"
 #include "platform/TickTimer.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
@@ -47,7 +49,8 @@ double BoxNumber(const QLineEdit* box) {
 } // namespace
 
 Options::Options(Program& program, LibraryWindowView* window, QWidget* parent)
-    : QDialog(parent), program_(program), window_(window) {
+    : QDialog(parent), program_(program), window_(window),
+      autostart_(AutostartPlacesFromEnvironment()) {
     BuildControls();
     LoadFromSettings();
 }
@@ -64,6 +67,8 @@ void Options::LoadFromSettings() {
     for (const ThresholdBox& entry : thresholdBoxes_) {
         entry.box->setText(QString::number(settings.*entry.value));
     }
+    startsAtLogin_ = IsAutostartEnabled(autostart_);
+    startAtLogin->setChecked(startsAtLogin_);
     if (settings.ColourDisplay == kNumberOfColours) {
         NOCOp->setChecked(true);
     } else {
@@ -120,6 +125,7 @@ void Options::Command1_Click() {
     CheckChanged();
     StoreIntoSettings();
     WriteSettings(program_);
+    ApplyStartAtLogin();
     program_.pump().DoEvents();
     accept();
 }
@@ -178,6 +184,17 @@ void Options::StoreIntoSettings() {
         settings.*entry.value = RoundToInt16(BoxNumber(entry.box)).value_or(settings.*entry.value);
     }
     settings.ColourDisplay = NOCOp->isChecked() ? kNumberOfColours : kBitsPerPixel;
+}
+
+void Options::ApplyStartAtLogin() {
+    if (startAtLogin->isChecked() == startsAtLogin_) {
+        return;
+    }
+    const SaveResult result = SetAutostartEnabled(autostart_, startAtLogin->isChecked(),
+                                                  QCoreApplication::applicationFilePath());
+    if (!result.ok) {
+        ReportSaveFailure(program_.prompter(), autostart_.UserEntry(), result.error);
+    }
 }
 
 void ShowOptionsDialog(Program& program, LibraryWindowView* window, QWidget* parent) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/AutostartEntry.h"
+
 #include <QDialog>
 #include <array>
 #include <vector>
@@ -66,9 +68,13 @@ private:
     void CheckChanged();
     void ApplyToLibraryWindow();
     void StoreIntoSettings();
+    void ApplyStartAtLogin();
 
     Program& program_;
     LibraryWindowView* window_;
+    // Starting at login is kept by the desktop, not in the settings file.
+    AutostartPlaces autostart_;
+    bool startsAtLogin_ = false;
     std::vector<FlagBox> flagBoxes_;
     std::vector<ThresholdBox> thresholdBoxes_;
 
@@ -85,6 +91,7 @@ private:
     QLabel* Label12 = nullptr;
     NumericBox* chngHours = nullptr;
     NumericBox* chngMinutes = nullptr;
+    QCheckBox* startAtLogin = nullptr;
     QLineEdit* defSoundDir = nullptr;
     QLineEdit* defIconDir = nullptr;
     QCheckBox* setWallStyle = nullptr;

@@ -132,6 +132,8 @@ QFrame* Options::BuildGeneralFrame() {
     chngMinutes = Named(new NumericBox([] { return MaxMinutes; }), "chngMinutes");
     chngHours->setFixedWidth(kNumberBoxWidth);
     chngMinutes->setFixedWidth(kNumberBoxWidth);
+    startAtLogin =
+        Named(new QCheckBox(QStringLiteral("Start Murivista When I Log In")), "startAtLogin");
 
     auto* interval = new QHBoxLayout;
     interval->setContentsMargins(24, 0, 0, 0);
@@ -146,6 +148,7 @@ QFrame* Options::BuildGeneralFrame() {
         layout->addWidget(box);
     }
     layout->addLayout(interval);
+    layout->addWidget(startAtLogin);
     layout->addStretch();
     connect(chngOnTimer, &QCheckBox::clicked, this, &Options::chngOnTimer_Click);
     return frame;
