@@ -1,5 +1,6 @@
 #include "app/Startup.h"
 
+#include "app/RemoteCommand.h"
 #include "dialogs/Options.h"
 #include "engine/Program.h"
 #include "icon/ProgramIcon.h"
@@ -25,17 +26,13 @@ namespace {
 
 // One agent per home. A later start hands over to the running one and
 // leaves every file alone. Empty when this start is the agent.
-std::optional<int> HandOverToRunningAgent(SingleInstance& instance, const QString& homePath) {
+std::optional<int> HandOverToRunningAgent(SingleInstance& instance, const QString& homePath,
+                                          CommandLine::Remote remote) {
     switch (instance.ClaimHome()) {
     case SingleInstance::Claim::Claimed:
-        return std::nullopt;
+        return WithoutRunningAgent(remote);
     case SingleInstance::Claim::HeldByAnother:
-        if (SingleInstance::AskRunningAgent(homePath)) {
-            return 0;
-        }
-        std::fprintf(stderr, "murivista: another Murivista uses %s but does not answer\n",
-                     qPrintable(homePath));
-        return 1;
+        return SendToRunningAgent(homePath, remote);
     case SingleInstance::Claim::Failed:
         break;
     }
@@ -44,7 +41,7 @@ std::optional<int> HandOverToRunningAgent(SingleInstance& instance, const QStrin
 }
 
 // The services of a real run, and the agent on them.
-int RunAgent(const QString& homePath, SingleInstance& instance) {
+int RunAgent(const QString& homePath, SingleInstance& instance, CommandLine::Remote remote) {
     WidgetPrompter prompter;
     QtEventPump pump;
     SystemClock clock;
@@ -67,11 +64,11 @@ int RunAgent(const QString& homePath, SingleInstance& instance) {
         program, icon,
         {[&program] { ShowOptionsDialog(program, nullptr); }, [] { QCoreApplication::exit(0); }});
     agent = &taskBar;
-    if (!instance.Listen([&taskBar] { taskBar.SecondStartRequested(); })) {
+    if (!instance.Listen([&taskBar](AgentRequest request) { return taskBar.Request(request); })) {
         std::fprintf(stderr, "murivista: later starts will not find this one: %s\n",
                      qPrintable(instance.ErrorText()));
     }
-    if (!taskBar.StartUp()) {
+    if (!taskBar.StartUp() || !RunStartCommand(taskBar, remote)) {
         return 0;
     }
     const int result = QApplication::exec();
@@ -90,14 +87,15 @@ int RunProgram(const CommandLine& command) {
         return 1;
     }
     SingleInstance instance(homePath);
-    if (const std::optional<int> handedOver = HandOverToRunningAgent(instance, homePath)) {
+    if (const std::optional<int> handedOver =
+            HandOverToRunningAgent(instance, homePath, command.remote)) {
         return *handedOver;
     }
     // The agent has no window of its own; closing a dialog must not end it.
     QApplication::setQuitOnLastWindowClosed(false);
     QApplication::setWindowIcon(ProgramIcon());
     QGuiApplication::setDesktopFileName(QStringLiteral("murivista"));
-    return RunAgent(homePath, instance);
+    return RunAgent(homePath, instance, command.remote);
 }
 
 } // namespace murivista

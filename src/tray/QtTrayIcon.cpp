@@ -51,10 +51,6 @@ void QtTrayIcon::PopUpMenu(QMenu& menu) {
     }
 }
 
-void QtTrayIcon::ShowNotice(const QString& title, const QString& text) {
-    icon_.showMessage(title, text, QSystemTrayIcon::Information);
-}
-
 void QtTrayIcon::Activated(QSystemTrayIcon::ActivationReason reason) {
     if (!callback_) {
         return;

@@ -18,7 +18,6 @@ public:
     void Add(const QIcon& icon, const QString& tip, QMenu& menu, Callback callback) override;
     void Remove() override;
     void PopUpMenu(QMenu& menu) override;
-    void ShowNotice(const QString& title, const QString& text) override;
 
 private:
     void Activated(QSystemTrayIcon::ActivationReason reason);

@@ -10,11 +10,30 @@ namespace {
 
 const QString kLockFileName = QStringLiteral("murivista.lock");
 const QString kSocketFileName = QStringLiteral("murivista.socket");
-const QByteArray kOpenRequest = "open-library-window\n";
-const QByteArray kAcknowledgement = "ok\n";
+const QByteArray kAcceptedLine = "ok\n";
+const QByteArray kBusyLine = "busy\n";
 constexpr int kAnswerTimeoutMs = 5000;
 // sun_path holds 108 bytes on Linux, 104 on the BSDs and macOS.
 constexpr int kMaxSocketPath = 100;
+
+struct RequestLine {
+    AgentRequest request;
+    QByteArray line;
+};
+const RequestLine kRequestLines[] = {
+    {AgentRequest::OpenLibraryWindow, "open-library-window\n"},
+    {AgentRequest::ChangeWallpaper, "change-wallpaper\n"},
+    {AgentRequest::Quit, "quit\n"},
+};
+
+QByteArray LineOf(AgentRequest request) {
+    for (const RequestLine& entry : kRequestLines) {
+        if (entry.request == request) {
+            return entry.line;
+        }
+    }
+    return {};
+}
 
 } // namespace
 
@@ -54,8 +73,8 @@ SingleInstance::Claim SingleInstance::ClaimHome() {
     return Claim::Failed;
 }
 
-bool SingleInstance::Listen(std::function<void()> onSecondStart) {
-    onSecondStart_ = std::move(onSecondStart);
+bool SingleInstance::Listen(RequestHandler onRequest) {
+    onRequest_ = std::move(onRequest);
     const QString name = InstanceSocketName(homePath_);
     // We hold the lock, so a socket left there belongs to a crashed agent.
     QLocalServer::removeServer(name);
@@ -80,29 +99,37 @@ void SingleInstance::Answer(QLocalSocket* socket) {
     if (!socket->canReadLine()) {
         return;
     }
-    if (socket->readLine() == kOpenRequest) {
-        socket->write(kAcknowledgement);
-        socket->flush();
-        onSecondStart_();
+    const QByteArray line = socket->readLine();
+    for (const RequestLine& entry : kRequestLines) {
+        if (entry.line == line) {
+            const AgentAnswer answer = onRequest_(entry.request);
+            socket->write(answer == AgentAnswer::Accepted ? kAcceptedLine : kBusyLine);
+            socket->flush();
+            return;
+        }
     }
 }
 
-bool SingleInstance::AskRunningAgent(const QString& homePath) {
+AgentAnswer SingleInstance::AskRunningAgent(const QString& homePath, AgentRequest request) {
     QLocalSocket socket;
     socket.connectToServer(InstanceSocketName(homePath));
     if (!socket.waitForConnected(kAnswerTimeoutMs)) {
-        return false;
+        return AgentAnswer::NoAnswer;
     }
-    socket.write(kOpenRequest);
+    socket.write(LineOf(request));
     if (!socket.waitForBytesWritten(kAnswerTimeoutMs)) {
-        return false;
+        return AgentAnswer::NoAnswer;
     }
     while (!socket.canReadLine()) {
         if (!socket.waitForReadyRead(kAnswerTimeoutMs)) {
-            return false;
+            return AgentAnswer::NoAnswer;
         }
     }
-    return socket.readLine() == kAcknowledgement;
+    const QByteArray answer = socket.readLine();
+    if (answer == kAcceptedLine) {
+        return AgentAnswer::Accepted;
+    }
+    return answer == kBusyLine ? AgentAnswer::Busy : AgentAnswer::NoAnswer;
 }
 
 } // namespace murivista

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "tray/AgentRequest.h"
+
 #include <QLocalServer>
 #include <QLockFile>
 #include <QString>
@@ -9,8 +11,8 @@
 namespace murivista {
 
 // One agent per home: a lock file in the home, held while the agent runs,
-// and a local socket there on which a later start asks the running agent
-// to open its library window.
+// and a local socket there on which a later start hands its request to the
+// running agent.
 class SingleInstance {
 public:
     enum class Claim { Claimed, HeldByAnother, Failed };
@@ -20,13 +22,17 @@ public:
 
     // Takes the lock; a lock left by a crashed agent is taken over.
     Claim ClaimHome();
-    // Starts answering later starts; `onSecondStart` runs for each of them.
-    bool Listen(std::function<void()> onSecondStart);
+
+    using RequestHandler = std::function<AgentAnswer(AgentRequest)>;
+
+    // Starts answering later starts; `onRequest` decides each request and
+    // must not run a nested event loop, which could end the connection it
+    // answers on.
+    bool Listen(RequestHandler onRequest);
     QString ErrorText() const { return error_; }
 
-    // From a later start: asks the running agent to open its library
-    // window. False when it does not answer.
-    static bool AskRunningAgent(const QString& homePath);
+    // From a later start: hands `request` to the running agent.
+    static AgentAnswer AskRunningAgent(const QString& homePath, AgentRequest request);
 
 private:
     void Answer(QLocalSocket* socket);
@@ -34,7 +40,7 @@ private:
     QString homePath_;
     QLockFile lock_;
     std::unique_ptr<QLocalServer> server_;
-    std::function<void()> onSecondStart_;
+    RequestHandler onRequest_;
     QString error_;
 };
 

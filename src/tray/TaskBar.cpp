@@ -17,33 +17,18 @@
 #include "platform/imaging/LoadPicture.h"
 #include "render/ThumbnailCache.h"
 #include "render/WallpaperApplier.h"
+#include "tray/Holds.h"
 #include "tray/LibraryWindowHost.h"
 #include "tray/TrayIcon.h"
 
 namespace murivista {
 
-namespace {
-
-const QString kAgentCaption = QStringLiteral("Murivista");
-
-// Clears a flag when the handler leaves, also through an exception.
-class FlagHold {
-public:
-    explicit FlagHold(bool& flag) : flag_(flag) { flag_ = true; }
-    ~FlagHold() { flag_ = false; }
-    FlagHold(const FlagHold&) = delete;
-    FlagHold& operator=(const FlagHold&) = delete;
-
-private:
-    bool& flag_;
-};
-
-} // namespace
-
 TaskBar::TaskBar(Program& program, TrayIcon& icon, Hooks hooks)
     : program_(program), icon_(icon), hooks_(std::move(hooks)) {
-    menu_.Connect({[this] { WSetup_Click(); }, [this] { mnuOptions2_Click(); },
-                   [this] { mnuChangeTo_Click(); }, [this] { mnuExit_Click(); }});
+    menu_.Connect({[this] { MenuCommand(&TaskBar::WSetup_Click); },
+                   [this] { MenuCommand(&TaskBar::mnuOptions2_Click); },
+                   [this] { MenuCommand(&TaskBar::mnuChangeTo_Click); },
+                   [this] { MenuCommand(&TaskBar::mnuExit_Click); }});
     menu_.SetCommandsEnabled(true, false);
 }
 
@@ -111,7 +96,7 @@ void TaskBar::HandleTrayMessage(int message) {
         return;
     }
     FlagHold hold(busy_);
-    const bool inTray = program_.flags().InTray;
+    const bool inTray = program_.flags().InTray && !ModalDialogOpen();
     switch (message) {
     case WM_LBUTTONDBLCLK:
         if (inTray) {
@@ -173,6 +158,7 @@ QPixmap TaskBar::ThumbnailOrPlaceholder(const QString& thumbFile) const {
 }
 
 void TaskBar::mnuChangeTo_Click() {
+    const CountHold changing(running_);
     Positions& positions = program_.positions();
     positions.CurrentFolder = positions.NextFolder;
     positions.CurrentPicture = positions.NextPicture;
@@ -261,19 +247,6 @@ void TaskBar::Unload() {
     SaveShownList(program_);
     program_.library().Release();
     icon_.Remove();
-}
-
-void TaskBar::SecondStartRequested() {
-    if (!startedUp_) {
-        secondStartPending_ = true;
-        return;
-    }
-    secondStartPending_ = false;
-    if (window_) {
-        window_->Open();
-    } else {
-        icon_.ShowNotice(kAgentCaption, QStringLiteral("Murivista is already running."));
-    }
 }
 
 } // namespace murivista

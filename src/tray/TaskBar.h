@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/imaging/ImagingControl.h"
+#include "tray/AgentRequest.h"
 #include "tray/TrayMenu.h"
 
 #include <QObject>
@@ -8,6 +9,9 @@
 #include <functional>
 
 namespace murivista {
+
+// The agent's caption: the icon's tip and the title of its messages.
+inline const QString kAgentCaption = QStringLiteral("Murivista");
 
 class LibraryWindowHost;
 class Program;
@@ -52,7 +56,13 @@ public:
     // Saves the history, releases the library and removes the icon; once.
     void Unload();
 
-    // Another start of the program asked for the library window.
+    // A request of a later start of the program. Decided at once, without
+    // letting events run; carried out once control is back in the event
+    // loop. Changing and quitting are refused while a dialog of ours or a
+    // change is under way.
+    AgentAnswer Request(AgentRequest request);
+    // Another start of the program asked for the library window: it opens,
+    // or a message tells how to reach the running agent.
     void SecondStartRequested();
 
     QMenu& mnuSystemTray() { return menu_.Menu(); }
@@ -70,6 +80,13 @@ private:
     QPixmap ThumbnailOrPlaceholder(const QString& thumbFile) const;
     void ApplyCurrentPicture();
     void Exit(ExitMode mode);
+    // The icon's clicks and the menu's commands do nothing while a modal
+    // dialog of ours is open, as while the library window is.
+    static bool ModalDialogOpen();
+    bool InTheWay() const;
+    void MenuCommand(void (TaskBar::*command)());
+    void CarryOut(AgentRequest request);
+    void TellAlreadyRunning();
 
     Program& program_;
     TrayIcon& icon_;
@@ -80,6 +97,7 @@ private:
     QPixmap Preview_;
     QPixmap NextPicture_;
     bool busy_ = false;
+    int running_ = 0; // changes and menu commands under way
     int lastMessage_ = 0;
     bool noNotificationArea_ = false;
     bool startedUp_ = false;

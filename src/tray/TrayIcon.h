@@ -26,8 +26,6 @@ public:
     // Pops the menu up at the mouse, unless the tray host is showing it
     // itself right now.
     virtual void PopUpMenu(QMenu& menu) = 0;
-    // A short notice at the icon.
-    virtual void ShowNotice(const QString& title, const QString& text) = 0;
 };
 
 } // namespace murivista

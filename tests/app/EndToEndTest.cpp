@@ -68,9 +68,13 @@ bool Near(const QColor& a, const QColor& b) {
            std::abs(a.blue() - b.blue()) <= 2;
 }
 
+bool ShowsPicture(const QImage& root, const QColor& left, const QColor& right) {
+    return !root.isNull() && Near(root.pixelColor(100, 400), left) &&
+           Near(root.pixelColor(900, 400), right) && Near(root.pixelColor(600, 700), right);
+}
+
 bool ShowsSecondPicture(const QImage& root) {
-    return !root.isNull() && Near(root.pixelColor(100, 400), Left2) &&
-           Near(root.pixelColor(900, 400), Right2) && Near(root.pixelColor(600, 700), Right2);
+    return ShowsPicture(root, Left2, Right2);
 }
 
 // Every file of the home with its size, time and content.
@@ -135,6 +139,14 @@ TEST(EndToEndTest, AgentChangesTheWallpaperShowsItsIconAndExitsFromItsMenu) {
     EXPECT_EQ(second.exitCode(), 0) << second.readAllStandardError().toStdString();
     EXPECT_EQ(HomeState(home.HomePath()), before);
     EXPECT_EQ(agent.state(), QProcess::Running);
+    // Without a library window the agent says that it runs, in a message box.
+    const auto messageShown = [&] {
+        const std::optional<QRect> largest = session.LargestWindow(QStringLiteral("murivista"));
+        return largest && largest->width() > 100;
+    };
+    ASSERT_TRUE(WaitUntil(messageShown, 10000)) << "no message after the second start";
+    session.Run(QStringLiteral("xdotool"), {QStringLiteral("key"), QStringLiteral("Return")});
+    ASSERT_TRUE(WaitUntil([&] { return !messageShown(); }, 10000)) << "the message stayed";
 
     // "E&xit" from the icon's menu.
     const QPoint centre = icon->center();
@@ -158,6 +170,65 @@ TEST(EndToEndTest, AgentChangesTheWallpaperShowsItsIconAndExitsFromItsMenu) {
     // The unloading ran: the history was written.
     EXPECT_TRUE(home.HomeFileExists(files::ShownList));
     EXPECT_EQ(SettingsLines(home).value(1), QStringLiteral(" 2 "));
+    EXPECT_FALSE(session.TrayIconArea(QStringLiteral("murivista")).has_value());
+}
+
+// Runs a later start of the program to its end.
+struct Finished {
+    int exitCode = -1;
+    QString errors;
+};
+Finished RunToEnd(X11Session& session, const QStringList& arguments,
+                  const QProcessEnvironment& environment) {
+    QProcess& process = session.Start(QStringLiteral(MURIVISTA_EXECUTABLE), arguments, environment);
+    if (!process.waitForFinished(30000)) {
+        return {};
+    }
+    return {process.exitCode(), QString::fromLocal8Bit(process.readAllStandardError())};
+}
+
+TEST(EndToEndTest, RemoteCommandsChangeTheWallpaperAndEndTheAgent) {
+    X11Session session;
+    ASSERT_TRUE(session.Error().isEmpty()) << session.Error().toStdString();
+    TestProgram home;
+    PrepareHome(home);
+    QProcessEnvironment environment = session.Environment();
+    environment.insert(QStringLiteral("MURIVISTA_DESKTOP"), QStringLiteral("x11"));
+    const QStringList homeOption = {QStringLiteral("--home"), home.HomePath()};
+
+    const Finished none = RunToEnd(session, homeOption + QStringList{"--quit"}, environment);
+    EXPECT_EQ(none.exitCode, 1);
+    EXPECT_TRUE(none.errors.contains(QStringLiteral("Murivista is not running")))
+        << none.errors.toStdString();
+
+    // With no agent, --change starts one: its start-up change shows the
+    // second picture, and the command the first again.
+    QProcess& agent = session.Start(QStringLiteral(MURIVISTA_EXECUTABLE),
+                                    homeOption + QStringList{"--change"}, environment);
+    ASSERT_TRUE(
+        WaitUntil([&] { return SettingsLines(home).value(1) == QStringLiteral(" 1 "); }, 20000))
+        << "config.cfg: " << home.ReadHomeFile(files::Settings).toStdString();
+    EXPECT_TRUE(
+        WaitUntil([&] { return ShowsPicture(session.RootWindow(), Left1, Right1); }, 20000));
+    EXPECT_EQ(agent.state(), QProcess::Running);
+    ASSERT_TRUE(WaitUntil(
+        [&] { return session.TrayIconArea(QStringLiteral("murivista")).has_value(); }, 20000));
+
+    const Finished change = RunToEnd(session, homeOption + QStringList{"--change"}, environment);
+    EXPECT_EQ(change.exitCode, 0) << change.errors.toStdString();
+    EXPECT_TRUE(WaitUntil([&] { return ShowsSecondPicture(session.RootWindow()); }, 20000))
+        << "--change did not change the wallpaper";
+    EXPECT_EQ(SettingsLines(home).value(1), QStringLiteral(" 2 "));
+
+    ASSERT_FALSE(home.HomeFileExists(files::ShownList));
+    const Finished quit = RunToEnd(session, homeOption + QStringList{"--quit"}, environment);
+    EXPECT_EQ(quit.exitCode, 0) << quit.errors.toStdString();
+    // --quit returns once the agent has unloaded and given up the home.
+    EXPECT_TRUE(home.HomeFileExists(files::ShownList));
+    EXPECT_FALSE(home.HomeFileExists(QStringLiteral("murivista.lock")));
+    ASSERT_TRUE(agent.waitForFinished(15000));
+    EXPECT_EQ(agent.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(agent.exitCode(), 0) << agent.readAllStandardError().toStdString();
     EXPECT_FALSE(session.TrayIconArea(QStringLiteral("murivista")).has_value());
 }
 

@@ -22,9 +22,6 @@ public:
     }
     void Remove() override { ++removes; }
     void PopUpMenu(QMenu&) override { ++popUps; }
-    void ShowNotice(const QString& title, const QString& text) override {
-        notices.append(title + QStringLiteral(": ") + text);
-    }
 
     bool available = true;
     int adds = 0;
@@ -34,7 +31,6 @@ public:
     QString tip;
     QMenu* menu = nullptr;
     Callback callback;
-    QStringList notices;
 };
 
 class RecordingLibraryWindow final : public LibraryWindowHost {

@@ -23,35 +23,46 @@ QCoreApplication& Application() {
 
 // Asks from another thread, as a second process would, while this thread
 // runs the events that let the agent answer.
-bool AskWhileServing(const QString& home) {
-    std::future<bool> asked =
-        std::async(std::launch::async, [home] { return SingleInstance::AskRunningAgent(home); });
+AgentAnswer AskWhileServing(const QString& home, AgentRequest request) {
+    std::future<AgentAnswer> asked = std::async(std::launch::async, [home, request] {
+        return SingleInstance::AskRunningAgent(home, request);
+    });
     while (asked.wait_for(std::chrono::milliseconds(5)) != std::future_status::ready) {
         QCoreApplication::processEvents();
     }
     return asked.get();
 }
 
-TEST(SingleInstanceTest, ASecondStartFindsTheRunningAgent) {
+TEST(SingleInstanceTest, ALaterStartHandsItsRequestToTheRunningAgent) {
     Application();
     QTemporaryDir home;
     SingleInstance running(home.path());
     ASSERT_EQ(running.ClaimHome(), SingleInstance::Claim::Claimed);
-    int requests = 0;
-    ASSERT_TRUE(running.Listen([&] { ++requests; })) << running.ErrorText().toStdString();
+    QVector<AgentRequest> requests;
+    AgentAnswer answer = AgentAnswer::Accepted;
+    ASSERT_TRUE(running.Listen([&](AgentRequest request) {
+        requests.append(request);
+        return answer;
+    })) << running.ErrorText().toStdString();
 
     SingleInstance second(home.path());
     EXPECT_EQ(second.ClaimHome(), SingleInstance::Claim::HeldByAnother);
-    EXPECT_TRUE(AskWhileServing(home.path()));
-    EXPECT_EQ(requests, 1);
-    EXPECT_TRUE(AskWhileServing(home.path()));
-    EXPECT_EQ(requests, 2);
+    for (const AgentRequest request :
+         {AgentRequest::OpenLibraryWindow, AgentRequest::ChangeWallpaper, AgentRequest::Quit}) {
+        EXPECT_EQ(AskWhileServing(home.path(), request), AgentAnswer::Accepted);
+    }
+    answer = AgentAnswer::Busy;
+    EXPECT_EQ(AskWhileServing(home.path(), AgentRequest::Quit), AgentAnswer::Busy);
+    EXPECT_EQ(requests,
+              QVector<AgentRequest>({AgentRequest::OpenLibraryWindow, AgentRequest::ChangeWallpaper,
+                                     AgentRequest::Quit, AgentRequest::Quit}));
 }
 
 TEST(SingleInstanceTest, NobodyAnswersWithoutARunningAgent) {
     Application();
     QTemporaryDir home;
-    EXPECT_FALSE(SingleInstance::AskRunningAgent(home.path()));
+    EXPECT_EQ(SingleInstance::AskRunningAgent(home.path(), AgentRequest::OpenLibraryWindow),
+              AgentAnswer::NoAnswer);
 }
 
 TEST(SingleInstanceTest, TheLockIsFreedAtTheEndAndTakenOverFromACrashedAgent) {
@@ -60,11 +71,11 @@ TEST(SingleInstanceTest, TheLockIsFreedAtTheEndAndTakenOverFromACrashedAgent) {
     {
         SingleInstance first(home.path());
         ASSERT_EQ(first.ClaimHome(), SingleInstance::Claim::Claimed);
-        ASSERT_TRUE(first.Listen([] {}));
+        ASSERT_TRUE(first.Listen([](AgentRequest) { return AgentAnswer::Accepted; }));
     }
     SingleInstance after(home.path());
     EXPECT_EQ(after.ClaimHome(), SingleInstance::Claim::Claimed);
-    EXPECT_TRUE(after.Listen([] {}));
+    EXPECT_TRUE(after.Listen([](AgentRequest) { return AgentAnswer::Accepted; }));
 
     // A lock whose process is gone, and its socket left behind.
     QTemporaryDir crashed;
@@ -75,7 +86,8 @@ TEST(SingleInstanceTest, TheLockIsFreedAtTheEndAndTakenOverFromACrashedAgent) {
     QFile(InstanceSocketName(crashed.path())).open(QIODevice::WriteOnly);
     SingleInstance restarted(crashed.path());
     EXPECT_EQ(restarted.ClaimHome(), SingleInstance::Claim::Claimed);
-    EXPECT_TRUE(restarted.Listen([] {})) << restarted.ErrorText().toStdString();
+    EXPECT_TRUE(restarted.Listen([](AgentRequest) { return AgentAnswer::Accepted; }))
+        << restarted.ErrorText().toStdString();
 }
 
 TEST(SingleInstanceTest, LongHomePathsStillGetASocket) {

@@ -163,13 +163,5 @@ TEST_F(StartUpTest, SecondStartOpensTheLibraryWindowOnceStartedUp) {
     EXPECT_EQ(window.opens, 2);
 }
 
-TEST_F(StartUpTest, SecondStartWithoutLibraryWindowShowsANotice) {
-    PrepareHome({Qt::red}, [](Settings& s) { s.ChangeOnStartup = false; });
-    ASSERT_TRUE(agent.StartUp());
-    agent.SecondStartRequested();
-    EXPECT_EQ(icon.notices,
-              QStringList{QStringLiteral("Murivista: Murivista is already running.")});
-}
-
 } // namespace
 } // namespace murivista::test

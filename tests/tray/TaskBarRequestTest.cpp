@@ -1,0 +1,147 @@
+#include "tray/AgentFixture.h"
+
+#include <QCoreApplication>
+#include <QDialog>
+#include <QTimer>
+
+namespace murivista::test {
+namespace {
+
+Message AlreadyRunningMessage(bool iconShown) {
+    return {
+        iconShown
+            ? QStringLiteral("Murivista is already running. Its icon is in the notification area.")
+            : QStringLiteral("Murivista is already running, but this desktop has no "
+                             "notification area to show its icon in. The icon appears as "
+                             "soon as a notification area is started. Until then, "
+                             "\"murivista --change\" changes the wallpaper and \"murivista "
+                             "--quit\" ends Murivista."),
+        QStringLiteral("Murivista"), MessageIcon::Information, MessageButtons::Ok};
+}
+
+class RequestTest : public AgentFixture {
+protected:
+    void Start() {
+        PrepareHome({Qt::red, Qt::green}, [](Settings& s) { s.ChangeOnStartup = false; });
+        ASSERT_TRUE(agent.StartUp());
+    }
+
+    // Runs `during` while a modal dialog of ours is open, then closes it.
+    void WhileModal(const std::function<void()>& during) {
+        QDialog dialog;
+        QTimer::singleShot(0, &dialog, [&] {
+            during();
+            dialog.reject();
+        });
+        dialog.exec();
+    }
+
+    static void RunQueued() { QCoreApplication::processEvents(); }
+};
+
+TEST_F(RequestTest, SecondStartWithoutLibraryWindowTellsHowToReachTheAgent) {
+    Start();
+    for (const bool iconShown : {true, false}) {
+        // The notification area may go away while the agent runs.
+        icon.available = iconShown;
+        t.prompter.ExpectMessage(AlreadyRunningMessage(iconShown));
+        EXPECT_EQ(agent.Request(AgentRequest::OpenLibraryWindow), AgentAnswer::Accepted);
+        EXPECT_FALSE(t.prompter.AllAnswered()) << "not from inside the socket's handler";
+        RunQueued();
+        EXPECT_TRUE(t.prompter.AllAnswered()) << iconShown;
+    }
+}
+
+TEST_F(RequestTest, SecondStartBeforeTheStartUpWaitsForIt) {
+    PrepareHome({Qt::red}, [](Settings& s) { s.ChangeOnStartup = false; });
+    EXPECT_EQ(agent.Request(AgentRequest::OpenLibraryWindow), AgentAnswer::Accepted);
+    RunQueued();
+    t.prompter.ExpectMessage(AlreadyRunningMessage(true));
+    ASSERT_TRUE(agent.StartUp());
+    EXPECT_TRUE(t.prompter.AllAnswered());
+}
+
+TEST_F(RequestTest, ChangeAndQuitAreTheMenusCommands) {
+    Start();
+    EXPECT_EQ(agent.Request(AgentRequest::ChangeWallpaper), AgentAnswer::Accepted);
+    EXPECT_TRUE(t.desktop.calls.isEmpty());
+    RunQueued();
+    ASSERT_EQ(t.desktop.calls.size(), 1);
+    EXPECT_EQ(program().positions().CurrentPicture, 1);
+    EXPECT_EQ(SettingsLine(2), QStringLiteral(" 1 "));
+
+    EXPECT_EQ(agent.Request(AgentRequest::Quit), AgentAnswer::Accepted);
+    RunQueued();
+    EXPECT_EQ(quits, 1);
+    EXPECT_EQ(icon.removes, 1);
+    EXPECT_TRUE(t.HomeFileExists(files::ShownList)) << "the unloading ran";
+    EXPECT_EQ(agent.Request(AgentRequest::ChangeWallpaper), AgentAnswer::Busy);
+}
+
+TEST_F(RequestTest, ChangeAndQuitWaitForTheStartUpADialogOrAChange) {
+    PrepareHome({Qt::red, Qt::green}, [](Settings& s) { s.ChangeOnStartup = false; });
+    EXPECT_EQ(agent.Request(AgentRequest::Quit), AgentAnswer::Busy) << "before the start-up";
+    ASSERT_TRUE(agent.StartUp());
+
+    WhileModal([&] {
+        EXPECT_EQ(agent.Request(AgentRequest::ChangeWallpaper), AgentAnswer::Busy);
+        EXPECT_EQ(agent.Request(AgentRequest::Quit), AgentAnswer::Busy);
+    });
+    // A request that arrives while a change lets events run.
+    std::optional<AgentAnswer> duringChange;
+    t.pump.onCall = [&](int) {
+        if (!duringChange) {
+            duringChange = agent.Request(AgentRequest::Quit);
+        }
+    };
+    agent.mnuChangeTo_Click();
+    t.pump.onCall = nullptr;
+    EXPECT_EQ(duringChange, AgentAnswer::Busy);
+    RunQueued();
+    EXPECT_EQ(quits, 0);
+    EXPECT_EQ(t.desktop.calls.size(), 1);
+}
+
+TEST_F(RequestTest, IconAndMenuDoNothingWhileAModalDialogIsOpen) {
+    Start();
+    QAction* changeTo = Item(8);
+    QAction* exitItem = Item(10);
+    onOptions = [&] {
+        WhileModal([&] {
+            agent.HandleTrayMessage(WM_LBUTTONDBLCLK);
+            changeTo->trigger();
+            exitItem->trigger();
+            // A tray host asks before it shows the menu.
+            agent.HandleTrayMessage(WM_RBUTTONUP);
+            EXPECT_FALSE(changeTo->isEnabled());
+        });
+    };
+    Item(1)->trigger(); // "&Options"
+    EXPECT_EQ(events, QStringList{QStringLiteral("options")});
+    EXPECT_TRUE(t.desktop.calls.isEmpty());
+    EXPECT_EQ(program().positions().CurrentPicture, 0);
+    EXPECT_EQ(quits, 0);
+    EXPECT_EQ(icon.popUps, 0);
+
+    agent.HandleTrayMessage(WM_RBUTTONUP);
+    EXPECT_TRUE(changeTo->isEnabled());
+    changeTo->trigger();
+    EXPECT_EQ(t.desktop.calls.size(), 1);
+}
+
+TEST_F(RequestTest, SecondStartDuringAModalDialogShowsNoMoreMessages) {
+    Start();
+    RecordingLibraryWindow window;
+    agent.SetLibraryWindow(&window);
+    WhileModal([&] {
+        EXPECT_EQ(agent.Request(AgentRequest::OpenLibraryWindow), AgentAnswer::Accepted);
+        RunQueued();
+    });
+    EXPECT_EQ(window.opens, 0) << "the open dialog is raised instead";
+    agent.Request(AgentRequest::OpenLibraryWindow);
+    RunQueued();
+    EXPECT_EQ(window.opens, 1);
+}
+
+} // namespace
+} // namespace murivista::test
