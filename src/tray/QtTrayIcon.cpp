@@ -1,47 +1,54 @@
 #include "tray/QtTrayIcon.h"
 
 #include <QCursor>
-#include <QDBusConnection>
-#include <QDBusConnectionInterface>
 #include <QMenu>
+#include <optional>
 
 namespace murivista {
 
 namespace {
 
-// StatusNotifierItem hosts (KDE, GNOME with AppIndicator, ...) report a
-// single click and no double-click; Qt uses them when a watcher runs.
-bool StatusNotifierHostRunning() {
-    const QDBusConnection bus = QDBusConnection::sessionBus();
-    return bus.isConnected() && bus.interface() &&
-           bus.interface()->isServiceRegistered(QStringLiteral("org.kde.StatusNotifierWatcher"));
-}
+// The kind of icon Qt makes in this process, fixed by the first one made.
+std::optional<bool> qtMakesStatusNotifierItems;
 
 } // namespace
 
 QtTrayIcon::QtTrayIcon() {
-    connect(&icon_, &QSystemTrayIcon::activated, this, &QtTrayIcon::Activated);
+    connect(&statusNotifierHosts_, &StatusNotifierHosts::Changed, this, &QtTrayIcon::HostsChanged);
+    connect(&classicTray_, &ClassicTray::Changed, this, &QtTrayIcon::HostsChanged);
+}
+
+QtTrayIcon::~QtTrayIcon() = default;
+
+bool QtTrayIcon::HostOfKind(Kind kind) const {
+    return kind == Kind::StatusNotifierItem ? statusNotifierHosts_.Present()
+                                            : classicTray_.Present();
+}
+
+bool QtTrayIcon::AnyHost() const {
+    return statusNotifierHosts_.Present() || classicTray_.Present();
 }
 
 bool QtTrayIcon::IsAvailable() const {
-    return QSystemTrayIcon::isSystemTrayAvailable();
+    if (!qtMakesStatusNotifierItems) {
+        return AnyHost();
+    }
+    return HostOfKind(*qtMakesStatusNotifierItems ? Kind::StatusNotifierItem : Kind::Classic);
 }
 
 void QtTrayIcon::Add(const QIcon& icon, const QString& tip, QMenu& menu, Callback callback) {
     callback_ = std::move(callback);
-    singleClickActivates_ = StatusNotifierHostRunning();
-    icon_.setIcon(icon);
-    icon_.setToolTip(tip);
-    // Set as the context menu so that every kind of tray host can show it;
-    // the agent refreshes it just before each showing.
-    icon_.setContextMenu(&menu);
+    picture_ = icon;
+    tip_ = tip;
+    menu_ = &menu;
+    icon_.reset();
+    // The agent refreshes the menu just before each showing.
     connect(&menu, &QMenu::aboutToShow, this, &QtTrayIcon::MenuAboutToShow, Qt::UniqueConnection);
-    icon_.show();
+    MakeIcon();
 }
 
 void QtTrayIcon::Remove() {
-    icon_.hide();
-    icon_.setContextMenu(nullptr);
+    icon_.reset();
     callback_ = nullptr;
 }
 
@@ -51,12 +58,39 @@ void QtTrayIcon::PopUpMenu(QMenu& menu) {
     }
 }
 
+void QtTrayIcon::HostsChanged() {
+    // Once made, the icon registers again with each new host of its kind.
+    if (callback_ && !icon_) {
+        MakeIcon();
+    }
+}
+
+void QtTrayIcon::MakeIcon() {
+    // Made before a notification area is there, the icon would fix Qt's
+    // choice on no kind at all.
+    if (!menu_ || !AnyHost()) {
+        return;
+    }
+    if (!qtMakesStatusNotifierItems) {
+        qtMakesStatusNotifierItems = statusNotifierHosts_.Present();
+    }
+    icon_ = std::make_unique<QSystemTrayIcon>();
+    connect(icon_.get(), &QSystemTrayIcon::activated, this, &QtTrayIcon::Activated);
+    icon_->setIcon(picture_);
+    icon_->setToolTip(tip_);
+    // As the context menu, so that every kind of tray host can show it.
+    icon_->setContextMenu(menu_);
+    icon_->show();
+}
+
 void QtTrayIcon::Activated(QSystemTrayIcon::ActivationReason reason) {
     if (!callback_) {
         return;
     }
+    // StatusNotifierItem hosts report a single click and no double-click.
+    const bool singleClickActivates = qtMakesStatusNotifierItems.value_or(false);
     if (reason == QSystemTrayIcon::DoubleClick ||
-        (reason == QSystemTrayIcon::Trigger && singleClickActivates_)) {
+        (reason == QSystemTrayIcon::Trigger && singleClickActivates)) {
         callback_(WM_LBUTTONDBLCLK);
     }
 }

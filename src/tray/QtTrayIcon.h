@@ -1,18 +1,28 @@
 #pragma once
 
+#include "tray/ClassicTray.h"
+#include "tray/StatusNotifierHosts.h"
 #include "tray/TrayIcon.h"
 
+#include <QIcon>
 #include <QObject>
+#include <QPointer>
 #include <QSystemTrayIcon>
+#include <memory>
 
 namespace murivista {
 
-// The icon on QSystemTrayIcon: the XEmbed tray of X11 desktops, or a
-// StatusNotifierItem where the desktop's tray host speaks that protocol.
+// The icon on QSystemTrayIcon: a StatusNotifierItem where the desktop's tray
+// host speaks that protocol, or the XEmbed tray of X11 desktops. Qt chooses
+// between the two once per process, when the first icon is made, and then
+// follows hosts of that kind as they stop and start again; so the icon is
+// made only once a notification area is there, whether it starts before the
+// program or after.
 class QtTrayIcon final : public QObject, public TrayIcon {
     Q_OBJECT
 public:
     QtTrayIcon();
+    ~QtTrayIcon() override;
 
     bool IsAvailable() const override;
     void Add(const QIcon& icon, const QString& tip, QMenu& menu, Callback callback) override;
@@ -20,13 +30,24 @@ public:
     void PopUpMenu(QMenu& menu) override;
 
 private:
+    enum class Kind { StatusNotifierItem, Classic };
+
+    bool HostOfKind(Kind kind) const;
+    bool AnyHost() const;
+    void HostsChanged();
+    void MakeIcon();
     void Activated(QSystemTrayIcon::ActivationReason reason);
     void MenuAboutToShow();
 
-    QSystemTrayIcon icon_;
+    StatusNotifierHosts statusNotifierHosts_;
+    ClassicTray classicTray_;
+
+    std::unique_ptr<QSystemTrayIcon> icon_;
+    QIcon picture_;
+    QString tip_;
+    QPointer<QMenu> menu_;
     Callback callback_;
     bool hostShowsMenu_ = false;
-    bool singleClickActivates_ = false;
 };
 
 } // namespace murivista

@@ -1,7 +1,8 @@
 #include "tray/TrayMenu.h"
 
+#include "tray/OwnSizeIcon.h"
+
 #include <QAction>
-#include <QIcon>
 
 namespace murivista {
 
@@ -27,15 +28,6 @@ QAction* AddSeparator(QMenu& menu, const char* name) {
     QAction* action = menu.addSeparator();
     action->setObjectName(QString::fromLatin1(name));
     return action;
-}
-
-// The same picture whether the item is enabled or not: the previews are
-// disabled only so that they cannot be chosen.
-QIcon PreviewIcon(const QPixmap& picture) {
-    QIcon icon;
-    icon.addPixmap(picture, QIcon::Normal);
-    icon.addPixmap(picture, QIcon::Disabled);
-    return icon;
 }
 
 int Extent(const QPixmap& picture) {
@@ -76,7 +68,9 @@ void TrayMenu::SetPreviews(const QPixmap& current, const QPixmap& next) {
     const std::pair<QAction*, const QPixmap*> previews[] = {{CurPic1, &current}, {NextPic1, &next}};
     for (const auto& [item, picture] : previews) {
         item->setText(QString());
-        item->setIcon(PreviewIcon(*picture));
+        // The same picture whether the item is enabled or not: the previews
+        // are disabled only so that they cannot be chosen.
+        item->setIcon(OwnSizeIcon(*picture));
         item->setEnabled(false);
     }
 }

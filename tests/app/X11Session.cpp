@@ -1,5 +1,7 @@
 #include "app/X11Session.h"
 
+#include "support/SessionServers.h"
+
 #include <QElapsedTimer>
 #include <QRegularExpression>
 #include <QThread>
@@ -90,41 +92,14 @@ X11Session::X11Session() {
 
 X11Session::~X11Session() {
     for (auto it = processes_.rbegin(); it != processes_.rend(); ++it) {
-        QProcess& process = **it;
-        if (process.state() == QProcess::NotRunning) {
-            continue;
-        }
-        process.terminate();
-        if (!process.waitForFinished(3000)) {
-            process.kill();
-            process.waitForFinished(3000);
-        }
+        EndProcess(**it);
     }
 }
 
 bool X11Session::StartServer() {
-    // Xvfb picks a free display itself and tells its number on -displayfd.
-    QProcess& server =
-        Start(QStringLiteral("Xvfb"),
-              {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
-               QStringLiteral("0"), QStringLiteral("1024x768x24"), QStringLiteral("-nolisten"),
-               QStringLiteral("tcp")},
-              QProcessEnvironment::systemEnvironment());
-    QByteArray number;
-    const bool told = WaitUntil(
-        [&] {
-            server.waitForReadyRead(50);
-            number += server.readAllStandardOutput();
-            return number.contains('\n') || server.state() == QProcess::NotRunning;
-        },
-        StartTimeoutMs);
-    if (!told || !number.contains('\n')) {
-        error_ = QStringLiteral("Xvfb did not start: ") +
-                 QString::fromLocal8Bit(server.readAllStandardError());
-        return false;
-    }
-    display_ = QStringLiteral(":") + QString::fromLatin1(number.trimmed());
-    return true;
+    processes_.push_back(std::make_unique<QProcess>());
+    display_ = StartXvfb(*processes_.back(), error_);
+    return !display_.isEmpty();
 }
 
 QProcessEnvironment X11Session::Environment() const {

@@ -33,9 +33,16 @@ inline Message WelcomeMessage() {
             QStringLiteral("Welcome To Murivista"), MessageIcon::Information, MessageButtons::Ok};
 }
 
-// A tray agent on test doubles, in a home prepared by the test: pictures
-// are real PNG files of one colour each, with 32 x 32 thumbnails of the
+// A picture of one colour: a real PNG file, with a 32 x 32 thumbnail of the
 // same colour.
+void AddColourPicture(TestProgram& t, qint16 folder, const QColor& colour);
+// Writes a library of one folder "Holiday" with a picture of each colour,
+// and the settings file; `tweak` adjusts the settings, which start from an
+// in-order, no-sound, no-timer set.
+void PrepareAgentHome(TestProgram& t, const QVector<QColor>& colours,
+                      const std::function<void(Settings&)>& tweak = {});
+
+// A tray agent on test doubles, in a home prepared by the test.
 class AgentFixture : public ::testing::Test {
 protected:
     AgentFixture() : agent(t.program(), icon, Hooks()) {}
@@ -52,49 +59,12 @@ protected:
 
     Program& program() { return t.program(); }
 
-    // Writes the library file and the settings file; `tweak` adjusts the
-    // settings, which start from an in-order, no-sound, no-timer set.
     void PrepareHome(const QVector<QColor>& colours,
                      const std::function<void(Settings&)>& tweak = {}) {
-        MakeThumbnailDir(program().Home());
-        ReadSettings(program()); // the first-run values
-        Settings& settings = program().settings();
-        settings.ShowInOrder = true;
-        settings.NoRepeat = false;
-        settings.ChangeOnTimer = false;
-        settings.PlaySounds = false;
-        if (tweak) {
-            tweak(settings);
-        }
-        Library& library = program().library();
-        if (!colours.isEmpty()) {
-            const qint16 folder = library.AppendFolder(QStringLiteral("Holiday"));
-            for (const QColor& colour : colours) {
-                AddPicture(folder, colour);
-            }
-        }
-        ASSERT_TRUE(SaveLibrary(program()));
-        if (colours.isEmpty()) {
-            t.prompter.ExpectMessage(NoPicturesMessage());
-        }
-        WriteSettings(program());
-        library.Release();
-        program().positions() = Positions{};
+        PrepareAgentHome(t, colours, tweak);
     }
 
-    void AddPicture(qint16 folder, const QColor& colour) {
-        const qint16 slot = program().library().FolderAt(folder).PictureCount() + 1;
-        const QString path = t.HomeFile(QStringLiteral("pictures/p%1.png").arg(slot));
-        QDir().mkpath(QFileInfo(path).absolutePath());
-        QImage picture(64, 48, QImage::Format_RGB32);
-        picture.fill(colour);
-        ASSERT_TRUE(picture.save(path));
-        Picture entry = Picture::FromPath(path, slot);
-        QImage thumbnail(32, 32, QImage::Format_RGB32);
-        thumbnail.fill(colour);
-        ASSERT_TRUE(thumbnail.save(ThumbnailFilePath(program().Home(), entry.ThumbFile), "BMP"));
-        program().library().AppendPicture(folder, entry);
-    }
+    void AddPicture(qint16 folder, const QColor& colour) { AddColourPicture(t, folder, colour); }
 
     Picture& PictureAt(qint16 folder, qint16 slot) {
         return program().library().FolderAt(folder).Pictures[slot];

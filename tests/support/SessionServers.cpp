@@ -1,0 +1,63 @@
+#include "support/SessionServers.h"
+
+#include <QElapsedTimer>
+
+namespace murivista::test {
+
+namespace {
+
+constexpr int StartTimeoutMs = 15000;
+
+// Starts `program` and reads the first line it prints, which tells where it
+// listens.
+QString FirstLine(QProcess& process, const QString& program, const QStringList& arguments,
+                  QString& error) {
+    process.start(program, arguments);
+    QByteArray output;
+    QElapsedTimer clock;
+    clock.start();
+    while (!output.contains('\n') && clock.elapsed() < StartTimeoutMs) {
+        if (!process.waitForReadyRead(100) && process.state() == QProcess::NotRunning) {
+            break;
+        }
+        output += process.readAllStandardOutput();
+    }
+    if (!output.contains('\n')) {
+        error = program + QStringLiteral(" did not start: ") +
+                QString::fromLocal8Bit(process.readAllStandardError());
+        return {};
+    }
+    return QString::fromLocal8Bit(output.left(output.indexOf('\n')).trimmed());
+}
+
+} // namespace
+
+QString StartXvfb(QProcess& server, QString& error) {
+    const QString number =
+        FirstLine(server, QStringLiteral("Xvfb"),
+                  {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
+                   QStringLiteral("0"), QStringLiteral("1024x768x24"), QStringLiteral("-nolisten"),
+                   QStringLiteral("tcp")},
+                  error);
+    return number.isEmpty() ? QString() : QStringLiteral(":") + number;
+}
+
+QString StartSessionBus(QProcess& daemon, QString& error) {
+    return FirstLine(daemon, QStringLiteral("dbus-daemon"),
+                     {QStringLiteral("--session"), QStringLiteral("--nofork"),
+                      QStringLiteral("--print-address=1")},
+                     error);
+}
+
+void EndProcess(QProcess& process) {
+    if (process.state() == QProcess::NotRunning) {
+        return;
+    }
+    process.terminate();
+    if (!process.waitForFinished(3000)) {
+        process.kill();
+        process.waitForFinished(3000);
+    }
+}
+
+} // namespace murivista::test

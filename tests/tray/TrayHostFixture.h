@@ -1,0 +1,73 @@
+#pragma once
+
+#include "tray/AgentFixture.h"
+#include "tray/QtTrayIcon.h"
+#include "tray/TestStatusNotifierWatcher.h"
+#include "tray/TrayHostClient.h"
+
+#include <QTest>
+
+namespace murivista::test {
+
+inline constexpr int HostTimeoutMs = 10000;
+
+inline Message NoNotificationAreaMessage() {
+    return {QStringLiteral("Murivista could not find a notification area on this desktop, so its "
+                           "icon cannot be shown. Murivista keeps running and changes the "
+                           "wallpaper as set in its options. The icon appears as soon as a "
+                           "notification area is started."),
+            QStringLiteral("Murivista"), MessageIcon::Information, MessageButtons::Ok};
+}
+
+// The agent on the real icon, in a home of two pictures, red then green.
+class TrayHostTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        PrepareAgentHome(t, {Qt::red, Qt::green}, [](Settings& s) { s.ChangeOnStartup = false; });
+    }
+
+    // The icon looks for notification areas when it is made.
+    void StartAgent(bool notificationAreaThere) {
+        if (!notificationAreaThere) {
+            t.prompter.ExpectMessage(NoNotificationAreaMessage());
+        }
+        icon = std::make_unique<QtTrayIcon>();
+        agent = std::make_unique<TaskBar>(t.program(), *icon,
+                                          TaskBar::Hooks{[this] {
+                                                             if (onOptions) {
+                                                                 onOptions();
+                                                             }
+                                                         },
+                                                         [this] { ++quits; }});
+        ASSERT_TRUE(agent->StartUp());
+        EXPECT_TRUE(t.prompter.AllAnswered());
+    }
+
+    static QString RegisteredItem(const TestStatusNotifierWatcher& watcher) {
+        if (!QTest::qWaitFor([&] { return !watcher.Items().isEmpty(); }, HostTimeoutMs)) {
+            return {};
+        }
+        return watcher.Items().value(0);
+    }
+
+    bool WaitForChanges(int count) {
+        return QTest::qWaitFor([&] { return t.desktop.calls.size() >= count; }, HostTimeoutMs);
+    }
+
+    static int IdOf(const MenuEntry& menu, const QString& label) {
+        for (const MenuEntry& entry : menu.children) {
+            if (entry.Label() == label) {
+                return entry.id;
+            }
+        }
+        return 0;
+    }
+
+    TestProgram t;
+    std::unique_ptr<QtTrayIcon> icon;
+    std::unique_ptr<TaskBar> agent;
+    std::function<void()> onOptions;
+    int quits = 0;
+};
+
+} // namespace murivista::test
