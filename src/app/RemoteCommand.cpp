@@ -12,7 +12,7 @@ namespace murivista {
 namespace {
 
 // Closing the library window may save the library first.
-constexpr int QuitTimeoutMs = 20000;
+constexpr int kQuitTimeoutMs = 20000;
 
 AgentRequest RequestFor(CommandLine::Remote remote) {
     switch (remote) {
@@ -31,7 +31,7 @@ AgentRequest RequestFor(CommandLine::Remote remote) {
 bool WaitForAgentToEnd(const QString& homePath) {
     QElapsedTimer clock;
     clock.start();
-    while (clock.elapsed() < QuitTimeoutMs) {
+    while (clock.elapsed() < kQuitTimeoutMs) {
         SingleInstance probe(homePath);
         if (probe.ClaimHome() == SingleInstance::Claim::Claimed) {
             return true;

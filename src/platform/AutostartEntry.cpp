@@ -10,13 +10,13 @@ namespace murivista {
 
 namespace {
 
-const QString EntryFileName = QStringLiteral("murivista.desktop");
-const QString AutostartFolder = QStringLiteral("autostart");
+const QString kEntryFileName = QStringLiteral("murivista.desktop");
+const QString kAutostartFolder = QStringLiteral("autostart");
 
 // Characters that make an Exec argument need quotes, and those that must be
 // escaped inside them.
-const QString Reserved = QStringLiteral(" \t\n\"'\\><~|&;$*?#()`");
-const QString EscapedInQuotes = QStringLiteral("\"`$\\");
+const QString kReserved = QStringLiteral(" \t\n\"'\\><~|&;$*?#()`");
+const QString kEscapedInQuotes = QStringLiteral("\"`$\\");
 
 struct EntryFlags {
     bool hidden = false;
@@ -59,7 +59,7 @@ bool StartsAtLogin(const QString& path) {
 }
 
 QString EntryIn(const QString& directory) {
-    return QDir(directory).filePath(EntryFileName);
+    return QDir(directory).filePath(kEntryFileName);
 }
 
 bool HasSystemEntry(const AutostartPlaces& places) {
@@ -73,11 +73,11 @@ bool HasSystemEntry(const AutostartPlaces& places) {
 
 QString QuoteExecArgument(const QString& argument) {
     const bool needsQuotes =
-        argument.isEmpty() ||
-        std::any_of(argument.begin(), argument.end(), [](QChar c) { return Reserved.contains(c); });
+        argument.isEmpty() || std::any_of(argument.begin(), argument.end(),
+                                          [](QChar c) { return kReserved.contains(c); });
     QString quoted;
     for (const QChar c : argument) {
-        if (needsQuotes && EscapedInQuotes.contains(c)) {
+        if (needsQuotes && kEscapedInQuotes.contains(c)) {
             quoted += QLatin1Char('\\');
         }
         // A lone percent sign would start a field code.
@@ -125,7 +125,7 @@ AutostartPlaces AutostartPlacesFromEnvironment() {
         QStandardPaths::standardLocations(QStandardPaths::GenericConfigLocation);
     AutostartPlaces places;
     for (const QString& directory : configDirectories) {
-        const QString autostart = QDir(directory).filePath(AutostartFolder);
+        const QString autostart = QDir(directory).filePath(kAutostartFolder);
         if (places.userDirectory.isEmpty()) {
             places.userDirectory = autostart;
         } else {

@@ -10,16 +10,16 @@ namespace murivista {
 
 namespace {
 
-const QString WatcherService = QStringLiteral("org.kde.StatusNotifierWatcher");
-const QString WatcherPath = QStringLiteral("/StatusNotifierWatcher");
-const QString WatcherInterface = QStringLiteral("org.kde.StatusNotifierWatcher");
-constexpr int AskTimeoutMs = 5000;
+const QString kWatcherService = QStringLiteral("org.kde.StatusNotifierWatcher");
+const QString kWatcherPath = QStringLiteral("/StatusNotifierWatcher");
+const QString kWatcherInterface = QStringLiteral("org.kde.StatusNotifierWatcher");
+constexpr int kAskTimeoutMs = 5000;
 
 QDBusMessage HostRegisteredQuestion() {
     QDBusMessage question = QDBusMessage::createMethodCall(
-        WatcherService, WatcherPath, QStringLiteral("org.freedesktop.DBus.Properties"),
+        kWatcherService, kWatcherPath, QStringLiteral("org.freedesktop.DBus.Properties"),
         QStringLiteral("Get"));
-    question << WatcherInterface << QStringLiteral("IsStatusNotifierHostRegistered");
+    question << kWatcherInterface << QStringLiteral("IsStatusNotifierHostRegistered");
     return question;
 }
 
@@ -32,7 +32,7 @@ bool HostRegisteredIn(const QDBusMessage& reply) {
 
 StatusNotifierHosts::StatusNotifierHosts(QDBusConnection bus)
     : bus_(std::move(bus)),
-      watcher_(WatcherService, bus_, QDBusServiceWatcher::WatchForOwnerChange) {
+      watcher_(kWatcherService, bus_, QDBusServiceWatcher::WatchForOwnerChange) {
     if (!bus_.isConnected()) {
         return;
     }
@@ -44,14 +44,14 @@ StatusNotifierHosts::StatusNotifierHosts(QDBusConnection bus)
                     AskWatcher();
                 }
             });
-    bus_.connect(WatcherService, WatcherPath, WatcherInterface,
+    bus_.connect(kWatcherService, kWatcherPath, kWatcherInterface,
                  QStringLiteral("StatusNotifierHostRegistered"), this, SLOT(HostRegistered()));
-    bus_.connect(WatcherService, WatcherPath, WatcherInterface,
+    bus_.connect(kWatcherService, kWatcherPath, kWatcherInterface,
                  QStringLiteral("StatusNotifierHostUnregistered"), this, SLOT(HostUnregistered()));
     // Known at once, so that the start-up can tell whether the icon shows.
-    if (bus_.interface() && bus_.interface()->isServiceRegistered(WatcherService)) {
+    if (bus_.interface() && bus_.interface()->isServiceRegistered(kWatcherService)) {
         present_ =
-            HostRegisteredIn(bus_.call(HostRegisteredQuestion(), QDBus::Block, AskTimeoutMs));
+            HostRegisteredIn(bus_.call(HostRegisteredQuestion(), QDBus::Block, kAskTimeoutMs));
     }
 }
 
@@ -66,7 +66,7 @@ void StatusNotifierHosts::HostUnregistered() {
 
 void StatusNotifierHosts::AskWatcher() {
     auto* pending =
-        new QDBusPendingCallWatcher(bus_.asyncCall(HostRegisteredQuestion(), AskTimeoutMs), this);
+        new QDBusPendingCallWatcher(bus_.asyncCall(HostRegisteredQuestion(), kAskTimeoutMs), this);
     connect(pending, &QDBusPendingCallWatcher::finished, this,
             [this](QDBusPendingCallWatcher* call) {
                 call->deleteLater();

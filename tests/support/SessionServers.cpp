@@ -6,7 +6,7 @@ namespace murivista::test {
 
 namespace {
 
-constexpr int StartTimeoutMs = 15000;
+constexpr int kStartTimeoutMs = 15000;
 
 // Starts `program` and reads the first line it prints, which tells where it
 // listens.
@@ -16,7 +16,7 @@ QString FirstLine(QProcess& process, const QString& program, const QStringList& 
     QByteArray output;
     QElapsedTimer clock;
     clock.start();
-    while (!output.contains('\n') && clock.elapsed() < StartTimeoutMs) {
+    while (!output.contains('\n') && clock.elapsed() < kStartTimeoutMs) {
         if (!process.waitForReadyRead(100) && process.state() == QProcess::NotRunning) {
             break;
         }

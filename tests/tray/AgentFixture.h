@@ -26,6 +26,14 @@ inline Message MissingPictureMessage() {
             QStringLiteral("Error Loading Image"), MessageIcon::Critical, MessageButtons::Ok};
 }
 
+inline Message NoNotificationAreaMessage() {
+    return {QStringLiteral("Murivista could not find a notification area on this desktop, so its "
+                           "icon cannot be shown. Murivista keeps running and changes the "
+                           "wallpaper as set in its options. The icon appears as soon as a "
+                           "notification area is started."),
+            QStringLiteral("Murivista"), MessageIcon::Information, MessageButtons::Ok};
+}
+
 inline Message WelcomeMessage() {
     return {QStringLiteral("You have not run this program before. You will now be taken into the "
                            "options screen. If you press cancel on the next screen, the defaults "

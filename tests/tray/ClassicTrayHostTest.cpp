@@ -12,7 +12,7 @@ TEST_F(TrayHostTest, IconDocksInAClassicTrayStartedAfterTheAgent) {
     FakeXEmbedTray tray;
     ASSERT_TRUE(tray.Started());
     EXPECT_TRUE(
-        QTest::qWaitFor([&] { return tray.DockedIcon() != XCB_WINDOW_NONE; }, HostTimeoutMs))
+        QTest::qWaitFor([&] { return tray.DockedIcon() != XCB_WINDOW_NONE; }, kHostTimeoutMs))
         << "the icon did not ask the tray to dock it";
     EXPECT_TRUE(icon->IsAvailable());
 }

@@ -8,7 +8,7 @@ namespace murivista::test {
 
 namespace {
 
-constexpr uint32_t RequestDock = 0;
+constexpr uint32_t kRequestDock = 0;
 
 xcb_atom_t Atom(xcb_connection_t* connection, const QByteArray& name) {
     xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(
@@ -64,7 +64,7 @@ xcb_window_t FakeXEmbedTray::DockedIcon() {
     while (xcb_generic_event_t* event = xcb_poll_for_event(connection_)) {
         if ((event->response_type & 0x7f) == XCB_CLIENT_MESSAGE) {
             const auto* message = reinterpret_cast<const xcb_client_message_event_t*>(event);
-            if (message->type == opcode_ && message->data.data32[1] == RequestDock) {
+            if (message->type == opcode_ && message->data.data32[1] == kRequestDock) {
                 docked_ = message->data.data32[2];
             }
         }

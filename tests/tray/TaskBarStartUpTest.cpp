@@ -96,12 +96,7 @@ TEST_F(StartUpTest, WithoutNotificationAreaTellsOnceAndKeepsWorking) {
         s.ChangeOnTimer = true;
     });
     icon.available = false;
-    t.prompter.ExpectMessage(
-        {QStringLiteral("Murivista could not find a notification area on this desktop, so its "
-                        "icon cannot be shown. Murivista keeps running and changes the wallpaper "
-                        "as set in its options. The icon appears as soon as a notification area "
-                        "is started."),
-         QStringLiteral("Murivista"), MessageIcon::Information, MessageButtons::Ok});
+    t.prompter.ExpectMessage(NoNotificationAreaMessage());
     ASSERT_TRUE(agent.StartUp());
     EXPECT_EQ(t.desktop.calls.size(), 1);
     EXPECT_EQ(t.timer.interval, 1000);

@@ -8,7 +8,7 @@ namespace murivista::test {
 
 namespace {
 
-const QString WatcherService = QStringLiteral("org.kde.StatusNotifierWatcher");
+const QString kWatcherService = QStringLiteral("org.kde.StatusNotifierWatcher");
 
 } // namespace
 
@@ -72,7 +72,7 @@ TestStatusNotifierWatcher::TestStatusNotifierWatcher()
                               QStringLiteral("/StatusNotifierWatcher"), object_.get(),
                               QDBusConnection::ExportAllSlots | QDBusConnection::ExportAllSignals |
                                   QDBusConnection::ExportAllProperties) &&
-                          bus.registerService(WatcherService);
+                          bus.registerService(kWatcherService);
         },
         Qt::BlockingQueuedConnection);
 }
@@ -83,7 +83,7 @@ TestStatusNotifierWatcher::~TestStatusNotifierWatcher() {
         object,
         [this, object] {
             QDBusConnection bus(connectionName_);
-            bus.unregisterService(WatcherService);
+            bus.unregisterService(kWatcherService);
             bus.unregisterObject(QStringLiteral("/StatusNotifierWatcher"));
             QDBusConnection::disconnectFromBus(connectionName_);
             delete object;

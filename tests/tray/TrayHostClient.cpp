@@ -11,9 +11,9 @@ namespace murivista::test {
 
 namespace {
 
-const QString ItemInterface = QStringLiteral("org.kde.StatusNotifierItem");
-const QString MenuInterface = QStringLiteral("com.canonical.dbusmenu");
-constexpr int CallTimeoutMs = 10000;
+const QString kItemInterface = QStringLiteral("org.kde.StatusNotifierItem");
+const QString kMenuInterface = QStringLiteral("com.canonical.dbusmenu");
+constexpr int kCallTimeoutMs = 10000;
 
 MenuEntry ReadEntry(const QDBusArgument& argument) {
     MenuEntry entry;
@@ -42,8 +42,8 @@ QDBusMessage TrayHostClient::Call(const QString& path, const QString& interface,
                                   const QString& method, const QVariantList& arguments) {
     QDBusMessage call = QDBusMessage::createMethodCall(service_, path, interface, method);
     call.setArguments(arguments);
-    QDBusPendingCall pending = QDBusConnection::sessionBus().asyncCall(call, CallTimeoutMs);
-    if (!QTest::qWaitFor([&] { return pending.isFinished(); }, CallTimeoutMs + 1000)) {
+    QDBusPendingCall pending = QDBusConnection::sessionBus().asyncCall(call, kCallTimeoutMs);
+    if (!QTest::qWaitFor([&] { return pending.isFinished(); }, kCallTimeoutMs + 1000)) {
         return QDBusMessage::createError(QStringLiteral("org.murivista.Test.Timeout"),
                                          QStringLiteral("no answer"));
     }
@@ -52,7 +52,7 @@ QDBusMessage TrayHostClient::Call(const QString& path, const QString& interface,
 
 QVariantMap TrayHostClient::ItemProperties() {
     const QDBusMessage reply = Call(itemPath_, QStringLiteral("org.freedesktop.DBus.Properties"),
-                                    QStringLiteral("GetAll"), {ItemInterface});
+                                    QStringLiteral("GetAll"), {kItemInterface});
     if (reply.type() != QDBusMessage::ReplyMessage) {
         return {};
     }
@@ -84,7 +84,7 @@ QString TrayHostClient::ToolTipTitle() {
 }
 
 QDBusMessage TrayHostClient::Activate() {
-    return Call(itemPath_, ItemInterface, QStringLiteral("Activate"), {0, 0});
+    return Call(itemPath_, kItemInterface, QStringLiteral("Activate"), {0, 0});
 }
 
 QString TrayHostClient::MenuPath() {
@@ -92,12 +92,12 @@ QString TrayHostClient::MenuPath() {
 }
 
 QDBusMessage TrayHostClient::MenuAboutToShow() {
-    return Call(MenuPath(), MenuInterface, QStringLiteral("AboutToShow"), {0});
+    return Call(MenuPath(), kMenuInterface, QStringLiteral("AboutToShow"), {0});
 }
 
 MenuEntry TrayHostClient::MenuLayout() {
     const QDBusMessage reply =
-        Call(MenuPath(), MenuInterface, QStringLiteral("GetLayout"), {0, -1, QStringList()});
+        Call(MenuPath(), kMenuInterface, QStringLiteral("GetLayout"), {0, -1, QStringList()});
     if (reply.type() != QDBusMessage::ReplyMessage || reply.arguments().size() != 2) {
         return {};
     }
@@ -105,7 +105,7 @@ MenuEntry TrayHostClient::MenuLayout() {
 }
 
 QDBusMessage TrayHostClient::ClickMenuEntry(int id) {
-    return Call(MenuPath(), MenuInterface, QStringLiteral("Event"),
+    return Call(MenuPath(), kMenuInterface, QStringLiteral("Event"),
                 {id, QStringLiteral("clicked"), QVariant::fromValue(QDBusVariant(0)), 0u});
 }
 

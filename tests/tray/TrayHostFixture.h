@@ -9,15 +9,7 @@
 
 namespace murivista::test {
 
-inline constexpr int HostTimeoutMs = 10000;
-
-inline Message NoNotificationAreaMessage() {
-    return {QStringLiteral("Murivista could not find a notification area on this desktop, so its "
-                           "icon cannot be shown. Murivista keeps running and changes the "
-                           "wallpaper as set in its options. The icon appears as soon as a "
-                           "notification area is started."),
-            QStringLiteral("Murivista"), MessageIcon::Information, MessageButtons::Ok};
-}
+inline constexpr int kHostTimeoutMs = 10000;
 
 // The agent on the real icon, in a home of two pictures, red then green.
 class TrayHostTest : public ::testing::Test {
@@ -44,14 +36,14 @@ protected:
     }
 
     static QString RegisteredItem(const TestStatusNotifierWatcher& watcher) {
-        if (!QTest::qWaitFor([&] { return !watcher.Items().isEmpty(); }, HostTimeoutMs)) {
+        if (!QTest::qWaitFor([&] { return !watcher.Items().isEmpty(); }, kHostTimeoutMs)) {
             return {};
         }
         return watcher.Items().value(0);
     }
 
     bool WaitForChanges(int count) {
-        return QTest::qWaitFor([&] { return t.desktop.calls.size() >= count; }, HostTimeoutMs);
+        return QTest::qWaitFor([&] { return t.desktop.calls.size() >= count; }, kHostTimeoutMs);
     }
 
     static int IdOf(const MenuEntry& menu, const QString& label) {

@@ -101,7 +101,7 @@ TEST_F(TrayHostTest, ActivationDuringTheOptionsDialogChangesNothing) {
         dialog.exec();
     };
     host.ClickMenuEntry(IdOf(menu, QStringLiteral("_Options")));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return dialogShown; }, HostTimeoutMs));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return dialogShown; }, kHostTimeoutMs));
     QTest::qWait(300);
     EXPECT_TRUE(t.desktop.calls.isEmpty());
     EXPECT_EQ(t.program().positions().CurrentPicture, 0);
@@ -115,7 +115,7 @@ TEST_F(TrayHostTest, AWatcherStartedAgainGetsTheItemAgain) {
     StartAgent(true);
     ASSERT_FALSE(RegisteredItem(*first).isEmpty());
     first.reset();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !icon->IsAvailable(); }, HostTimeoutMs));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !icon->IsAvailable(); }, kHostTimeoutMs));
 
     TestStatusNotifierWatcher second;
     const QString item = RegisteredItem(second);
