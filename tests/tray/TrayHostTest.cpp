@@ -89,21 +89,25 @@ TEST_F(TrayHostTest, ActivationDuringTheOptionsDialogChangesNothing) {
     host.MenuAboutToShow();
     const MenuEntry menu = host.MenuLayout();
     bool dialogShown = false;
+    qsizetype changesWhileOpen = -1;
     onOptions = [&] {
         Options dialog(t.program(), nullptr);
         QTimer::singleShot(0, &dialog, [&] {
             dialogShown = QApplication::activeModalWidget() == &dialog;
             host.Activate();
+            // The click's command is queued before the answer comes back.
             host.ClickMenuEntry(IdOf(menu, QStringLiteral("_Change To")));
-            QTest::qWait(300); // the menu's commands arrive queued
+            QCoreApplication::processEvents();
+            changesWhileOpen = t.desktop.calls.size();
             dialog.Command2_Click();
         });
         dialog.exec();
     };
     host.ClickMenuEntry(IdOf(menu, QStringLiteral("_Options")));
     ASSERT_TRUE(QTest::qWaitFor([&] { return dialogShown; }, kHostTimeoutMs));
-    QTest::qWait(300);
-    EXPECT_TRUE(t.desktop.calls.isEmpty());
+    EXPECT_EQ(changesWhileOpen, 0);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(t.desktop.calls.isEmpty()) << "nothing was kept for later either";
     EXPECT_EQ(t.program().positions().CurrentPicture, 0);
 
     host.Activate();
