@@ -124,7 +124,8 @@ TEST_F(TrayHostTest, AWatcherStartedAgainGetsTheItemAgain) {
     TestStatusNotifierWatcher second;
     const QString item = RegisteredItem(second);
     ASSERT_FALSE(item.isEmpty()) << "the item did not register with the new watcher";
-    EXPECT_TRUE(icon->IsAvailable());
+    // Qt's item may reach the new watcher before the agent has asked it.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return icon->IsAvailable(); }, kHostTimeoutMs));
     EXPECT_EQ(TrayHostClient(item).ToolTipTitle(), QStringLiteral("Murivista"));
 }
 
