@@ -1,97 +1,13 @@
-#include "dialogs/Options.h"
-#include "dialogs/LibraryWindowView.h"
-#include "dialogs/NumericBox.h"
-#include "engine/ProgramFiles.h"
-#include "engine/SettingsFile.h"
-#include "library/LibraryFile.h"
-#include "support/ScopedVariable.h"
-#include "support/TestProgram.h"
-#include "support/WidgetApplication.h"
+#include "dialogs/OptionsFixture.h"
 
-#include <QCheckBox>
-#include <QDir>
-#include <QFile>
 #include <QFrame>
 #include <QLabel>
 #include <QRadioButton>
 #include <QTabBar>
 #include <QTest>
-#include <gtest/gtest.h>
 
 namespace murivista::test {
 namespace {
-
-class RecordingWindowView final : public LibraryWindowView {
-public:
-    void SetLargePictureVisible(bool visible) override { largePicture.append(visible); }
-    void RedisplaySelectedNode() override { ++redisplays; }
-    void BuildTree() override { ++trees; }
-    QVector<bool> largePicture;
-    int redisplays = 0;
-    int trees = 0;
-};
-
-class OptionsTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        WidgetApplication();
-        // The first-run values, with the library in order so that choosing
-        // the next picture leaves the timer and the history alone.
-        ReadSettings(program());
-        program().settings().ShowInOrder = true;
-        program().flags().InTray = true;
-        AddPictures(2);
-    }
-
-    Program& program() { return t.program(); }
-
-    void AddPictures(int count) {
-        Library& library = program().library();
-        qint16 folder = library.FindFolder(QStringLiteral("Pictures"));
-        if (folder == 0) {
-            folder = library.AppendFolder(QStringLiteral("Pictures"));
-        }
-        for (int i = 0; i < count; ++i) {
-            const qint16 slot = library.FolderAt(folder).PictureCount() + 1;
-            const QString path = t.MakePictureFile(QStringLiteral("%1.jpg").arg(slot));
-            library.AppendPicture(folder, Picture::FromPath(path, slot));
-        }
-    }
-
-    std::unique_ptr<Options> Open(LibraryWindowView* window = nullptr) {
-        return std::make_unique<Options>(program(), window);
-    }
-
-    template <typename Control> static Control* Find(Options& dialog, const char* name) {
-        auto* control = dialog.findChild<Control*>(QString::fromLatin1(name));
-        EXPECT_NE(control, nullptr) << name;
-        return control;
-    }
-    static QCheckBox* Box(Options& dialog, const char* name) {
-        return Find<QCheckBox>(dialog, name);
-    }
-    static NumericBox* Number(Options& dialog, const char* name) {
-        return Find<NumericBox>(dialog, name);
-    }
-
-    // The settings file's line, 1-based.
-    QString SettingsLine(int line) const {
-        const QList<QByteArray> lines = t.ReadHomeFile(files::Settings).split('\n');
-        return line <= lines.size() ? QString::fromLocal8Bit(lines[line - 1]).remove('\r')
-                                    : QString();
-    }
-
-    QString AutostartEntry() const {
-        return QDir(config.path()).filePath(QStringLiteral("home/autostart/murivista.desktop"));
-    }
-
-    TestProgram t;
-    // Nothing of the user's own session settings is read or changed.
-    QTemporaryDir config;
-    ScopedVariable configHome{"XDG_CONFIG_HOME",
-                              (config.path() + QStringLiteral("/home")).toUtf8()};
-    ScopedVariable configDirs{"XDG_CONFIG_DIRS", (config.path() + QStringLiteral("/xdg")).toUtf8()};
-};
 
 TEST_F(OptionsTest, LoadShowsTheSettings) {
     Settings& settings = program().settings();
@@ -266,60 +182,6 @@ TEST_F(OptionsTest, OkStoresEveryControlAndWritesTheFile) {
     // Writing the settings chose the next picture.
     EXPECT_EQ(program().positions().NextFolder, 1);
     EXPECT_EQ(program().positions().NextPicture, 1);
-}
-
-TEST_F(OptionsTest, StartAtLoginIsTheSessionsAutostartEntry) {
-    {
-        auto dialog = Open();
-        EXPECT_FALSE(Box(*dialog, "startAtLogin")->isChecked());
-        Box(*dialog, "startAtLogin")->setChecked(true);
-        dialog->Command2_Click();
-        EXPECT_FALSE(QFile::exists(AutostartEntry())) << "Cancel changes nothing";
-    }
-    {
-        auto dialog = Open();
-        Box(*dialog, "startAtLogin")->setChecked(true);
-        dialog->Command1_Click();
-    }
-    QFile entry(AutostartEntry());
-    ASSERT_TRUE(entry.open(QIODevice::ReadOnly));
-    const QByteArray text = entry.readAll();
-    entry.close();
-    EXPECT_TRUE(text.contains("\nExec=" + QCoreApplication::applicationFilePath().toUtf8() + "\n"))
-        << text.toStdString();
-    // The settings file keeps its 25 lines.
-    EXPECT_EQ(t.ReadHomeFile(files::Settings).count("\r\n"), 25);
-
-    // The session's own settings switched it off.
-    ASSERT_TRUE(entry.open(QIODevice::Append));
-    entry.write("Hidden=true\n");
-    entry.close();
-    auto dialog = Open();
-    EXPECT_FALSE(Box(*dialog, "startAtLogin")->isChecked());
-    Box(*dialog, "startAtLogin")->setChecked(true);
-    dialog->Command1_Click();
-    auto again = Open();
-    EXPECT_TRUE(Box(*again, "startAtLogin")->isChecked());
-    Box(*again, "startAtLogin")->setChecked(false);
-    again->Command1_Click();
-    EXPECT_FALSE(QFile::exists(AutostartEntry()));
-}
-
-TEST_F(OptionsTest, StartAtLoginThatCannotBeWrittenIsReported) {
-    // A file where the autostart directory belongs.
-    ASSERT_TRUE(QDir().mkpath(config.path() + QStringLiteral("/home")));
-    QFile blocker(config.path() + QStringLiteral("/home/autostart"));
-    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
-    blocker.close();
-    auto dialog = Open();
-    Box(*dialog, "startAtLogin")->setChecked(true);
-    t.prompter.ExpectMessageStartingWith(
-        {QStringLiteral("Murivista could not save the file \"%1\": ").arg(AutostartEntry()),
-         QStringLiteral("Error Saving File"), MessageIcon::Critical, MessageButtons::Ok});
-    dialog->Command1_Click();
-    EXPECT_TRUE(t.prompter.AllAnswered());
-    EXPECT_EQ(dialog->result(), QDialog::Accepted);
-    EXPECT_EQ(SettingsLine(3), QStringLiteral("True")) << "the settings are saved all the same";
 }
 
 TEST_F(OptionsTest, EmptyIntervalBoxesCountAsZero) {
