@@ -12,8 +12,9 @@ set(rules
   "icon:"
   "dialogs:platform,library,engine,platform/imaging,platform/widgets"
   "tray:platform,library,engine,platform/imaging,platform/desktop,render,platform/widgets,icon,dialogs"
-  "window:platform,library,engine,platform/imaging,platform/desktop,render,platform/widgets,icon,dialogs,tray"
-  "app:platform,library,engine,platform/imaging,platform/desktop,render,platform/widgets,icon,dialogs,tray,window"
+  "window/core:platform,library,engine"
+  "window:platform,library,engine,platform/imaging,platform/desktop,render,platform/widgets,icon,dialogs,tray,window/core"
+  "app:platform,library,engine,platform/imaging,platform/desktop,render,platform/widgets,icon,dialogs,tray,window,window/core"
 )
 set(known_folders)
 foreach(rule ${rules})

@@ -16,6 +16,7 @@
 #include "tray/QtTrayIcon.h"
 #include "tray/SingleInstance.h"
 #include "tray/TaskBar.h"
+#include "window/LibraryWindow.h"
 
 #include <QApplication>
 #include <cstdio>
@@ -64,6 +65,9 @@ int RunAgent(const QString& homePath, SingleInstance& instance, CommandLine::Rem
         program, icon,
         {[&program] { ShowOptionsDialog(program, nullptr); }, [] { QCoreApplication::exit(0); }});
     agent = &taskBar;
+    // Made after the agent, so that it is gone before the agent is.
+    LibraryWindow window(program, taskBar);
+    taskBar.SetLibraryWindow(&window);
     if (!instance.Listen([&taskBar](AgentRequest request) { return taskBar.Request(request); })) {
         std::fprintf(stderr, "murivista: later starts will not find this one: %s\n",
                      qPrintable(instance.ErrorText()));

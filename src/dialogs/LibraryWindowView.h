@@ -12,8 +12,9 @@ public:
     // Shows the selected tree node again (the first node when none is
     // selected), so that the large picture is drawn with the current settings.
     virtual void RedisplaySelectedNode() = 0;
-    // Builds the tree again from the library in memory.
-    virtual void BuildTree() = 0;
+    // Reads the library file again, writing first what the window changed
+    // and did not write yet, and builds the tree anew.
+    virtual void ReloadLibrary() = 0;
 };
 
 } // namespace murivista

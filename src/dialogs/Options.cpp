@@ -158,9 +158,10 @@ void Options::ApplyToLibraryWindow() {
     }
     if (Checked(LoadThumbnails) != settings.LoadThumbnails) {
         settings.LoadThumbnails = Checked(LoadThumbnails);
-        LoadLibrary(program_);
         if (window_) {
-            window_->BuildTree();
+            window_->ReloadLibrary();
+        } else {
+            LoadLibrary(program_);
         }
     }
     if (Checked(noRepeat) && !settings.NoRepeat) {

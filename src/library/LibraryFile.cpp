@@ -162,23 +162,27 @@ void ShowDroppedMessage(Program& program) {
 
 } // namespace
 
-void LoadLibrary(Program& program) {
+bool LoadLibrary(Program& program) {
     program.library().Release();
     const QString path = program.HomeFile(files::Library);
     if (!IsOrdinaryFile(path)) {
-        return;
+        return true;
     }
     std::optional<TextFileReader> file = TextFileReader::Open(path);
     if (!file) {
-        return;
+        return false;
     }
     const ReadResult result = LibraryReader(program, *file).Read();
     if (result.end == ReadEnd::Damaged) {
         KeepDamagedLibrary(program, path);
     }
-    if (result.end != ReadEnd::Complete) {
-        return;
+    if (result.end == ReadEnd::Damaged || result.end == ReadEnd::EndedEarly) {
+        return false;
     }
+    if (result.end == ReadEnd::NoFolders) {
+        return true;
+    }
+    bool whole = true;
     if (result.dropped) {
         ShowDroppedMessage(program);
         const bool saved = SaveLibrary(program);
@@ -190,10 +194,11 @@ void LoadLibrary(Program& program) {
         // Reading again after a failed save would drop the same pictures
         // and ask again without end; the table in memory is already right.
         if (saved) {
-            LoadLibrary(program);
+            whole = LoadLibrary(program);
         }
     }
     CheckThumbnailLimit(program);
+    return whole;
 }
 
 bool SaveLibrary(Program& program) {

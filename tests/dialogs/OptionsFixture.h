@@ -22,10 +22,10 @@ class RecordingWindowView final : public LibraryWindowView {
 public:
     void SetLargePictureVisible(bool visible) override { largePicture.append(visible); }
     void RedisplaySelectedNode() override { ++redisplays; }
-    void BuildTree() override { ++trees; }
+    void ReloadLibrary() override { ++reloads; }
     QVector<bool> largePicture;
     int redisplays = 0;
-    int trees = 0;
+    int reloads = 0;
 };
 
 // The options dialog on a program in a home of its own, with two pictures.

@@ -260,11 +260,6 @@ TEST_F(OptionsTest, ChangesReachTheOpenLibraryWindow) {
     settings.ShowScaled = true;
     settings.LoadThumbnails = true;
     program().flags().InTray = false;
-    // On disk the library has one picture more than in memory.
-    const Library inMemory = program().library();
-    AddPictures(1);
-    ASSERT_TRUE(SaveLibrary(program()));
-    program().library() = inMemory;
     RecordingWindowView window;
     auto dialog = Open(&window);
     Box(*dialog, "showBigInMain")->setChecked(false);
@@ -273,11 +268,9 @@ TEST_F(OptionsTest, ChangesReachTheOpenLibraryWindow) {
     dialog->Command1_Click();
     EXPECT_EQ(window.largePicture, QVector<bool>{false});
     EXPECT_EQ(window.redisplays, 1);
-    EXPECT_EQ(window.trees, 1);
+    EXPECT_EQ(window.reloads, 1);
     EXPECT_FALSE(settings.ShowScaled);
     EXPECT_FALSE(settings.LoadThumbnails);
-    // The library was read again from its file.
-    EXPECT_EQ(program().library().CountPictures(), 3);
 }
 
 TEST_F(OptionsTest, UnchangedSettingsLeaveTheWindowAlone) {
@@ -287,7 +280,7 @@ TEST_F(OptionsTest, UnchangedSettingsLeaveTheWindowAlone) {
     dialog->Command1_Click();
     EXPECT_TRUE(window.largePicture.isEmpty());
     EXPECT_EQ(window.redisplays, 0);
-    EXPECT_EQ(window.trees, 0);
+    EXPECT_EQ(window.reloads, 0);
     EXPECT_EQ(program().library().CountPictures(), 2);
 }
 

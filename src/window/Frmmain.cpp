@@ -1,0 +1,283 @@
+#include "window/Frmmain.h"
+
+#include "engine/Program.h"
+#include "engine/Rotation.h"
+#include "engine/SettingsFile.h"
+#include "library/LibraryFile.h"
+#include "platform/EventPump.h"
+#include "platform/Prompter.h"
+#include "platform/TickTimer.h"
+#include "render/ThumbnailCache.h"
+#include "tray/TaskBar.h"
+#include "window/CommandTable.h"
+#include "window/DetailsPane.h"
+#include "window/core/SelectionState.h"
+#include "window/core/TreeLayout.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QLabel>
+#include <QMenu>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QShortcut>
+#include <QToolBar>
+
+namespace murivista {
+
+namespace {
+
+constexpr int TimerTick = 1000;
+
+// The menu items EnableToolbar sets together with their buttons.
+constexpr std::array<Command, 6> ItemsSetWithButtons = {
+    Command::RemoveFolders, Command::FindImage,  Command::CutImage,
+    Command::CopyImage,     Command::PasteImage, Command::RedrawThumbnails,
+};
+
+} // namespace
+
+Frmmain::Frmmain(Program& program, TaskBar& agent, QWidget* parent)
+    : QMainWindow(parent), program_(program), agent_(agent),
+      ImageList1(FixedPictureImage(program.Home(), FixedPicture::NoThumbnail)) {
+    setObjectName(QStringLiteral("Frmmain"));
+    for (std::size_t i = 0; i < CommandCount; ++i) {
+        itemStates_.Set(static_cast<Command>(i), true);
+    }
+    BuildControls();
+    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    connect(escape, &QShortcut::activated, this, [this] {
+        if (Cancel->isVisible() && Cancel->isEnabled()) {
+            Cancel->click();
+        }
+    });
+    ConnectCommands();
+    ApplyCommandStates();
+}
+
+Frmmain::~Frmmain() = default;
+
+void Frmmain::Form_Load() {
+    LongOperation loading(*this, program_.flags());
+    program_.library().SetSelectedKey(QString());
+    program_.flags().InTray = false;
+    program_.timer().SetInterval(0);
+    if (!program_.settings().ShowLargeInMain) {
+        Picture1->Image1().SetVisible(false);
+    }
+    show();
+    SetStatus(QStringLiteral("Loading Thumbnails. Please Wait ..."));
+    DoEvents();
+    ReadLibrary();
+    BuildTree();
+    if (program_.library().FolderCount() > 0) {
+        Tree->SelectNode(1);
+        program_.library().SetSelectedKey(Tree->NodeAt(1)->key);
+    }
+}
+
+void Frmmain::closeEvent(QCloseEvent* event) {
+    // A long operation is still working on this window; so is a closing
+    // that lets events run.
+    if (program_.flags().Busy || closing_ || unloaded_) {
+        event->ignore();
+        return;
+    }
+    closing_ = true;
+    Form_Unload();
+    closing_ = false;
+    unloaded_ = true;
+    event->accept();
+}
+
+void Frmmain::Form_Unload() {
+    SetStatus(QStringLiteral("Clearing Cache, Please Wait ..."));
+    SaveLibraryUnlessPartial();
+    DoEvents();
+    DoEvents();
+    ReadLibrary();
+    DoEvents();
+    Positions& positions = program_.positions();
+    if (!CurrentPositionValid(program_)) {
+        ShowMessage(program_.prompter(),
+                    QStringLiteral("Unable to load next picture due to changes in the image "
+                                   "database. Sequence will now be restarted."),
+                    QStringLiteral("Restarting"), MessageIcon::Critical);
+        positions.CurrentFolder = 0;
+        positions.CurrentPicture = 0;
+    }
+    if (program_.settings().NoRepeat) {
+        ResetShownList(program_);
+    }
+    WriteSettings(program_);
+    agent_.LoadIntoMenu();
+    DoEvents();
+    setWindowState(windowState() | Qt::WindowMinimized);
+    program_.flags().InTray = true;
+    if (program_.settings().ChangeOnTimer) {
+        program_.timer().SetInterval(TimerTick);
+    }
+}
+
+void Frmmain::DisableAllMenus() {
+    menusEnabled_ = false;
+    for (const auto& [name, menu] : menus_) {
+        menu->menuAction()->setEnabled(false);
+    }
+    Tree->setEnabled(false);
+    for (const Command command : ToolbarCommands) {
+        buttonStates_.Set(command, false);
+    }
+    ApplyCommandStates();
+}
+
+void Frmmain::EnableAllMenus() {
+    menusEnabled_ = true;
+    for (const auto& [name, menu] : menus_) {
+        menu->menuAction()->setEnabled(true);
+    }
+    Tree->setEnabled(true);
+    Tree->setFocus();
+}
+
+void Frmmain::EnableToolbar(bool folderSelected) {
+    const CommandFlags states =
+        EnableToolbarState(program_.library(), folderSelected, program_.library().SelectedKey(),
+                           Picture1->Image1().Paste(kPasteAskOnly));
+    for (const Command command : ToolbarCommands) {
+        buttonStates_.Set(command, states[command]);
+    }
+    for (const Command command : ItemsSetWithButtons) {
+        itemStates_.Set(command, states[command]);
+    }
+    ApplyCommandStates();
+}
+
+void Frmmain::ApplyCommandStates() {
+    for (const MenuItemEntry& entry : MenuItems()) {
+        if (entry.command) {
+            menuItems_.at(entry.name)
+                ->setEnabled(itemStates_[*entry.command] && commands_.Has(*entry.command));
+        }
+    }
+    for (const ToolbarButtonEntry& entry : ToolbarButtons()) {
+        if (entry.command) {
+            buttons_.at(entry.key)->setEnabled(buttonStates_[*entry.command] &&
+                                               commands_.Has(*entry.command));
+        }
+    }
+}
+
+void Frmmain::RunMenuItem(QAction* item, Command command) {
+    // A shortcut reaches an item whose menu is disabled, too.
+    if (menusEnabled_ && item->isEnabled()) {
+        commands_.Run(command);
+    }
+}
+
+void Frmmain::mnuEdit_Click() {
+    itemStates_.Set(Command::GenericChange, GenericChangeAvailable(program_.library()));
+    ApplyCommandStates();
+}
+
+void Frmmain::Toolbar1_ButtonClick(const QString& key) {
+    const std::optional<Command> command = CommandOfToolbarKey(key);
+    if (!command) {
+        return;
+    }
+    if (command == Command::PickFrame || command == Command::ImageProperties) {
+        const std::optional<TreeNode> selected = Tree->SelectedNode();
+        if (!selected) {
+            return;
+        }
+        program_.library().SetSelectedKey(selected->text);
+    }
+    commands_.Run(*command);
+}
+
+void Frmmain::Cancel_Click() {
+    program_.flags().CancelRequested = true;
+    SetCancelShown(false);
+}
+
+void Frmmain::Image1_ProgressStatus(qint16 percent) {
+    ProgressBar1->setValue(percent == 100 ? 0 : percent);
+    // Events run here may load another picture; that one does not pump.
+    if (pumpingProgress_) {
+        return;
+    }
+    pumpingProgress_ = true;
+    DoEvents();
+    pumpingProgress_ = false;
+}
+
+void Frmmain::SetLargePictureVisible(bool visible) {
+    Picture1->Image1().SetVisible(visible);
+}
+
+void Frmmain::RedisplaySelectedNode() {
+    const std::optional<TreeNode> selected = Tree->SelectedNode();
+    ClickNode(selected ? selected->position : 1);
+}
+
+void Frmmain::ReloadLibrary() {
+    LongOperation reloading(*this, program_.flags());
+    ReadLibrary();
+    BuildTree();
+    SelectAfterRebuild();
+}
+
+bool Frmmain::NamesFolder(const QString& key) const {
+    return program_.library().FindFolder(key) != 0;
+}
+
+void Frmmain::SetStatus(const QString& text) {
+    panel1_->setText(text);
+}
+
+QString Frmmain::StatusText() const {
+    return panel1_->text();
+}
+
+int Frmmain::Progress() const {
+    return ProgressBar1->value();
+}
+
+void Frmmain::ShowCounts() {
+    SetStatus(CountsText(program_.library()));
+}
+
+bool Frmmain::SelectionNamesFolder() const {
+    const std::optional<TreeNode> selected = Tree->SelectedNode();
+    return !selected || NamesFolder(selected->key);
+}
+
+void Frmmain::SetProgress(int percent) {
+    ProgressBar1->setValue(percent);
+}
+
+void Frmmain::SetCancelShown(bool shown) {
+    Cancel->setEnabled(shown);
+    Cancel->setVisible(shown);
+}
+
+void Frmmain::DoEvents() {
+    program_.pump().DoEvents();
+}
+
+QAction* Frmmain::MenuItem(const QString& name) const {
+    const auto found = menuItems_.find(name);
+    return found == menuItems_.end() ? nullptr : found->second;
+}
+
+QAction* Frmmain::ToolbarButton(const QString& key) const {
+    const auto found = buttons_.find(key);
+    return found == buttons_.end() ? nullptr : found->second;
+}
+
+QMenu* Frmmain::MenuNamed(const QString& name) const {
+    const auto found = menus_.find(name);
+    return found == menus_.end() ? nullptr : found->second;
+}
+
+} // namespace murivista

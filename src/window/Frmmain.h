@@ -1,0 +1,145 @@
+#pragma once
+
+#include "dialogs/LibraryWindowView.h"
+#include "window/LibraryTree.h"
+#include "window/TreeImageList.h"
+#include "window/core/Command.h"
+#include "window/core/CommandDispatcher.h"
+#include "window/core/LongOperation.h"
+
+#include <QMainWindow>
+#include <map>
+
+class QAction;
+class QLabel;
+class QMenu;
+class QProgressBar;
+class QPushButton;
+class QToolBar;
+
+namespace murivista {
+
+class DetailsPane;
+class Program;
+class TaskBar;
+struct Picture;
+
+// The library window: the tree of folders and pictures, the details pane,
+// the menus and toolbar, the status bar with progress and Cancel. It is
+// made for one opening; its start-up reads the library, its closing writes
+// it back and hands control to the tray agent.
+class Frmmain final : public QMainWindow, public LibraryWindowView, private LongOperationHost {
+    Q_OBJECT
+public:
+    Frmmain(Program& program, TaskBar& agent, QWidget* parent = nullptr);
+    ~Frmmain() override;
+
+    // The start-up sequence: shows the window and fills the tree.
+    void Form_Load();
+    // The closing sequence has run; the window is on its way out.
+    bool Unloaded() const { return unloaded_; }
+
+    // Where every menu item and toolbar button goes.
+    CommandDispatcher& commands() { return commands_; }
+    void Toolbar1_ButtonClick(const QString& key);
+    void mnuEdit_Click();
+    void Cancel_Click();
+    void Image1_ProgressStatus(qint16 percent);
+
+    // Procedures the commands share.
+    void DisableAllMenus() override;
+    void EnableAllMenus() override;
+    void EnableToolbar(bool folderSelected) override;
+    void BuildTree();
+    void RefreshTree();
+    int FindNode(const QString& key) const { return Tree->FindNode(key); }
+    void ShowCounts() override;
+    void ClickNode(int position);
+    void Tree_NodeClick(int position);
+    void ReThumb_Click();
+    bool PictureMissing() const { return PictureMissing_; }
+
+    // What the options dialog changes here.
+    void SetLargePictureVisible(bool visible) override;
+    void RedisplaySelectedNode() override;
+    void ReloadLibrary() override;
+
+    LibraryTree& tree() { return *Tree; }
+    DetailsPane& pane() { return *Picture1; }
+    QString StatusText() const;
+    int Progress() const;
+    QPushButton& CancelButton() { return *Cancel; }
+    QAction* MenuItem(const QString& name) const;
+    QAction* ToolbarButton(const QString& key) const;
+    QMenu* MenuNamed(const QString& name) const;
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void BuildControls();
+    void BuildMenus();
+    void BuildToolbar();
+    void BuildStatusBar();
+    void ConnectCommands();
+    void RunMenuItem(QAction* item, Command command);
+    void ApplyCommandStates();
+    void Form_Unload();
+    bool NamesFolder(const QString& key) const;
+    void SetStatus(const QString& text);
+    void ClearPane();
+
+    // Reading and building
+    void ReadLibrary();
+    void SaveUnwrittenEdits();
+    void SaveLibraryUnlessPartial();
+    void SelectAfterRebuild();
+
+    // The node-click handling
+    void HandleNodeClick(int position);
+    void ShowPictureNode(qint16 folder, qint16 slot);
+    void ShowThumbnail(const Picture& picture);
+    void LoadLargePicture(const Picture& picture);
+    void FitToDisplay();
+    void ShowMissingPicture();
+
+    // LongOperationHost
+    bool SelectionNamesFolder() const override;
+    void SetProgress(int percent) override;
+    void SetCancelShown(bool shown) override;
+    void DoEvents() override;
+
+    // Commands
+    void mnuOptions_Click();
+    void mnuExit_Click();
+    void mnuHlpDesk_Click();
+    void mnuAbout_Click();
+
+    Program& program_;
+    TaskBar& agent_;
+    CommandDispatcher commands_;
+    TreeImageList ImageList1;
+    bool ForcedClick = false;
+    bool PictureMissing_ = false;
+    bool libraryReadWhole_ = true;
+    bool closing_ = false;
+    bool unloaded_ = false;
+    bool pumpingProgress_ = false;
+    bool menusEnabled_ = true;
+    // Set by DisableAllMenus and EnableToolbar.
+    CommandFlags buttonStates_;
+    // Set by EnableToolbar and the Edit menu's rule; the others stay on.
+    CommandFlags itemStates_;
+
+    std::map<QString, QMenu*> menus_;
+    std::map<QString, QAction*> menuItems_;
+    std::map<QString, QAction*> buttons_;
+    QToolBar* Toolbar1 = nullptr;
+    LibraryTree* Tree = nullptr;
+    DetailsPane* Picture1 = nullptr;
+    QLabel* panel1_ = nullptr;
+    QProgressBar* ProgressBar1 = nullptr;
+    QPushButton* Cancel = nullptr;
+};
+
+} // namespace murivista

@@ -1,0 +1,34 @@
+#include "dialogs/Options.h"
+#include "window/Frmmain.h"
+#include "window/PendingDialogs.h"
+
+namespace murivista {
+
+// Every command the window carries out. Create New Folder, Remove All
+// Folders, the clipboard commands, Find Image, Generic Change, Pick Frame
+// and Image Properties have no handler yet, so their items stay disabled.
+void Frmmain::ConnectCommands() {
+    commands_.Connect(Command::Options, [this] { mnuOptions_Click(); });
+    commands_.Connect(Command::Exit, [this] { mnuExit_Click(); });
+    commands_.Connect(Command::RedrawThumbnails, [this] { ReThumb_Click(); });
+    commands_.Connect(Command::Help, [this] { mnuHlpDesk_Click(); });
+    commands_.Connect(Command::About, [this] { mnuAbout_Click(); });
+}
+
+void Frmmain::mnuOptions_Click() {
+    ShowOptionsDialog(program_, this, this);
+}
+
+void Frmmain::mnuExit_Click() {
+    close();
+}
+
+void Frmmain::mnuHlpDesk_Click() {
+    ShowHelp(program_, this);
+}
+
+void Frmmain::mnuAbout_Click() {
+    ShowAboutBox(program_, this);
+}
+
+} // namespace murivista

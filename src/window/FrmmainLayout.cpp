@@ -1,0 +1,147 @@
+#include "engine/Program.h"
+#include "platform/imaging/ImagingControl.h"
+#include "window/CommandTable.h"
+#include "window/DetailsPane.h"
+#include "window/Frmmain.h"
+#include "window/PendingDialogs.h"
+
+#include <QAction>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QMenuBar>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QScreen>
+#include <QSplitter>
+#include <QStatusBar>
+#include <QToolBar>
+
+namespace murivista {
+
+namespace {
+
+// The window's designed size, 7845 x 4065 twips; also its smallest.
+constexpr QSize DesignSize{523, 271};
+// The tree's and the pane's designed widths, 2415 and 5055 twips.
+constexpr int TreeShare = 161;
+constexpr int PaneShare = 337;
+constexpr int ProgressWidth = 113;
+
+} // namespace
+
+void Frmmain::BuildControls() {
+    setWindowTitle(QStringLiteral("Murivista"));
+    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowCloseButtonHint);
+    BuildMenus();
+    BuildToolbar();
+
+    Tree = new LibraryTree(ImageList1, this);
+    Tree->setObjectName(QStringLiteral("Tree"));
+    connect(Tree, &LibraryTree::NodeClicked, this, &Frmmain::Tree_NodeClick);
+    Picture1 = new DetailsPane(
+        program_,
+        {[this]() -> std::optional<QString> {
+             const std::optional<TreeNode> node = Tree->SelectedNode();
+             return node ? std::optional<QString>(node->key) : std::nullopt;
+         },
+         [this](const QImage& thumbnail) { SaveAsIcon(program_, thumbnail, this); }},
+        this);
+    connect(&Picture1->Image1(), &ImagingControl::ProgressStatus, this,
+            &Frmmain::Image1_ProgressStatus);
+
+    auto* splitter = new QSplitter(Qt::Horizontal, this);
+    splitter->setChildrenCollapsible(false);
+    splitter->addWidget(Tree);
+    splitter->addWidget(Picture1);
+    splitter->setStretchFactor(0, TreeShare);
+    splitter->setStretchFactor(1, PaneShare);
+    Tree->setMinimumWidth(TreeShare);
+    setCentralWidget(splitter);
+    BuildStatusBar();
+
+    const QSize size = sizeHint().expandedTo(DesignSize);
+    setMinimumSize(minimumSizeHint().expandedTo(DesignSize));
+    resize(size);
+    splitter->setSizes({TreeShare * size.width() / (TreeShare + PaneShare),
+                        PaneShare * size.width() / (TreeShare + PaneShare)});
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        move(screen->availableGeometry().center() - rect().center());
+    }
+}
+
+void Frmmain::BuildMenus() {
+    for (const MenuEntry& entry : Menus()) {
+        QMenu* menu = menuBar()->addMenu(entry.caption);
+        menu->setObjectName(entry.name);
+        menus_[entry.name] = menu;
+    }
+    connect(menus_.at(QStringLiteral("mnuEdit")), &QMenu::aboutToShow, this,
+            &Frmmain::mnuEdit_Click);
+    for (const MenuItemEntry& entry : MenuItems()) {
+        QMenu* menu = menus_.at(entry.menu);
+        if (!entry.command) {
+            menu->addSeparator()->setObjectName(entry.name);
+            continue;
+        }
+        QAction* item = menu->addAction(entry.caption);
+        item->setObjectName(entry.name);
+        if (!entry.shortcut.isEmpty()) {
+            item->setShortcut(QKeySequence(entry.shortcut, QKeySequence::PortableText));
+        }
+        const Command command = *entry.command;
+        connect(item, &QAction::triggered, this,
+                [this, item, command] { RunMenuItem(item, command); });
+        menuItems_[entry.name] = item;
+    }
+}
+
+void Frmmain::BuildToolbar() {
+    // A bare window manager has no icon theme of its own.
+    if (QIcon::fallbackThemeName() == QLatin1String("hicolor")) {
+        QIcon::setFallbackThemeName(QStringLiteral("Adwaita"));
+    }
+    Toolbar1 = addToolBar(QStringLiteral("Toolbar1"));
+    Toolbar1->setObjectName(QStringLiteral("Toolbar1"));
+    Toolbar1->setMovable(false);
+    Toolbar1->setFloatable(false);
+    Toolbar1->setContextMenuPolicy(Qt::PreventContextMenu);
+    Toolbar1->setToolButtonStyle(Qt::ToolButtonIconOnly);
+    for (const ToolbarButtonEntry& entry : ToolbarButtons()) {
+        if (!entry.command) {
+            Toolbar1->addSeparator()->setObjectName(entry.key);
+            continue;
+        }
+        QAction* button = Toolbar1->addAction(QIcon::fromTheme(entry.icon), entry.toolTip);
+        button->setObjectName(entry.key);
+        button->setToolTip(entry.toolTip);
+        const QString key = entry.key;
+        connect(button, &QAction::triggered, this, [this, key] { Toolbar1_ButtonClick(key); });
+        buttons_[entry.key] = button;
+    }
+}
+
+void Frmmain::BuildStatusBar() {
+    QStatusBar* bar = statusBar();
+    bar->setObjectName(QStringLiteral("StatusBar1"));
+    bar->setSizeGripEnabled(true);
+    panel1_ = new QLabel(bar);
+    panel1_->setObjectName(QStringLiteral("Panel1"));
+    bar->addWidget(panel1_, 1);
+    Cancel = new QPushButton(QStringLiteral("Cancel"), bar);
+    Cancel->setObjectName(QStringLiteral("Cancel"));
+    Cancel->setEnabled(false);
+    Cancel->setVisible(false);
+    Cancel->setFocusPolicy(Qt::NoFocus);
+    connect(Cancel, &QPushButton::clicked, this, &Frmmain::Cancel_Click);
+    bar->addPermanentWidget(Cancel);
+    ProgressBar1 = new QProgressBar(bar);
+    ProgressBar1->setObjectName(QStringLiteral("ProgressBar1"));
+    ProgressBar1->setRange(0, 100);
+    ProgressBar1->setValue(0);
+    ProgressBar1->setTextVisible(false);
+    ProgressBar1->setFixedWidth(ProgressWidth);
+    bar->addPermanentWidget(ProgressBar1);
+}
+
+} // namespace murivista

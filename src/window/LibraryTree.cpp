@@ -1,0 +1,130 @@
+#include "window/LibraryTree.h"
+
+#include <QHeaderView>
+
+namespace murivista {
+
+namespace {
+
+constexpr int KeyRole = Qt::UserRole;
+constexpr int ImageRole = Qt::UserRole + 1;
+constexpr int ExpandedImageRole = Qt::UserRole + 2;
+constexpr int PositionRole = Qt::UserRole + 3;
+constexpr int ThumbnailSide = 32;
+
+} // namespace
+
+LibraryTree::LibraryTree(TreeImageList& images, QWidget* parent)
+    : QTreeWidget(parent), images_(images) {
+    setHeaderHidden(true);
+    setColumnCount(1);
+    setIconSize(QSize(ThumbnailSide, ThumbnailSide));
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    setUniformRowHeights(true);
+    header()->setStretchLastSection(true);
+    connect(this, &QTreeWidget::itemExpanded, this,
+            [this](QTreeWidgetItem* item) { ShowImageOf(item, true); });
+    connect(this, &QTreeWidget::itemCollapsed, this,
+            [this](QTreeWidgetItem* item) { ShowImageOf(item, false); });
+    connect(this, &QTreeWidget::itemClicked, this,
+            [this](QTreeWidgetItem* item) { ReportChosen(item); });
+    connect(this, &QTreeWidget::itemSelectionChanged, this, [this] {
+        const QList<QTreeWidgetItem*> selected = selectedItems();
+        if (!selectingInCode_ && !selected.isEmpty()) {
+            ReportChosen(selected.first());
+        }
+    });
+}
+
+void LibraryTree::ClearNodes() {
+    selectingInCode_ = true;
+    nodes_.clear();
+    clear();
+    selectingInCode_ = false;
+}
+
+void LibraryTree::AddNodes(const QVector<TreeNodeEntry>& entries) {
+    QList<QTreeWidgetItem*> folders;
+    for (const TreeNodeEntry& entry : entries) {
+        QTreeWidgetItem* parent =
+            entry.parent >= 1 && entry.parent <= nodes_.size() ? nodes_[entry.parent - 1] : nullptr;
+        auto* item = new QTreeWidgetItem(parent, QStringList{entry.text});
+        item->setData(0, KeyRole, entry.key);
+        item->setData(0, ImageRole, entry.image);
+        item->setData(0, ExpandedImageRole, entry.expandedImage);
+        item->setData(0, PositionRole, static_cast<int>(nodes_.size()) + 1);
+        item->setIcon(0, images_.Icon(entry.image));
+        nodes_.append(item);
+        if (parent == nullptr) {
+            folders.append(item);
+        }
+    }
+    // One insertion for all folders keeps a large library quick to show.
+    selectingInCode_ = true;
+    addTopLevelItems(folders);
+    selectingInCode_ = false;
+}
+
+std::optional<TreeNode> LibraryTree::NodeAt(int position) const {
+    if (position < 1 || position > nodes_.size()) {
+        return std::nullopt;
+    }
+    const QTreeWidgetItem* item = nodes_[position - 1];
+    const QTreeWidgetItem* parent = item->parent();
+    return TreeNode{position, item->data(0, KeyRole).toString(), item->text(0),
+                    parent ? parent->data(0, KeyRole).toString() : QString()};
+}
+
+std::optional<TreeNode> LibraryTree::SelectedNode() const {
+    const QList<QTreeWidgetItem*> selected = selectedItems();
+    return selected.isEmpty() ? std::nullopt : NodeAt(PositionOf(selected.first()));
+}
+
+void LibraryTree::SelectNode(int position) {
+    if (position < 1 || position > nodes_.size()) {
+        return;
+    }
+    selectingInCode_ = true;
+    setCurrentItem(nodes_[position - 1]);
+    selectingInCode_ = false;
+}
+
+void LibraryTree::SetNodeText(int position, const QString& text) {
+    if (position >= 1 && position <= nodes_.size()) {
+        nodes_[position - 1]->setText(0, text);
+    }
+}
+
+int LibraryTree::FindNode(const QString& key) const {
+    const QString wanted = key.trimmed();
+    for (int i = 0; i < nodes_.size(); ++i) {
+        if (nodes_[i]->data(0, KeyRole).toString().trimmed() == wanted) {
+            return i + 1;
+        }
+    }
+    return 0;
+}
+
+QIcon LibraryTree::NodeIcon(int position) const {
+    return position >= 1 && position <= nodes_.size() ? nodes_[position - 1]->icon(0) : QIcon();
+}
+
+void LibraryTree::ShowImageOf(QTreeWidgetItem* item, bool expanded) {
+    const int expandedImage = item->data(0, ExpandedImageRole).toInt();
+    const int image =
+        expanded && expandedImage != 0 ? expandedImage : item->data(0, ImageRole).toInt();
+    item->setIcon(0, images_.Icon(image));
+}
+
+int LibraryTree::PositionOf(const QTreeWidgetItem* item) const {
+    return item ? item->data(0, PositionRole).toInt() : 0;
+}
+
+void LibraryTree::ReportChosen(QTreeWidgetItem* item) {
+    if (item != nullptr) {
+        Q_EMIT NodeClicked(PositionOf(item));
+    }
+}
+
+} // namespace murivista

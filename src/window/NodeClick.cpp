@@ -1,0 +1,170 @@
+#include "engine/Program.h"
+#include "library/ThumbnailPaths.h"
+#include "platform/FileSystem.h"
+#include "platform/Prompter.h"
+#include "platform/imaging/ImagingControl.h"
+#include "platform/imaging/LoadPicture.h"
+#include "render/ThumbnailCache.h"
+#include "window/DetailsPane.h"
+#include "window/Frmmain.h"
+#include "window/core/DetailsText.h"
+
+namespace murivista {
+
+namespace {
+
+// Loads a picture file as the pane loads its pictures: the page the file
+// information reports (or `page`), at the depth it reports; GIF files
+// through the system picture loader.
+void LoadInto(ImagingControl& control, const QString& path, std::optional<int> page) {
+    const FileInfo info = control.GetFileInfo(path, 1);
+    if (info.Format == format::Gif) {
+        const QImage picture = LoadPicture(path);
+        if (picture.isNull()) {
+            throw ImagingError(kErrorFileUnreadable,
+                               QStringLiteral("Cannot read the picture %1").arg(path));
+        }
+        control.SetPicture(picture);
+    } else {
+        control.Load(path, info.BitsPerPixel, page.value_or(info.Page), 1);
+    }
+}
+
+} // namespace
+
+void Frmmain::Tree_NodeClick(int position) {
+    // The tree is disabled while a long operation runs; a click that was
+    // queued before still arrives.
+    if (!program_.flags().Busy) {
+        HandleNodeClick(position);
+    }
+}
+
+void Frmmain::ClickNode(int position) {
+    const bool forced = ForcedClick;
+    ForcedClick = true;
+    HandleNodeClick(position);
+    ForcedClick = forced;
+}
+
+void Frmmain::HandleNodeClick(int position) {
+    const std::optional<TreeNode> node = Tree->NodeAt(position);
+    Library& library = program_.library();
+    if (!node || (!ForcedClick && library.SelectedKey() == node->key)) {
+        return;
+    }
+    PictureMissing_ = false;
+    if (const std::optional<TreeNode> selected = Tree->SelectedNode()) {
+        EnableToolbar(NamesFolder(selected->key));
+    }
+    library.SetSelectedKey(node->key.trimmed());
+    const qint16 folder = NamesFolder(node->key) ? 0 : library.FindFolder(node->parentKey);
+    const qint16 slot = folder == 0 ? 0 : library.FindPicture(node->text, folder);
+    // A folder; or a picture node whose entry cannot be found, as a
+    // hand-edited library with a name twice can give.
+    if (slot == 0) {
+        ClearPane();
+    } else {
+        ShowPictureNode(folder, slot);
+    }
+    ShowCounts();
+}
+
+void Frmmain::ShowPictureNode(qint16 folder, qint16 slot) {
+    // A copy: loading lets events run.
+    const Picture picture = program_.library().FolderAt(folder).Pictures[slot];
+    ShowThumbnail(picture);
+    LongOperation loading(*this, program_.flags());
+    if (!IsOrdinaryFile(picture.Path.trimmed())) {
+        // The toolbar stays disabled until the next node is chosen: its
+        // commands have no picture to act on.
+        loading.SetToolbarAtEnd(LongOperation::ToolbarAtEnd::AsItIs);
+        ShowMissingPicture();
+        return;
+    }
+    ImagingControl& image1 = Picture1->Image1();
+    if (program_.settings().ShowLargeInMain) {
+        image1.SetVisible(true);
+        LoadLargePicture(picture);
+    } else {
+        image1.SetVisible(false);
+    }
+    loading.SetToolbarAtEnd(LongOperation::ToolbarAtEnd::ForPicture);
+    Picture1->ShowStyle(picture.Style);
+    if (program_.library().HasPictureSlot(folder, slot)) {
+        Picture1->ShowSound(program_.library().FolderAt(folder).Pictures[slot]);
+    }
+}
+
+void Frmmain::ShowThumbnail(const Picture& picture) {
+    ImagingControl& picture2 = Picture1->Picture2();
+    if (program_.settings().LoadThumbnails) {
+        picture2.SetPicture(ImageList1.Image(picture.ImageIndex));
+        return;
+    }
+    const QString thumbnail = ThumbnailFilePath(program_.Home(), picture.ThumbFile);
+    try {
+        LoadInto(picture2,
+                 IsOrdinaryFile(thumbnail)
+                     ? thumbnail
+                     : FixedPicturePath(program_.Home(), FixedPicture::NoThumbnail),
+                 std::nullopt);
+    } catch (const ImagingError&) {
+        picture2.SetPicture(FixedPictureImage(program_.Home(), FixedPicture::NoThumbnail));
+    }
+}
+
+void Frmmain::LoadLargePicture(const Picture& picture) {
+    ImagingControl& image1 = Picture1->Image1();
+    const QString path = picture.Path.trimmed();
+    image1.SetAutoRepaint(false);
+    try {
+        SetStatus(QStringLiteral("Loading Image ..."));
+        LoadInto(image1, path, picture.Frame);
+        SetStatus(QStringLiteral("Scaling Image ..."));
+        FitToDisplay();
+        image1.SetAutoRepaint(true);
+        const FileInfo& info = image1.Info();
+        Picture1->SetDetails(
+            DetailsText(info.Width, info.Height,
+                        ColourText(info.BitsPerPixel, program_.settings().ColourDisplay)));
+    } catch (const ImagingError& error) {
+        image1.SetPicture(QImage());
+        image1.SetAutoRepaint(true);
+        Picture1->SetDetails(QString());
+        ShowMessage(program_.prompter(),
+                    QStringLiteral("The picture that you have chosen could not be read, so it "
+                                   "cannot be shown: ") +
+                        error.Message(),
+                    QStringLiteral("Error Loading Picture"), MessageIcon::Critical);
+    }
+}
+
+void Frmmain::FitToDisplay() {
+    ImagingControl& image1 = Picture1->Image1();
+    const QSizeF size = FitToDisplaySize({program_.settings().ShowScaled,
+                                          QSizeF(image1.BitmapWidth(), image1.BitmapHeight()),
+                                          QSizeF(image1.DisplayWidth(), image1.DisplayHeight()),
+                                          QSizeF(image1.InfoWidth(), image1.InfoHeight())});
+    image1.Size(size.width(), size.height(), kSizeResample);
+    // Drawn in the middle of the view.
+    const int width = image1.BitmapWidth();
+    const int height = image1.BitmapHeight();
+    const int left = (image1.DisplayWidth() - width) / 2;
+    const int top = (image1.DisplayHeight() - height) / 2;
+    image1.SetDisplayRect(left, top, width, height);
+    image1.SetClipRect(left, top, width, height);
+}
+
+void Frmmain::ShowMissingPicture() {
+    ShowMessage(program_.prompter(),
+                QStringLiteral("The picture that you have chosen, no longer exists. This picture "
+                               "will not be shown, and will not appear as your backdrop. You can "
+                               "delete this link by pressing 'DELETE' once you have closed this "
+                               "message box."),
+                QStringLiteral("Error Loading Picture"), MessageIcon::Critical);
+    PictureMissing_ = true;
+    ClearPane();
+}
+
+} // namespace murivista

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QIcon>
+#include <QImage>
+#include <QVector>
+
+namespace murivista {
+
+// The tree's image list: entry 1 OFS.DAT, entry 2 CFS.DAT, then the
+// thumbnails. Entries are 1-based; an index outside the list stands for
+// NIF.DAT, so a node never shows a picture that is not its own.
+class TreeImageList {
+public:
+    explicit TreeImageList(QImage noThumbnail);
+
+    void Clear();
+    // Appends a picture and returns its index, the new count.
+    qint16 Add(const QImage& picture);
+    qint16 Count() const { return static_cast<qint16>(images_.size()); }
+    QImage Image(int index) const;
+    QIcon Icon(int index) const;
+
+private:
+    bool Holds(int index) const { return index >= 1 && index <= images_.size(); }
+
+    QVector<QImage> images_;
+    QVector<QIcon> icons_;
+    QImage noThumbnail_;
+    QIcon noThumbnailIcon_;
+};
+
+} // namespace murivista

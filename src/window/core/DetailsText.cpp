@@ -1,0 +1,55 @@
+#include "window/core/DetailsText.h"
+
+#include <algorithm>
+
+namespace murivista {
+
+QString ColourText(qint16 bitsPerPixel, const QString& colourDisplay) {
+    if (colourDisplay != QLatin1String("NOC")) {
+        return QString::number(bitsPerPixel) + QStringLiteral(" Bit");
+    }
+    switch (bitsPerPixel) {
+    case 1:
+        return QStringLiteral("2");
+    case 2:
+        return QStringLiteral("8");
+    case 4:
+        return QStringLiteral("16");
+    case 8:
+        return QStringLiteral("256");
+    case 16:
+        return QStringLiteral("32K");
+    case 24:
+        return QStringLiteral("16.7M");
+    default:
+        return QStringLiteral("???");
+    }
+}
+
+QString DetailsText(qint32 width, qint32 height, const QString& colourText) {
+    return QStringLiteral("Width:   ") + QString::number(width) + QStringLiteral("\r\n") +
+           QStringLiteral("Height:  ") + QString::number(height) + QStringLiteral("\r\n") +
+           QStringLiteral("Colours: ") + colourText;
+}
+
+QSizeF FitToDisplaySize(const FitInput& input) {
+    const double w = input.bitmap.width();
+    const double h = input.bitmap.height();
+    const double W = input.display.width();
+    const double H = input.display.height();
+    // A bitmap without pixels has no proportions to keep.
+    if (!input.showScaled || w <= 0 || h <= 0) {
+        return {W, H};
+    }
+    if (input.file.height() >= input.file.width()) {
+        return {W * w / h, H};
+    }
+    return {W, H * h / w};
+}
+
+bool FitsLibraryLine(const QString& text) {
+    return std::none_of(text.begin(), text.end(),
+                        [](QChar c) { return c.category() == QChar::Other_Control; });
+}
+
+} // namespace murivista

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QSizeF>
+#include <QString>
+
+namespace murivista {
+
+// The colour part of the details text: with ColourDisplay "NOC" the number
+// of colours, otherwise the bits per pixel followed by " Bit".
+QString ColourText(qint16 bitsPerPixel, const QString& colourDisplay);
+
+// "Width:   640", "Height:  480" and "Colours: 16.7M", joined by CR LF.
+QString DetailsText(qint32 width, qint32 height, const QString& colourText);
+
+// The size FitToDisplay gives the bitmap now in the large view: scaled by
+// the file's proportions, or stretched to the display area.
+struct FitInput {
+    bool showScaled = false;
+    QSizeF bitmap;  // w x h
+    QSizeF display; // W x H
+    QSizeF file;    // iw x ih, from the file information
+};
+QSizeF FitToDisplaySize(const FitInput& input);
+
+// The library file holds one value a line: a text with a control character
+// (a line break above all) cannot be stored in it.
+bool FitsLibraryLine(const QString& text);
+
+} // namespace murivista
