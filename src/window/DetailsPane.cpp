@@ -45,6 +45,7 @@ private:
 };
 
 constexpr QSize ThumbnailBox{34, 34};
+constexpr int DetailLines = 3;
 const QStringList StyleNames = {QStringLiteral("Centred On Screen"),
                                 QStringLiteral("Tiled On Screen"),
                                 QStringLiteral("Stretched To Fit"), QStringLiteral("Scale To Fit")};
@@ -114,6 +115,7 @@ QGroupBox* DetailsPane::BuildDetailsFrame() {
     Label1 = NewLabel("Label1", QString(), Frame2);
     // Fixed pitch, so that the values line up.
     Label1->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+    Label1->setMinimumHeight(Label1->fontMetrics().lineSpacing() * DetailLines);
     Label1->setTextInteractionFlags(Qt::TextSelectableByMouse);
 
     auto* layout = new QGridLayout(Frame2);

@@ -31,8 +31,8 @@ constexpr int ProgressWidth = 113;
 
 void Frmmain::BuildControls() {
     setWindowTitle(QStringLiteral("Murivista"));
-    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                   Qt::WindowCloseButtonHint);
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     BuildMenus();
     BuildToolbar();
 
