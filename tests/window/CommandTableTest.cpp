@@ -1,0 +1,252 @@
+#include "window/WindowFixture.h"
+#include "window/core/SelectionState.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QMenuBar>
+#include <QTest>
+#include <QToolBar>
+
+namespace murivista::test {
+namespace {
+
+const QVector<FolderSpec> TwoFolders = {
+    {QStringLiteral("Holidays"),
+     {{QStringLiteral("beach.jpg.png"), Qt::red}, {QStringLiteral("Movie.AVI.png"), Qt::blue}}},
+    {QStringLiteral("Empty"), {}},
+};
+
+// Handlers for every command, as the work that fills them in will connect
+// them; each records its command.
+class CommandTableTest : public WindowFixture {
+protected:
+    void ConnectEveryCommand(Frmmain& window) {
+        for (std::size_t i = 0; i < CommandCount; ++i) {
+            const Command command = static_cast<Command>(i);
+            window.commands().Connect(command, [this, command] { ran.append(command); });
+        }
+    }
+
+    static QStringList Describe(const QMenu& menu) {
+        QStringList items;
+        for (const QAction* action : menu.actions()) {
+            items.append(action->isSeparator()
+                             ? QStringLiteral("-")
+                             : action->text() + QStringLiteral(" ") +
+                                   action->shortcut().toString(QKeySequence::PortableText));
+        }
+        return items;
+    }
+
+    QStringList EnabledButtons(Frmmain& window) {
+        QStringList enabled;
+        for (const QAction* action : Control<QToolBar>(window, "Toolbar1")->actions()) {
+            if (!action->isSeparator() && action->isEnabled()) {
+                enabled.append(action->objectName());
+            }
+        }
+        return enabled;
+    }
+
+    QVector<Command> ran;
+};
+
+TEST_F(CommandTableTest, MenusHoldEveryItemWithItsCaptionAndShortcut) {
+    PrepareHome(TwoFolders);
+    Frmmain& window = Open();
+    QStringList titles;
+    for (const QAction* menu : window.menuBar()->actions()) {
+        titles.append(menu->text());
+    }
+    EXPECT_EQ(titles, (QStringList{"&File", "&Edit", "&View", "&Help"}));
+    EXPECT_EQ(
+        Describe(*window.MenuNamed("FileMenu")),
+        (QStringList{"&Create New Folder ", "&Remove All Folders ", "&Options ", "-", "E&xit "}));
+    EXPECT_EQ(
+        Describe(*window.MenuNamed("mnuEdit")),
+        (QStringList{"&Cut Selected Image Ctrl+X", "C&opy Selected Image Ctrl+C",
+                     "&Paste New Image Ctrl+V", "-", "&Find Image Ctrl+F", "&Generic Change "}));
+    EXPECT_EQ(Describe(*window.MenuNamed("mnuView")), QStringList{"&Redraw All Thumbnails "});
+    EXPECT_EQ(Describe(*window.MenuNamed("mnuHelp")),
+              (QStringList{"&Help Using Murivista ", "-", "&About "}));
+}
+
+TEST_F(CommandTableTest, ToolbarHoldsEveryButtonWithItsKeyAndToolTip) {
+    PrepareHome(TwoFolders);
+    Frmmain& window = Open();
+    QStringList buttons;
+    for (const QAction* action : Control<QToolBar>(window, "Toolbar1")->actions()) {
+        buttons.append(action->objectName() + QStringLiteral(": ") +
+                       (action->isSeparator() ? QStringLiteral("-") : action->toolTip()));
+    }
+    EXPECT_EQ(buttons,
+              (QStringList{"tbNewFolder: New Folder", "DeleteFolders: Delete All Folders",
+                           "Sep1: -", "FindFiles: Find Files", "CutImage: Cut Selected Image",
+                           "CopyImage: Copy Selected Image", "PasteImage: Paste New Image",
+                           "Sep2: -", "PickFrame: Pick Frame From Animation",
+                           "ImageProp: Image Properties", "Options: Options", "Sep3: -",
+                           "RedrawThumbs: Redraw All Thumbnails", "Sep4: -", "HelpButton: Help"}));
+}
+
+TEST_F(CommandTableTest, EveryButtonAndItemGoesToItsCommand) {
+    PrepareHome(TwoFolders);
+    Frmmain& window = Open();
+    ConnectEveryCommand(window);
+    const std::pair<const char*, Command> keys[] = {
+        {"tbNewFolder", Command::CreateFolder}, {"DeleteFolders", Command::RemoveFolders},
+        {"FindFiles", Command::FindImage},      {"CutImage", Command::CutImage},
+        {"CopyImage", Command::CopyImage},      {"PasteImage", Command::PasteImage},
+        {"PickFrame", Command::PickFrame},      {"ImageProp", Command::ImageProperties},
+        {"Options", Command::Options},          {"RedrawThumbs", Command::RedrawThumbnails},
+        {"HelpButton", Command::Help},
+    };
+    for (const auto& [key, command] : keys) {
+        ran.clear();
+        window.Toolbar1_ButtonClick(QString::fromLatin1(key));
+        EXPECT_EQ(ran, QVector<Command>{command}) << key;
+    }
+    ran.clear();
+    for (const char* key : {"Sep1", "Sep4", "tbnewfolder", "NoSuchButton", ""}) {
+        window.Toolbar1_ButtonClick(QString::fromLatin1(key));
+    }
+    EXPECT_TRUE(ran.isEmpty());
+
+    const std::pair<const char*, Command> items[] = {
+        {"mnuCreateFolder", Command::CreateFolder},
+        {"mnuRemoveFolders", Command::RemoveFolders},
+        {"mnuOptions", Command::Options},
+        {"mnuExit", Command::Exit},
+        {"mnuCutImage", Command::CutImage},
+        {"mnuCopyImage", Command::CopyImage},
+        {"mnuPasteImage", Command::PasteImage},
+        {"mnuFindImage", Command::FindImage},
+        {"mnuGenChange", Command::GenericChange},
+        {"ReThumb", Command::RedrawThumbnails},
+        {"mnuHlpDesk", Command::Help},
+        {"mnuAbout", Command::About},
+    };
+    // Every item enabled: a picture selected, a picture on the clipboard,
+    // the Edit menu opened.
+    QImage copied(4, 4, QImage::Format_RGB32);
+    copied.fill(Qt::gray);
+    QGuiApplication::clipboard()->setImage(copied);
+    window.ClickNode(2);
+    window.mnuEdit_Click();
+    window.EnableToolbar(false);
+    for (const auto& [name, command] : items) {
+        ran.clear();
+        QAction* item = window.MenuItem(QString::fromLatin1(name));
+        ASSERT_NE(item, nullptr) << name;
+        ASSERT_TRUE(item->isEnabled()) << name;
+        item->trigger();
+        EXPECT_EQ(ran, QVector<Command>{command}) << name;
+    }
+}
+
+TEST_F(CommandTableTest, FrameAndPropertiesButtonsTakeTheSelectedNodesText) {
+    PrepareHome(TwoFolders);
+    Frmmain& window = Open();
+    ConnectEveryCommand(window);
+    window.tree().SelectNode(3);
+    library().SetSelectedKey(QStringLiteral("something else"));
+    window.Toolbar1_ButtonClick(QStringLiteral("ImageProp"));
+    EXPECT_EQ(library().SelectedKey(), QStringLiteral("Movie.AVI.png"));
+    window.tree().SelectNode(2);
+    window.Toolbar1_ButtonClick(QStringLiteral("PickFrame"));
+    EXPECT_EQ(library().SelectedKey(), QStringLiteral("beach.jpg.png"));
+}
+
+TEST_F(CommandTableTest, CommandsWithoutAHandlerStayDisabled) {
+    PrepareHome(TwoFolders);
+    Frmmain& window = Open();
+    window.ClickNode(2);
+    for (const char* name : {"mnuCreateFolder", "mnuRemoveFolders", "mnuCutImage", "mnuCopyImage",
+                             "mnuPasteImage", "mnuFindImage", "mnuGenChange"}) {
+        EXPECT_FALSE(window.MenuItem(QString::fromLatin1(name))->isEnabled()) << name;
+    }
+    EXPECT_EQ(EnabledButtons(window), (QStringList{"Options", "RedrawThumbs", "HelpButton"}));
+    // Once a handler is connected the item follows the selection.
+    window.commands().Connect(Command::CopyImage, [] {});
+    window.EnableToolbar(false);
+    EXPECT_TRUE(window.MenuItem(QStringLiteral("mnuCopyImage"))->isEnabled());
+    EXPECT_TRUE(window.ToolbarButton(QStringLiteral("CopyImage"))->isEnabled());
+}
+
+TEST_F(CommandTableTest, ButtonsFollowTheSelectionState) {
+    PrepareHome(TwoFolders);
+    Frmmain& window = Open();
+    ConnectEveryCommand(window);
+    window.EnableToolbar(true);
+    EXPECT_EQ(EnabledButtons(window), (QStringList{"tbNewFolder", "DeleteFolders", "FindFiles",
+                                                   "Options", "RedrawThumbs", "HelpButton"}));
+    window.ClickNode(3); // Movie.AVI.png: not an animation's name
+    EXPECT_EQ(EnabledButtons(window),
+              (QStringList{"tbNewFolder", "DeleteFolders", "FindFiles", "CutImage", "CopyImage",
+                           "ImageProp", "Options", "RedrawThumbs", "HelpButton"}));
+    library().SetSelectedKey(QStringLiteral("clip.avi"));
+    window.EnableToolbar(false);
+    EXPECT_TRUE(window.ToolbarButton(QStringLiteral("PickFrame"))->isEnabled());
+}
+
+TEST_F(CommandTableTest, AnEmptyLibraryOffersOnlyNewFolderOptionsAndHelp) {
+    PrepareHome({});
+    Frmmain& window = Open();
+    ConnectEveryCommand(window);
+    window.EnableToolbar(true);
+    EXPECT_EQ(EnabledButtons(window), (QStringList{"tbNewFolder", "Options", "HelpButton"}));
+    for (const char* name :
+         {"mnuFindImage", "mnuCutImage", "mnuCopyImage", "mnuPasteImage", "mnuRemoveFolders"}) {
+        EXPECT_FALSE(window.MenuItem(QString::fromLatin1(name))->isEnabled()) << name;
+    }
+    window.mnuEdit_Click();
+    EXPECT_FALSE(window.MenuItem(QStringLiteral("mnuGenChange"))->isEnabled());
+}
+
+TEST_F(CommandTableTest, EditMenuOffersGenericChangeWhileALivePictureExists) {
+    PrepareHome(TwoFolders);
+    Frmmain& window = Open();
+    ConnectEveryCommand(window);
+    QAction* genericChange = window.MenuItem(QStringLiteral("mnuGenChange"));
+    window.mnuEdit_Click();
+    EXPECT_TRUE(genericChange->isEnabled());
+    for (int slot = 1; slot <= 2; ++slot) {
+        library().FolderAt(1).Pictures[slot].Deleted = -1;
+    }
+    window.mnuEdit_Click();
+    EXPECT_FALSE(genericChange->isEnabled());
+    // Opening the menu itself applies the rule.
+    library().FolderAt(1).Pictures[1].Deleted = 0;
+    Q_EMIT window.MenuNamed(QStringLiteral("mnuEdit"))->aboutToShow();
+    EXPECT_TRUE(genericChange->isEnabled());
+}
+
+TEST_F(CommandTableTest, DisabledMenusStopEveryCommandShortcutsIncluded) {
+    PrepareHome(TwoFolders);
+    Frmmain& window = Open();
+    ConnectEveryCommand(window);
+    window.ClickNode(2);
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    QTest::keyClick(&window, Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(ran, QVector<Command>{Command::CopyImage});
+
+    ran.clear();
+    window.DisableAllMenus();
+    EXPECT_FALSE(window.tree().isEnabled());
+    for (const char* menu : {"FileMenu", "mnuEdit", "mnuView", "mnuHelp"}) {
+        EXPECT_FALSE(window.MenuNamed(QString::fromLatin1(menu))->menuAction()->isEnabled());
+    }
+    EXPECT_TRUE(EnabledButtons(window).isEmpty());
+    QTest::keyClick(&window, Qt::Key_C, Qt::ControlModifier);
+    window.MenuItem(QStringLiteral("ReThumb"))->trigger();
+    EXPECT_TRUE(ran.isEmpty());
+
+    window.EnableAllMenus();
+    EXPECT_TRUE(window.tree().isEnabled());
+    EXPECT_TRUE(window.MenuNamed(QStringLiteral("mnuEdit"))->menuAction()->isEnabled());
+    // The toolbar waits for EnableToolbar.
+    EXPECT_TRUE(EnabledButtons(window).isEmpty());
+}
+
+} // namespace
+} // namespace murivista::test

@@ -1,0 +1,130 @@
+#include "render/ThumbnailCache.h"
+#include "window/WindowFixture.h"
+
+#include <QTest>
+
+namespace murivista::test {
+namespace {
+
+// Thumbnails of a wrong colour, so that a remade one shows.
+const QVector<FolderSpec> FourPictures = {
+    {QStringLiteral("Holidays"),
+     {{QStringLiteral("beach.png"), Qt::red}, {QStringLiteral("sea.png"), Qt::blue}}},
+    {QStringLiteral("Nature"),
+     {{QStringLiteral("tree.png"), Qt::green}, {QStringLiteral("leaf.png"), Qt::yellow}}},
+};
+
+class RedrawTest : public WindowFixture {
+protected:
+    void PrepareWithStaleThumbnails() {
+        PrepareHome(FourPictures);
+        for (const char* name : {"beach", "sea", "tree", "leaf"}) {
+            QImage stale(32, 32, QImage::Format_RGB32);
+            stale.fill(Qt::black);
+            ASSERT_TRUE(stale.save(ThumbnailFile(name), "BMP"));
+        }
+        t.WriteHomeFile(QStringLiteral("thumbnails/stray.wdt"), "left from an old picture");
+    }
+
+    QString ThumbnailFile(const char* name) {
+        return ThumbnailFilePath(t.program().Home(), QString::fromLatin1(name) + ".wdt");
+    }
+
+    QColor ThumbnailColour(const char* name) { return ImageColour(QImage(ThumbnailFile(name))); }
+
+    QColor NoThumbnailColour() {
+        return ImageColour(FixedPictureImage(program().Home(), FixedPicture::NoThumbnail));
+    }
+};
+
+TEST_F(RedrawTest, RemakesEveryThumbnailAndShowsTheTreeAgain) {
+    PrepareWithStaleThumbnails();
+    Frmmain& window = Open();
+    window.ClickNode(3); // sea.png
+    window.MenuItem(QStringLiteral("ReThumb"))->trigger();
+    EXPECT_EQ(ThumbnailColour("beach"), QColor(Qt::red));
+    EXPECT_EQ(ThumbnailColour("leaf"), QColor(Qt::yellow));
+    EXPECT_FALSE(t.HomeFileExists(QStringLiteral("thumbnails/stray.wdt")));
+    // The tree shows the new thumbnails, the selection is kept, the pane
+    // is empty and everything is back.
+    EXPECT_EQ(NodeColour(window, 3), QColor(Qt::blue));
+    EXPECT_EQ(window.tree().SelectedNode()->key, QStringLiteral("sea.png"));
+    EXPECT_TRUE(window.pane().Details().isEmpty());
+    EXPECT_FALSE(window.pane().Image1().HasBitmap());
+    EXPECT_FALSE(window.CancelButton().isVisible());
+    EXPECT_FALSE(window.CancelButton().isEnabled());
+    EXPECT_EQ(window.Progress(), 0);
+    EXPECT_EQ(window.StatusText(), QStringLiteral("4 Images In 2 Folders."));
+    EXPECT_FALSE(program().flags().Busy);
+    EXPECT_TRUE(window.tree().isEnabled());
+}
+
+TEST_F(RedrawTest, CancelStopsAfterThePictureBeingMadeAndCloseWaitsForTheEnd) {
+    PrepareWithStaleThumbnails();
+    Frmmain& window = Open();
+    bool closedWhileBusy = true;
+    bool cancelShown = false;
+    int progress = 0;
+    const int before = t.pump.calls;
+    t.pump.onCall = [&](int call) {
+        // The calls before the loop: after the status text and before the load.
+        if (call == before + 3) {
+            cancelShown = window.CancelButton().isVisible() && window.CancelButton().isEnabled();
+            progress = window.Progress();
+            closedWhileBusy = host.Close();
+            window.Cancel_Click();
+            EXPECT_FALSE(window.CancelButton().isVisible());
+        }
+    };
+    window.Toolbar1_ButtonClick(QStringLiteral("RedrawThumbs"));
+    t.pump.onCall = nullptr;
+    EXPECT_TRUE(cancelShown);
+    EXPECT_EQ(progress, 25);
+    EXPECT_FALSE(closedWhileBusy);
+    EXPECT_TRUE(host.IsOpen());
+    // One picture was made; the others keep no thumbnail and show NIF.DAT.
+    EXPECT_EQ(ThumbnailColour("beach"), QColor(Qt::red));
+    EXPECT_FALSE(QFile::exists(ThumbnailFile("sea")));
+    EXPECT_FALSE(QFile::exists(ThumbnailFile("tree")));
+    EXPECT_EQ(NodeColour(window, 2), QColor(Qt::red));
+    EXPECT_EQ(NodeColour(window, 3), NoThumbnailColour());
+    EXPECT_FALSE(program().flags().CancelRequested);
+    EXPECT_FALSE(window.CancelButton().isVisible());
+    EXPECT_EQ(window.Progress(), 0);
+    EXPECT_TRUE(window.MenuNamed(QStringLiteral("mnuView"))->menuAction()->isEnabled());
+    EXPECT_TRUE(host.Close());
+}
+
+TEST_F(RedrawTest, EscapePressesCancelOnlyWhileItIsShown) {
+    PrepareWithStaleThumbnails();
+    Frmmain& window = Open();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    QTest::keyClick(&window, Qt::Key_Escape);
+    EXPECT_FALSE(program().flags().CancelRequested);
+
+    const int before = t.pump.calls;
+    t.pump.onCall = [&](int call) {
+        if (call == before + 3) {
+            QTest::keyClick(&window, Qt::Key_Escape);
+        }
+    };
+    window.ReThumb_Click();
+    t.pump.onCall = nullptr;
+    EXPECT_TRUE(QFile::exists(ThumbnailFile("beach")));
+    EXPECT_FALSE(QFile::exists(ThumbnailFile("sea")));
+}
+
+TEST_F(RedrawTest, APictureThatCannotBeReadKeepsNoThumbnail) {
+    PrepareWithStaleThumbnails();
+    t.WriteHomeFile(QStringLiteral("pictures/sea.png"), "not a picture");
+    Frmmain& window = Open();
+    window.ReThumb_Click();
+    EXPECT_FALSE(QFile::exists(ThumbnailFile("sea")));
+    EXPECT_EQ(ThumbnailColour("tree"), QColor(Qt::green));
+    EXPECT_EQ(NodeColour(window, 3), NoThumbnailColour());
+    EXPECT_FALSE(program().flags().Busy);
+}
+
+} // namespace
+} // namespace murivista::test
