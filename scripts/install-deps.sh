@@ -17,6 +17,8 @@ PACKAGES=(
   libavformat-dev libavcodec-dev libswscale-dev libavutil-dev ffmpeg
   # desktop integration
   libglib2.0-dev libglib2.0-bin libxcb1-dev libxcb-randr0-dev dbus dbus-x11
+  # pictures on the library window's toolbar where the desktop has no icon theme
+  adwaita-icon-theme
   # tests
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb x11-utils x11-apps x11-xserver-utils xdotool openbox trayer pulseaudio pulseaudio-utils

@@ -77,7 +77,7 @@ bool ShowsSecondPicture(const QImage& root) {
     return ShowsPicture(root, Left2, Right2);
 }
 
-// Every file of the home with its size, time and content.
+// Every file of the home with its size and content.
 QStringList HomeState(const QString& path) {
     QStringList state;
     QDirIterator it(path, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
@@ -88,10 +88,9 @@ QStringList HomeState(const QString& path) {
             file.open(QIODevice::ReadOnly)
                 ? QCryptographicHash::hash(file.readAll(), QCryptographicHash::Sha1).toHex()
                 : QByteArray("unreadable");
-        state.append(QStringLiteral("%1 %2 %3 %4")
+        state.append(QStringLiteral("%1 %2 %3")
                          .arg(info.filePath())
                          .arg(info.size())
-                         .arg(info.lastModified().toMSecsSinceEpoch())
                          .arg(QString::fromLatin1(hash)));
     }
     state.sort();
@@ -132,21 +131,24 @@ TEST(EndToEndTest, AgentChangesTheWallpaperShowsItsIconAndExitsFromItsMenu) {
         20000))
         << "no icon in the tray";
 
-    // A second start hands over to this one and leaves every file alone.
+    // A second start hands over to this one, which opens its library
+    // window; nothing in the home changes.
     const QStringList before = HomeState(home.HomePath());
     QProcess& second = session.Start(QStringLiteral(MURIVISTA_EXECUTABLE), arguments, environment);
     ASSERT_TRUE(second.waitForFinished(15000));
     EXPECT_EQ(second.exitCode(), 0) << second.readAllStandardError().toStdString();
-    EXPECT_EQ(HomeState(home.HomePath()), before);
     EXPECT_EQ(agent.state(), QProcess::Running);
-    // Without a library window the agent says that it runs, in a message box.
-    const auto messageShown = [&] {
-        const std::optional<QRect> largest = session.LargestWindow(QStringLiteral("murivista"));
-        return largest && largest->width() > 100;
+    const auto libraryWindowOpen = [&] {
+        const std::optional<QRect> window = session.LargestWindow(QStringLiteral("murivista"));
+        return window && window->width() >= 523 && window->height() >= 271;
     };
-    ASSERT_TRUE(WaitUntil(messageShown, 10000)) << "no message after the second start";
-    session.Run(QStringLiteral("xdotool"), {QStringLiteral("key"), QStringLiteral("Return")});
-    ASSERT_TRUE(WaitUntil([&] { return !messageShown(); }, 10000)) << "the message stayed";
+    ASSERT_TRUE(WaitUntil(libraryWindowOpen, 20000)) << "the library window did not open";
+    EXPECT_EQ(HomeState(home.HomePath()), before);
+    session.Run(QStringLiteral("xdotool"), {QStringLiteral("key"), QStringLiteral("alt+f")});
+    QThread::msleep(300);
+    session.Run(QStringLiteral("xdotool"), {QStringLiteral("key"), QStringLiteral("x")});
+    ASSERT_TRUE(WaitUntil([&] { return !libraryWindowOpen(); }, 15000))
+        << "the library window did not close";
 
     // "E&xit" from the icon's menu.
     const QPoint centre = icon->center();

@@ -1,0 +1,261 @@
+#include "app/X11Session.h"
+#include "engine/ProgramFiles.h"
+#include "engine/SettingsFile.h"
+#include "library/LibraryFile.h"
+#include "library/ThumbnailPaths.h"
+#include "support/TestProgram.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QImageReader>
+#include <QThread>
+#include <gtest/gtest.h>
+
+namespace murivista::test {
+namespace {
+
+const QString Photographs = QStringLiteral("/usr/share/backgrounds/mate");
+
+QImage ScaledPicture(const QString& path, const QSize& size) {
+    QImageReader reader(path);
+    reader.setScaledSize(size);
+    return reader.read().convertToFormat(QImage::Format_RGB32);
+}
+
+// The photographs in three folders, nature first, with their thumbnails.
+void PrepareHome(TestProgram& home) {
+    Program& program = home.program();
+    MakeThumbnailDir(program.Home());
+    for (const char* name : {"nature", "abstract", "desktop"}) {
+        const QString directory = Photographs + QStringLiteral("/") + QString::fromLatin1(name);
+        QString folderName = QString::fromLatin1(name);
+        folderName[0] = folderName[0].toUpper();
+        const qint16 folder = program.library().AppendFolder(folderName);
+        QVector<Picture>& pictures = program.library().FolderAt(folder).Pictures;
+        const QStringList files = QDir(directory).entryList(QDir::Files, QDir::Name);
+        for (const QString& file : files) {
+            const Picture entry = Picture::FromPath(directory + QStringLiteral("/") + file,
+                                                    static_cast<qint16>(pictures.size()));
+            ASSERT_TRUE(ScaledPicture(entry.Path, {32, 32})
+                            .save(ThumbnailFilePath(program.Home(), entry.ThumbFile), "BMP"));
+            pictures.append(entry);
+        }
+    }
+    ASSERT_TRUE(SaveLibrary(program));
+    ReadSettings(program); // the first-run values
+    Settings& settings = program.settings();
+    settings.ShowInOrder = true;
+    settings.NoRepeat = false;
+    settings.ChangeOnStartup = false;
+    settings.ChangeOnTimer = true;
+    settings.ChangeInterval = 1;
+    settings.PlaySounds = false;
+    WriteSettings(program);
+}
+
+QStringList SettingsLines(const TestProgram& home) {
+    return QString::fromLocal8Bit(home.ReadHomeFile(files::Settings)).split(QStringLiteral("\r\n"));
+}
+
+bool Near(const QColor& a, const QColor& b, int tolerance) {
+    return std::abs(a.red() - b.red()) <= tolerance &&
+           std::abs(a.green() - b.green()) <= tolerance &&
+           std::abs(a.blue() - b.blue()) <= tolerance;
+}
+
+// Where `needle` appears unscaled in `area` of `screen`, nearly pixel for pixel.
+bool Shows(const QImage& screen, const QRect& area, const QImage& needle) {
+    const QRect inside = area.intersected(screen.rect());
+    for (int y = inside.top(); y + needle.height() <= inside.bottom(); ++y) {
+        for (int x = inside.left(); x + needle.width() <= inside.right(); ++x) {
+            int close = 0;
+            for (int j = 0; j < needle.height(); j += 2) {
+                for (int i = 0; i < needle.width(); i += 2) {
+                    close += Near(screen.pixelColor(x + i, y + j), needle.pixelColor(i, j), 6);
+                }
+            }
+            if (close * 4 >= needle.width() * needle.height() * 9 / 10) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+// The mean colour of the tallest block of pixels that changed between two
+// screenshots within `area`: the picture the large view started showing.
+std::optional<QColor> MeanOfLargestChange(const QImage& before, const QImage& after,
+                                          const QRect& area) {
+    const QRect inside = area.intersected(after.rect());
+    constexpr int TallChange = 80;
+    qint64 red = 0, green = 0, blue = 0, count = 0;
+    for (int x = inside.left(); x <= inside.right(); ++x) {
+        int changed = 0;
+        for (int y = inside.top(); y <= inside.bottom(); ++y) {
+            changed += before.pixel(x, y) != after.pixel(x, y);
+        }
+        if (changed < TallChange) {
+            continue;
+        }
+        for (int y = inside.top(); y <= inside.bottom(); ++y) {
+            if (before.pixel(x, y) != after.pixel(x, y)) {
+                const QColor c = after.pixelColor(x, y);
+                red += c.red();
+                green += c.green();
+                blue += c.blue();
+                ++count;
+            }
+        }
+    }
+    if (count == 0) {
+        return std::nullopt;
+    }
+    return QColor(int(red / count), int(green / count), int(blue / count));
+}
+
+qint64 OldestThumbnail(const TestProgram& home) {
+    qint64 oldest = std::numeric_limits<qint64>::max();
+    int count = 0;
+    QDirIterator it(home.HomeFile(files::ThumbnailDirectory), QDir::Files);
+    while (it.hasNext()) {
+        oldest = std::min(oldest, QFileInfo(it.next()).lastModified().toMSecsSinceEpoch());
+        ++count;
+    }
+    return count == 30 ? oldest : 0;
+}
+
+void SaveWindowScreenshot(const QImage& screen, const QRect& window) {
+    const QString target = qEnvironmentVariable("MURIVISTA_WINDOW_SCREENSHOT");
+    if (!target.isEmpty()) {
+        EXPECT_TRUE(
+            screen.copy(window.adjusted(-4, -24, 4, 4).intersected(screen.rect())).save(target))
+            << target.toStdString();
+    }
+}
+
+class WindowEndToEndTest : public ::testing::Test {
+protected:
+    void Key(const char* keys) {
+        session.Run(QStringLiteral("xdotool"), {QStringLiteral("key"), QString::fromLatin1(keys)});
+    }
+
+    void OpenIconMenu(const QRect& icon) {
+        session.Run(QStringLiteral("xdotool"),
+                    {QStringLiteral("mousemove"), QString::number(icon.center().x()),
+                     QString::number(icon.center().y()), QStringLiteral("click"),
+                     QStringLiteral("3")});
+    }
+
+    // The library window: the largest window of the program that is no menu.
+    std::optional<QRect> LibraryWindow() {
+        const std::optional<QRect> window = session.LargestWindow(QStringLiteral("murivista"));
+        return window && window->width() >= 523 && window->height() >= 271 ? window : std::nullopt;
+    }
+
+    X11Session session;
+};
+
+TEST_F(WindowEndToEndTest, TheIconsMenuOpensTheLibraryWindowAndClosingHandsBackToTheTray) {
+    ASSERT_TRUE(session.Error().isEmpty()) << session.Error().toStdString();
+    ASSERT_TRUE(QDir(Photographs).exists()) << "scripts/install-deps.sh installs mate-backgrounds";
+    TestProgram home;
+    PrepareHome(home);
+    QProcessEnvironment environment = session.Environment();
+    environment.insert(QStringLiteral("MURIVISTA_DESKTOP"), QStringLiteral("x11"));
+    QProcess& agent = session.Start(QStringLiteral(MURIVISTA_EXECUTABLE),
+                                    {QStringLiteral("--home"), home.HomePath()}, environment);
+    std::optional<QRect> icon;
+    ASSERT_TRUE(WaitUntil(
+        [&] {
+            icon = session.TrayIconArea(QStringLiteral("murivista"));
+            return icon.has_value();
+        },
+        20000))
+        << "no icon in the tray";
+
+    // "&Wallpaper Settings" from the icon's menu.
+    OpenIconMenu(*icon);
+    ASSERT_TRUE(WaitUntil(
+        [&] {
+            const std::optional<QRect> menu = session.LargestWindow(QStringLiteral("murivista"));
+            return menu && menu->height() > 100;
+        },
+        10000))
+        << "the menu did not open";
+    Key("w");
+    std::optional<QRect> window;
+    ASSERT_TRUE(WaitUntil(
+        [&] {
+            window = LibraryWindow();
+            return window.has_value();
+        },
+        20000))
+        << "the library window did not open";
+    QThread::msleep(1000); // the tree is built, the window painted
+
+    // The first folder opened and its first photograph chosen.
+    Key("Right");
+    QThread::msleep(500);
+    const QImage before = session.RootWindow();
+    Key("Down");
+    QThread::msleep(2500);
+    const QImage shown = session.RootWindow();
+    const QRect tree(window->left(), window->top(), window->width() / 3, window->height());
+    const QStringList nature =
+        QDir(Photographs + QStringLiteral("/nature")).entryList(QDir::Files, QDir::Name);
+    for (int i = 1; i <= 3; ++i) {
+        EXPECT_TRUE(Shows(shown, tree,
+                          QImage(ThumbnailFilePath(home.program().Home(), ThumbFileFor(nature[i])))
+                              .convertToFormat(QImage::Format_RGB32)))
+            << "the tree does not show the thumbnail of " << nature[i].toStdString();
+    }
+    const QRect pane(window->left() + window->width() / 3, window->top(), window->width() * 2 / 3,
+                     window->height());
+    const std::optional<QColor> large = MeanOfLargestChange(before, shown, pane);
+    const QColor expected =
+        ScaledPicture(Photographs + QStringLiteral("/nature/") + nature[0], {1, 1})
+            .pixelColor(0, 0);
+    ASSERT_TRUE(large.has_value()) << "the large view shows nothing";
+    EXPECT_TRUE(Near(*large, expected, 24))
+        << "the large view shows " << large->name().toStdString() << ", the picture is "
+        << expected.name().toStdString();
+    SaveWindowScreenshot(shown, *window);
+
+    // Redraw All Thumbnails from the View menu makes every thumbnail anew.
+    const qint64 redrawStart = QDateTime::currentMSecsSinceEpoch() - 1000;
+    Key("alt+v");
+    QThread::msleep(300);
+    Key("r");
+    EXPECT_TRUE(WaitUntil([&] { return OldestThumbnail(home) > redrawStart; }, 30000))
+        << "the thumbnails were not redrawn";
+    QThread::msleep(1000);
+
+    // "E&xit" of the File menu closes the window and hands back to the tray:
+    // the settings are written and the timer's change comes a minute on.
+    const QString settingsBefore = SettingsLines(home).join(QStringLiteral("|"));
+    Key("alt+f");
+    QThread::msleep(300);
+    Key("x");
+    EXPECT_TRUE(WaitUntil([&] { return !LibraryWindow().has_value(); }, 15000))
+        << "the library window did not close";
+    EXPECT_EQ(agent.state(), QProcess::Running);
+    EXPECT_TRUE(
+        WaitUntil([&] { return SettingsLines(home).value(0) == QStringLiteral(" 1 "); }, 75000))
+        << "no timed change after closing: " << SettingsLines(home).join(' ').toStdString()
+        << " (before: " << settingsBefore.toStdString() << ")";
+
+    OpenIconMenu(*icon);
+    ASSERT_TRUE(WaitUntil(
+        [&] {
+            const std::optional<QRect> menu = session.LargestWindow(QStringLiteral("murivista"));
+            return menu && menu->height() > 100;
+        },
+        10000))
+        << "the icon's menu does not open after the window closed";
+    Key("x");
+    ASSERT_TRUE(agent.waitForFinished(15000)) << "the agent did not end";
+    EXPECT_EQ(agent.exitCode(), 0) << agent.readAllStandardError().toStdString();
+}
+
+} // namespace
+} // namespace murivista::test
