@@ -7,8 +7,9 @@
 namespace murivista {
 
 // The tree's image list: entry 1 OFS.DAT, entry 2 CFS.DAT, then the
-// thumbnails. Entries are 1-based; an index outside the list stands for
-// NIF.DAT, so a node never shows a picture that is not its own.
+// thumbnails. Entries are 1-based; an index outside the list (0 for a
+// picture whose thumbnail was not loaded) stands for NIF.DAT, so a node
+// never shows a picture that is not its own.
 class TreeImageList {
 public:
     explicit TreeImageList(QImage noThumbnail);

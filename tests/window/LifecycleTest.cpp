@@ -1,4 +1,5 @@
 #include "engine/Rotation.h"
+#include "platform/imaging/ImagingControl.h"
 #include "window/WindowFixture.h"
 
 #include <QCloseEvent>
@@ -130,6 +131,25 @@ TEST_F(LifecycleTest, AWholeLibraryIsWrittenWhenTheTreeIsBuilt) {
     Open();
     EXPECT_NE(t.ReadHomeFile(files::Library), file);
     EXPECT_TRUE(t.ReadHomeFile(files::Library).contains("\r\n 0 \r\n"));
+}
+
+TEST_F(LifecycleTest, ProgressFillsTheBarAndLetsEventsRunOnce) {
+    PrepareHome(Library3);
+    Frmmain& window = Open();
+    ImagingControl& image1 = window.pane().Image1();
+    const int before = t.pump.calls;
+    Q_EMIT image1.ProgressStatus(40);
+    EXPECT_EQ(window.Progress(), 40);
+    EXPECT_EQ(t.pump.calls, before + 1);
+    Q_EMIT image1.ProgressStatus(100);
+    EXPECT_EQ(window.Progress(), 0);
+    EXPECT_EQ(t.pump.calls, before + 2);
+    // Progress reported by the events it lets run does not let events run again.
+    t.pump.onCall = [&](int) { Q_EMIT image1.ProgressStatus(70); };
+    Q_EMIT image1.ProgressStatus(50);
+    t.pump.onCall = nullptr;
+    EXPECT_EQ(window.Progress(), 70);
+    EXPECT_EQ(t.pump.calls, before + 3);
 }
 
 } // namespace
