@@ -30,8 +30,8 @@ using murivista::bench::QuietServices;
 
 namespace {
 
-constexpr int Runs = 5;
-constexpr int PicturesPerFolder = 100;
+constexpr int kRuns = 5;
+constexpr int kPicturesPerFolder = 100;
 
 class NoTrayIcon final : public TrayIcon {
 public:
@@ -90,17 +90,19 @@ void MakeLibrary(BenchProgram& bench, int pictures) {
     QDir().mkpath(directory);
     QImage thumbnail(32, 32, QImage::Format_RGB32);
     for (int n = 0; n < pictures; ++n) {
-        if (n % PicturesPerFolder == 0) {
-            program.library().AppendFolder(QStringLiteral("Folder %1").arg(n / PicturesPerFolder));
+        if (n % kPicturesPerFolder == 0) {
+            program.library().AppendFolder(QStringLiteral("Folder %1").arg(n / kPicturesPerFolder));
         }
         const QString path = QDir(directory).filePath(QStringLiteral("picture%1.jpg").arg(n));
         QFile(path).open(QIODevice::WriteOnly);
-        Folder& folder = program.library().FolderAt(program.library().FolderCount());
-        folder.Pictures.append(Picture::FromPath(path, folder.PictureCount() + 1));
+        Library& library = program.library();
+        const qint16 folder = library.FolderCount();
+        const Picture picture = Picture::FromPath(path, library.PictureCountOf(folder) + 1);
+        library.AppendPicture(folder, picture);
         thumbnail.fill(QColor::fromHsv(n % 360, 200, 200));
         // Named directly: a case-insensitive lookup of a file not made yet
         // would list the whole directory each time.
-        thumbnail.save(QDir(thumbnails).filePath(folder.Pictures.last().ThumbFile), "BMP");
+        thumbnail.save(QDir(thumbnails).filePath(picture.ThumbFile), "BMP");
     }
     SaveLibrary(program);
 }
@@ -123,7 +125,7 @@ int Open() {
         bench.program().settings().LoadThumbnails = thumbnails;
         OpenOnce(bench); // warm-up
         std::vector<double> times;
-        for (int i = 0; i < Runs; ++i) {
+        for (int i = 0; i < kRuns; ++i) {
             times.push_back(OpenOnce(bench));
         }
         figures.emplace_back(pictures, Median(times));
@@ -140,9 +142,9 @@ int Redraw(const QStringList& files) {
     Program& program = bench.program();
     program.settings().LoadThumbnails = true;
     program.library().AppendFolder(QStringLiteral("Pictures"));
-    Folder& folder = program.library().FolderAt(1);
     for (const QString& file : files) {
-        folder.Pictures.append(Picture::FromPath(file, folder.PictureCount() + 1));
+        program.library().AppendPicture(
+            1, Picture::FromPath(file, program.library().PictureCountOf(1) + 1));
     }
     SaveLibrary(program);
     LibraryWindow host(program, bench.agent());
@@ -153,7 +155,7 @@ int Redraw(const QStringList& files) {
                     out.filePath(QStringLiteral("%s.jpg"))} +
         files;
     std::vector<double> ours, vips;
-    for (int i = 0; i <= Runs; ++i) {
+    for (int i = 0; i <= kRuns; ++i) {
         const double redraw = Milliseconds([&] { host.Window()->ReThumb_Click(); });
         const double reference = Milliseconds([&] {
             QProcess process;
@@ -168,7 +170,7 @@ int Redraw(const QStringList& files) {
     const qsizetype made = QDir(ThumbnailDirectory(program.Home())).entryList(QDir::Files).size();
     std::printf("%lld pictures, %lld thumbnails made\n", static_cast<long long>(files.size()),
                 static_cast<long long>(made));
-    std::printf("Redraw All Thumbnails: %8.1f ms (median of %d)\n", Median(ours), Runs);
+    std::printf("Redraw All Thumbnails: %8.1f ms (median of %d)\n", Median(ours), kRuns);
     std::printf("vipsthumbnail:         %8.1f ms\n", Median(vips));
     std::printf("ratio: %.2f\n", Median(ours) / Median(vips));
     return 0;

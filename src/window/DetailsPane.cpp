@@ -28,27 +28,27 @@ class DesignAspectBox final : public QWidget {
 public:
     DesignAspectBox(QWidget* child, QWidget* parent) : QWidget(parent), child_(child) {
         child_->setParent(this);
-        setMinimumSize(DesignSize);
+        setMinimumSize(kDesignSize);
         setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     }
-    QSize sizeHint() const override { return DesignSize; }
+    QSize sizeHint() const override { return kDesignSize; }
 
 protected:
     void resizeEvent(QResizeEvent* event) override {
-        const QSize fitted = DesignSize.scaled(event->size(), Qt::KeepAspectRatio);
+        const QSize fitted = kDesignSize.scaled(event->size(), Qt::KeepAspectRatio);
         child_->setGeometry(QRect(QPoint((width() - fitted.width()) / 2, 0), fitted));
     }
 
 private:
-    static constexpr QSize DesignSize{177, 185};
+    static constexpr QSize kDesignSize{177, 185};
     QWidget* child_;
 };
 
-constexpr QSize ThumbnailBox{34, 34};
-constexpr int DetailLines = 3;
-const QStringList StyleNames = {QStringLiteral("Centred On Screen"),
-                                QStringLiteral("Tiled On Screen"),
-                                QStringLiteral("Stretched To Fit"), QStringLiteral("Scale To Fit")};
+constexpr QSize kThumbnailBox{34, 34};
+constexpr int kDetailLines = 3;
+const QStringList kStyleNames = {
+    QStringLiteral("Centred On Screen"), QStringLiteral("Tiled On Screen"),
+    QStringLiteral("Stretched To Fit"), QStringLiteral("Scale To Fit")};
 
 QLabel* NewLabel(const char* name, const QString& caption, QWidget* parent) {
     auto* label = new QLabel(caption, parent);
@@ -86,7 +86,7 @@ void DetailsPane::BuildControls() {
     column->addWidget(Label3);
     Combo1 = new QComboBox(Frame1);
     Combo1->setObjectName(QStringLiteral("Combo1"));
-    Combo1->addItems(StyleNames);
+    Combo1->addItems(kStyleNames);
     Combo1->setEnabled(false);
     Combo1->installEventFilter(this);
     connect(Combo1, &QComboBox::activated, this, &DetailsPane::Combo1_Click);
@@ -106,7 +106,7 @@ QGroupBox* DetailsPane::BuildDetailsFrame() {
     Frame2->setObjectName(QStringLiteral("Frame2"));
     Picture2_ = new ImagingView(Frame2);
     Picture2_->setObjectName(QStringLiteral("Picture2"));
-    Picture2_->setFixedSize(ThumbnailBox);
+    Picture2_->setFixedSize(kThumbnailBox);
     Label4 = NewLabel("Label4", QStringLiteral("Thumbnail Image"), Frame2);
     Label4->setAlignment(Qt::AlignCenter);
     Label4->setWordWrap(true);
@@ -115,7 +115,7 @@ QGroupBox* DetailsPane::BuildDetailsFrame() {
     Label1 = NewLabel("Label1", QString(), Frame2);
     // Fixed pitch, so that the values line up.
     Label1->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
-    Label1->setMinimumHeight(Label1->fontMetrics().lineSpacing() * DetailLines);
+    Label1->setMinimumHeight(Label1->fontMetrics().lineSpacing() * kDetailLines);
     Label1->setTextInteractionFlags(Qt::TextSelectableByMouse);
 
     auto* layout = new QGridLayout(Frame2);
@@ -181,7 +181,7 @@ QString DetailsPane::Details() const {
 void DetailsPane::ShowStyle(qint16 style) {
     Command3->setEnabled(true);
     Combo1->setEnabled(true);
-    Combo1->setCurrentIndex(style >= 0 && style < StyleNames.size() ? style : -1);
+    Combo1->setCurrentIndex(style >= 0 && style < kStyleNames.size() ? style : -1);
 }
 
 void DetailsPane::ShowSound(Picture& picture) {

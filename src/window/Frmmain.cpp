@@ -27,10 +27,8 @@ namespace murivista {
 
 namespace {
 
-constexpr int TimerTick = 1000;
-
 // The menu items EnableToolbar sets together with their buttons.
-constexpr std::array<Command, 6> ItemsSetWithButtons = {
+constexpr std::array<Command, 6> kItemsSetWithButtons = {
     Command::RemoveFolders, Command::FindImage,  Command::CutImage,
     Command::CopyImage,     Command::PasteImage, Command::RedrawThumbnails,
 };
@@ -41,7 +39,7 @@ Frmmain::Frmmain(Program& program, TaskBar& agent, QWidget* parent)
     : QMainWindow(parent), program_(program), agent_(agent),
       ImageList1(FixedPictureImage(program.Home(), FixedPicture::NoThumbnail)) {
     setObjectName(QStringLiteral("Frmmain"));
-    for (std::size_t i = 0; i < CommandCount; ++i) {
+    for (std::size_t i = 0; i < kCommandCount; ++i) {
         itemStates_.Set(static_cast<Command>(i), true);
     }
     BuildControls();
@@ -115,7 +113,7 @@ void Frmmain::Form_Unload() {
     setWindowState(windowState() | Qt::WindowMinimized);
     program_.flags().InTray = true;
     if (program_.settings().ChangeOnTimer) {
-        program_.timer().SetInterval(TimerTick);
+        program_.timer().SetInterval(kTickIntervalMs);
     }
 }
 
@@ -125,7 +123,7 @@ void Frmmain::DisableAllMenus() {
         menu->menuAction()->setEnabled(false);
     }
     Tree->setEnabled(false);
-    for (const Command command : ToolbarCommands) {
+    for (const Command command : kToolbarCommands) {
         buttonStates_.Set(command, false);
     }
     ApplyCommandStates();
@@ -144,10 +142,10 @@ void Frmmain::EnableToolbar(bool folderSelected) {
     const CommandFlags states =
         EnableToolbarState(program_.library(), folderSelected, program_.library().SelectedKey(),
                            Picture1->Image1().Paste(kPasteAskOnly));
-    for (const Command command : ToolbarCommands) {
+    for (const Command command : kToolbarCommands) {
         buttonStates_.Set(command, states[command]);
     }
-    for (const Command command : ItemsSetWithButtons) {
+    for (const Command command : kItemsSetWithButtons) {
         itemStates_.Set(command, states[command]);
     }
     ApplyCommandStates();

@@ -21,11 +21,11 @@ namespace murivista {
 namespace {
 
 // The window's designed size, 7845 x 4065 twips; also its smallest.
-constexpr QSize DesignSize{523, 271};
+constexpr QSize kDesignSize{523, 271};
 // The tree's and the pane's designed widths, 2415 and 5055 twips.
-constexpr int TreeShare = 161;
-constexpr int PaneShare = 337;
-constexpr int ProgressWidth = 113;
+constexpr int kTreeShare = 161;
+constexpr int kPaneShare = 337;
+constexpr int kProgressWidth = 113;
 
 } // namespace
 
@@ -54,17 +54,17 @@ void Frmmain::BuildControls() {
     splitter->setChildrenCollapsible(false);
     splitter->addWidget(Tree);
     splitter->addWidget(Picture1);
-    splitter->setStretchFactor(0, TreeShare);
-    splitter->setStretchFactor(1, PaneShare);
-    Tree->setMinimumWidth(TreeShare);
+    splitter->setStretchFactor(0, kTreeShare);
+    splitter->setStretchFactor(1, kPaneShare);
+    Tree->setMinimumWidth(kTreeShare);
     setCentralWidget(splitter);
     BuildStatusBar();
 
-    const QSize size = sizeHint().expandedTo(DesignSize);
-    setMinimumSize(minimumSizeHint().expandedTo(DesignSize));
+    const QSize size = sizeHint().expandedTo(kDesignSize);
+    setMinimumSize(minimumSizeHint().expandedTo(kDesignSize));
     resize(size);
-    splitter->setSizes({TreeShare * size.width() / (TreeShare + PaneShare),
-                        PaneShare * size.width() / (TreeShare + PaneShare)});
+    splitter->setSizes({kTreeShare * size.width() / (kTreeShare + kPaneShare),
+                        kPaneShare * size.width() / (kTreeShare + kPaneShare)});
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
         move(screen->availableGeometry().center() - rect().center());
     }
@@ -140,7 +140,7 @@ void Frmmain::BuildStatusBar() {
     ProgressBar1->setRange(0, 100);
     ProgressBar1->setValue(0);
     ProgressBar1->setTextVisible(false);
-    ProgressBar1->setFixedWidth(ProgressWidth);
+    ProgressBar1->setFixedWidth(kProgressWidth);
     bar->addPermanentWidget(ProgressBar1);
 }
 

@@ -6,11 +6,11 @@ namespace murivista {
 
 namespace {
 
-constexpr int KeyRole = Qt::UserRole;
-constexpr int ImageRole = Qt::UserRole + 1;
-constexpr int ExpandedImageRole = Qt::UserRole + 2;
-constexpr int PositionRole = Qt::UserRole + 3;
-constexpr int ThumbnailSide = 32;
+constexpr int kKeyRole = Qt::UserRole;
+constexpr int kImageRole = Qt::UserRole + 1;
+constexpr int kExpandedImageRole = Qt::UserRole + 2;
+constexpr int kPositionRole = Qt::UserRole + 3;
+constexpr int kThumbnailSide = 32;
 
 } // namespace
 
@@ -18,7 +18,7 @@ LibraryTree::LibraryTree(TreeImageList& images, QWidget* parent)
     : QTreeWidget(parent), images_(images) {
     setHeaderHidden(true);
     setColumnCount(1);
-    setIconSize(QSize(ThumbnailSide, ThumbnailSide));
+    setIconSize(QSize(kThumbnailSide, kThumbnailSide));
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setSelectionMode(QAbstractItemView::SingleSelection);
     setUniformRowHeights(true);
@@ -50,10 +50,10 @@ void LibraryTree::AddNodes(const QVector<TreeNodeEntry>& entries) {
         QTreeWidgetItem* parent =
             entry.parent >= 1 && entry.parent <= nodes_.size() ? nodes_[entry.parent - 1] : nullptr;
         auto* item = new QTreeWidgetItem(parent, QStringList{entry.text});
-        item->setData(0, KeyRole, entry.key);
-        item->setData(0, ImageRole, entry.image);
-        item->setData(0, ExpandedImageRole, entry.expandedImage);
-        item->setData(0, PositionRole, static_cast<int>(nodes_.size()) + 1);
+        item->setData(0, kKeyRole, entry.key);
+        item->setData(0, kImageRole, entry.image);
+        item->setData(0, kExpandedImageRole, entry.expandedImage);
+        item->setData(0, kPositionRole, static_cast<int>(nodes_.size()) + 1);
         item->setIcon(0, images_.Icon(entry.image));
         nodes_.append(item);
         if (parent == nullptr) {
@@ -72,8 +72,8 @@ std::optional<TreeNode> LibraryTree::NodeAt(int position) const {
     }
     const QTreeWidgetItem* item = nodes_[position - 1];
     const QTreeWidgetItem* parent = item->parent();
-    return TreeNode{position, item->data(0, KeyRole).toString(), item->text(0),
-                    parent ? parent->data(0, KeyRole).toString() : QString()};
+    return TreeNode{position, item->data(0, kKeyRole).toString(), item->text(0),
+                    parent ? parent->data(0, kKeyRole).toString() : QString()};
 }
 
 std::optional<TreeNode> LibraryTree::SelectedNode() const {
@@ -99,7 +99,7 @@ void LibraryTree::SetNodeText(int position, const QString& text) {
 int LibraryTree::FindNode(const QString& key) const {
     const QString wanted = key.trimmed();
     for (int i = 0; i < nodes_.size(); ++i) {
-        if (nodes_[i]->data(0, KeyRole).toString().trimmed() == wanted) {
+        if (nodes_[i]->data(0, kKeyRole).toString().trimmed() == wanted) {
             return i + 1;
         }
     }
@@ -111,14 +111,14 @@ QIcon LibraryTree::NodeIcon(int position) const {
 }
 
 void LibraryTree::ShowImageOf(QTreeWidgetItem* item, bool expanded) {
-    const int expandedImage = item->data(0, ExpandedImageRole).toInt();
+    const int expandedImage = item->data(0, kExpandedImageRole).toInt();
     const int image =
-        expanded && expandedImage != 0 ? expandedImage : item->data(0, ImageRole).toInt();
+        expanded && expandedImage != 0 ? expandedImage : item->data(0, kImageRole).toInt();
     item->setIcon(0, images_.Icon(image));
 }
 
 int LibraryTree::PositionOf(const QTreeWidgetItem* item) const {
-    return item ? item->data(0, PositionRole).toInt() : 0;
+    return item ? item->data(0, kPositionRole).toInt() : 0;
 }
 
 void LibraryTree::ReportChosen(QTreeWidgetItem* item) {

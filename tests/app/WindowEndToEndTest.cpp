@@ -14,7 +14,7 @@
 namespace murivista::test {
 namespace {
 
-const QString Photographs = QStringLiteral("/usr/share/backgrounds/mate");
+const QString kPhotographs = QStringLiteral("/usr/share/backgrounds/mate");
 
 QImage ScaledPicture(const QString& path, const QSize& size) {
     QImageReader reader(path);
@@ -27,18 +27,17 @@ void PrepareHome(TestProgram& home) {
     Program& program = home.program();
     MakeThumbnailDir(program.Home());
     for (const char* name : {"nature", "abstract", "desktop"}) {
-        const QString directory = Photographs + QStringLiteral("/") + QString::fromLatin1(name);
+        const QString directory = kPhotographs + QStringLiteral("/") + QString::fromLatin1(name);
         QString folderName = QString::fromLatin1(name);
         folderName[0] = folderName[0].toUpper();
         const qint16 folder = program.library().AppendFolder(folderName);
-        QVector<Picture>& pictures = program.library().FolderAt(folder).Pictures;
         const QStringList files = QDir(directory).entryList(QDir::Files, QDir::Name);
         for (const QString& file : files) {
             const Picture entry = Picture::FromPath(directory + QStringLiteral("/") + file,
-                                                    static_cast<qint16>(pictures.size()));
+                                                    program.library().PictureCountOf(folder) + 1);
             ASSERT_TRUE(ScaledPicture(entry.Path, {32, 32})
                             .save(ThumbnailFilePath(program.Home(), entry.ThumbFile), "BMP"));
-            pictures.append(entry);
+            ASSERT_NE(program.library().AppendPicture(folder, entry), 0);
         }
     }
     ASSERT_TRUE(SaveLibrary(program));
@@ -87,14 +86,14 @@ bool Shows(const QImage& screen, const QRect& area, const QImage& needle) {
 std::optional<QColor> MeanOfLargestChange(const QImage& before, const QImage& after,
                                           const QRect& area) {
     const QRect inside = area.intersected(after.rect());
-    constexpr int TallChange = 80;
+    constexpr int kTallChange = 80;
     qint64 red = 0, green = 0, blue = 0, count = 0;
     for (int x = inside.left(); x <= inside.right(); ++x) {
         int changed = 0;
         for (int y = inside.top(); y <= inside.bottom(); ++y) {
             changed += before.pixel(x, y) != after.pixel(x, y);
         }
-        if (changed < TallChange) {
+        if (changed < kTallChange) {
             continue;
         }
         for (int y = inside.top(); y <= inside.bottom(); ++y) {
@@ -157,7 +156,7 @@ protected:
 
 TEST_F(WindowEndToEndTest, TheIconsMenuOpensTheLibraryWindowAndClosingHandsBackToTheTray) {
     ASSERT_TRUE(session.Error().isEmpty()) << session.Error().toStdString();
-    ASSERT_TRUE(QDir(Photographs).exists()) << "scripts/install-deps.sh installs mate-backgrounds";
+    ASSERT_TRUE(QDir(kPhotographs).exists()) << "scripts/install-deps.sh installs mate-backgrounds";
     TestProgram home;
     PrepareHome(home);
     QProcessEnvironment environment = session.Environment();
@@ -202,7 +201,7 @@ TEST_F(WindowEndToEndTest, TheIconsMenuOpensTheLibraryWindowAndClosingHandsBackT
     const QImage shown = session.RootWindow();
     const QRect tree(window->left(), window->top(), window->width() / 3, window->height());
     const QStringList nature =
-        QDir(Photographs + QStringLiteral("/nature")).entryList(QDir::Files, QDir::Name);
+        QDir(kPhotographs + QStringLiteral("/nature")).entryList(QDir::Files, QDir::Name);
     for (int i = 1; i <= 3; ++i) {
         EXPECT_TRUE(Shows(shown, tree,
                           QImage(ThumbnailFilePath(home.program().Home(), ThumbFileFor(nature[i])))
@@ -213,7 +212,7 @@ TEST_F(WindowEndToEndTest, TheIconsMenuOpensTheLibraryWindowAndClosingHandsBackT
                      window->height());
     const std::optional<QColor> large = MeanOfLargestChange(before, shown, pane);
     const QColor expected =
-        ScaledPicture(Photographs + QStringLiteral("/nature/") + nature[0], {1, 1})
+        ScaledPicture(kPhotographs + QStringLiteral("/nature/") + nature[0], {1, 1})
             .pixelColor(0, 0);
     ASSERT_TRUE(large.has_value()) << "the large view shows nothing";
     EXPECT_TRUE(Near(*large, expected, 24))

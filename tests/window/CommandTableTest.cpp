@@ -21,7 +21,7 @@ const QVector<FolderSpec> TwoFolders = {
 class CommandTableTest : public WindowFixture {
 protected:
     void ConnectEveryCommand(Frmmain& window) {
-        for (std::size_t i = 0; i < CommandCount; ++i) {
+        for (std::size_t i = 0; i < kCommandCount; ++i) {
             const Command command = static_cast<Command>(i);
             window.commands().Connect(command, [this, command] { ran.append(command); });
         }

@@ -114,6 +114,10 @@ TEST_F(LifecycleTest, ALibraryReadOnlyInPartIsNeverWrittenBack) {
     QByteArray file = t.ReadHomeFile(files::Library);
     file.replace("Nature\r\n1\r\n", "Nature\r\nx\r\n");
     t.WriteHomeFile(files::Library, file);
+    // Told once: the file stays as it is, so reading it again finds its copy.
+    t.prompter.ExpectMessageStartingWith(
+        {QStringLiteral("Murivista could not read all of its library file"),
+         QStringLiteral("Murivista"), MessageIcon::Information, MessageButtons::Ok});
     Frmmain& window = Open();
     EXPECT_EQ(window.StatusText(), QStringLiteral("2 Images In 1 Folders."));
     EXPECT_EQ(t.ReadHomeFile(files::Library), file);

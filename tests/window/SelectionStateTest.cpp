@@ -15,8 +15,8 @@ Library LibraryWith(int folders, std::initializer_list<const char*> pictures = {
     }
     qint16 slot = 1;
     for (const char* name : pictures) {
-        library.FolderAt(1).Pictures.append(
-            Picture::FromPath(QStringLiteral("/p/") + QString::fromLatin1(name), slot++));
+        library.AppendPicture(
+            1, Picture::FromPath(QStringLiteral("/p/") + QString::fromLatin1(name), slot++));
     }
     return library;
 }
@@ -90,8 +90,8 @@ TEST(EnableToolbarState, FollowsTheSelectionState) {
     for (const StateCase& c : cases) {
         const CommandFlags flags = EnableToolbarState(
             c.library, c.folderSelected, QString::fromLatin1(c.selectedKey), c.clipboard);
-        for (size_t i = 0; i < ToolbarCommands.size(); ++i) {
-            EXPECT_EQ(flags[ToolbarCommands[i]], c.expected[i]) << c.what << ", button " << i;
+        for (size_t i = 0; i < kToolbarCommands.size(); ++i) {
+            EXPECT_EQ(flags[kToolbarCommands[i]], c.expected[i]) << c.what << ", button " << i;
         }
         // The commands that follow their menus only are not touched.
         EXPECT_FALSE(flags[Command::Exit]) << c.what;

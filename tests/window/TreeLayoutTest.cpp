@@ -19,9 +19,9 @@ protected:
     qint16 AddFolder(const QString& name, std::initializer_list<const char*> pictures) {
         const qint16 folder = library.AppendFolder(name);
         for (const char* name : pictures) {
-            QVector<Picture>& list = library.FolderAt(folder).Pictures;
-            list.append(Picture::FromPath(QStringLiteral("/p/") + QString::fromLatin1(name),
-                                          static_cast<qint16>(list.size())));
+            library.AppendPicture(
+                folder, Picture::FromPath(QStringLiteral("/p/") + QString::fromLatin1(name),
+                                          library.PictureCountOf(folder) + 1));
         }
         return folder;
     }
@@ -68,15 +68,17 @@ TEST_F(TreeLayoutTest, WithoutThumbnailsPicturesShowTheClosedFolder) {
     MakeThumbnailFile(QStringLiteral("beach.wdt"));
     const BuiltTree tree = LayOutBuiltTree(library, false, home);
     ASSERT_EQ(tree.nodes.size(), 3);
-    EXPECT_EQ(tree.nodes[1].image, ClosedFolderImage);
-    EXPECT_EQ(tree.nodes[2].image, ClosedFolderImage);
+    EXPECT_EQ(tree.nodes[1].image, kClosedFolderImage);
+    EXPECT_EQ(tree.nodes[2].image, kClosedFolderImage);
     EXPECT_TRUE(tree.images.isEmpty());
 }
 
 TEST_F(TreeLayoutTest, PicturesPastFourHundredShareOneNifEntry) {
-    QVector<Picture>& pictures = library.FolderAt(AddFolder(QStringLiteral("Many"), {})).Pictures;
+    const qint16 folder = AddFolder(QStringLiteral("Many"), {});
+    const PictureList& pictures = library.FolderAt(folder).Pictures;
     for (int i = 1; i <= 403; ++i) {
-        pictures.append(Picture::FromPath(QStringLiteral("/p/%1.jpg").arg(i), qint16(i)));
+        library.AppendPicture(folder,
+                              Picture::FromPath(QStringLiteral("/p/%1.jpg").arg(i), qint16(i)));
         MakeThumbnailFile(QStringLiteral("%1.wdt").arg(i));
     }
     const BuiltTree tree = LayOutBuiltTree(library, true, home);
@@ -107,7 +109,7 @@ TEST_F(TreeLayoutTest, RefreshedTreeSkipsDeletedEntriesAndKeepsImageIndexes) {
     };
     EXPECT_EQ(LayOutRefreshedTree(library, true), expected);
     const QVector<TreeNodeEntry> off = LayOutRefreshedTree(library, false);
-    EXPECT_EQ(off[2].image, ClosedFolderImage);
+    EXPECT_EQ(off[2].image, kClosedFolderImage);
 }
 
 TEST_F(TreeLayoutTest, FolderNodeIndexCountsLiveNodesBeforeTheFolder) {

@@ -100,17 +100,16 @@ protected:
     }
 
     void AddPicture(qint16 folder, const PictureSpec& spec) {
-        QVector<Picture>& pictures = library().FolderAt(folder).Pictures;
         const QString path = PicturePath(spec.name);
         QDir().mkpath(QFileInfo(path).absolutePath());
         QImage picture(spec.size, QImage::Format_RGB32);
         picture.fill(spec.colour);
         ASSERT_TRUE(picture.save(path, "PNG")) << path.toStdString();
-        const Picture entry = Picture::FromPath(path, static_cast<qint16>(pictures.size()));
+        const Picture entry = Picture::FromPath(path, library().PictureCountOf(folder) + 1);
         if (spec.thumbnail) {
             WriteThumbnailOf(entry, spec.colour);
         }
-        pictures.append(entry);
+        ASSERT_NE(library().AppendPicture(folder, entry), 0);
     }
 
     void WriteThumbnailOf(const Picture& entry, const QColor& colour) {

@@ -23,7 +23,7 @@ enum class Command {
     ImageProperties,
 };
 
-inline constexpr std::size_t CommandCount = static_cast<std::size_t>(Command::ImageProperties) + 1;
+inline constexpr std::size_t kCommandCount = static_cast<std::size_t>(Command::ImageProperties) + 1;
 
 // One flag per command, such as whether it is enabled.
 class CommandFlags {
@@ -34,7 +34,7 @@ public:
 
 private:
     static std::size_t Slot(Command command) { return static_cast<std::size_t>(command); }
-    std::array<bool, CommandCount> flags_{};
+    std::array<bool, kCommandCount> flags_{};
 };
 
 } // namespace murivista

@@ -14,11 +14,11 @@ class CommandDispatcher {
 public:
     void Connect(Command command, std::function<void()> handler);
     bool Has(Command command) const;
-    // Runs the command's handler; nothing when it has none.
+    // kRuns the command's handler; nothing when it has none.
     void Run(Command command) const;
 
 private:
-    std::array<std::function<void()>, CommandCount> handlers_;
+    std::array<std::function<void()>, kCommandCount> handlers_;
 };
 
 } // namespace murivista

@@ -17,7 +17,7 @@ SelectionState SelectionStateOf(const Library& library, bool folderSelected);
 
 // The commands whose toolbar button (and menu item, where there is one)
 // EnableToolbar sets; the other commands follow their menus only.
-inline constexpr std::array<Command, 11> ToolbarCommands = {
+inline constexpr std::array<Command, 11> kToolbarCommands = {
     Command::CreateFolder, Command::RemoveFolders,    Command::FindImage, Command::CutImage,
     Command::CopyImage,    Command::PasteImage,       Command::PickFrame, Command::ImageProperties,
     Command::Options,      Command::RedrawThumbnails, Command::Help,
@@ -25,7 +25,7 @@ inline constexpr std::array<Command, 11> ToolbarCommands = {
 
 // What EnableToolbar enables for the selection: `selectedKey` decides Pick
 // Frame, `clipboardHasPicture` Paste New Image. Commands outside
-// ToolbarCommands are left false.
+// kToolbarCommands are left false.
 CommandFlags EnableToolbarState(const Library& library, bool folderSelected,
                                 const QString& selectedKey, bool clipboardHasPicture);
 

@@ -28,7 +28,7 @@ public:
         : images_(images), home_(home) {}
 
     qint16 EntryFor(const Picture& picture) {
-        if (++pictures_ > MaxLoadedThumbnails) {
+        if (++pictures_ > kMaxLoadedThumbnails) {
             if (shared_ == 0) {
                 shared_ = Append(QString());
             }
@@ -41,7 +41,7 @@ public:
 private:
     qint16 Append(const QString& file) {
         images_.append(file);
-        return static_cast<qint16>(ClosedFolderImage + images_.size());
+        return static_cast<qint16>(kClosedFolderImage + images_.size());
     }
 
     QStringList& images_;
@@ -58,11 +58,11 @@ BuiltTree LayOutBuiltTree(Library& library, bool loadThumbnails, const HomeDirec
     for (int i = 1; i <= library.FolderCount(); ++i) {
         Folder& folder = library.FolderAt(static_cast<qint16>(i));
         tree.nodes.append({folder.Name, FolderText(folder.Name, folder.PictureCount()),
-                           ClosedFolderImage, OpenFolderImage, 0});
+                           kClosedFolderImage, kOpenFolderImage, 0});
         const int parent = static_cast<int>(tree.nodes.size());
         for (int j = 1; j <= folder.PictureCount(); ++j) {
             Picture& picture = folder.Pictures[j];
-            qint16 image = ClosedFolderImage;
+            qint16 image = kClosedFolderImage;
             if (loadThumbnails) {
                 picture.ImageIndex = entries.EntryFor(picture);
                 image = picture.ImageIndex;
@@ -81,7 +81,7 @@ QVector<TreeNodeEntry> LayOutRefreshedTree(const Library& library, bool loadThum
             continue;
         }
         nodes.append({folder.Name, FolderText(folder.Name, LivePicturesOf(folder)),
-                      ClosedFolderImage, OpenFolderImage, 0});
+                      kClosedFolderImage, kOpenFolderImage, 0});
         const int parent = static_cast<int>(nodes.size());
         for (int j = 1; j <= folder.PictureCount(); ++j) {
             const Picture& picture = folder.Pictures[j];
@@ -89,7 +89,7 @@ QVector<TreeNodeEntry> LayOutRefreshedTree(const Library& library, bool loadThum
                 continue;
             }
             nodes.append({picture.Name, picture.Name,
-                          loadThumbnails ? picture.ImageIndex : ClosedFolderImage, 0, parent});
+                          loadThumbnails ? picture.ImageIndex : kClosedFolderImage, 0, parent});
         }
     }
     return nodes;

@@ -10,8 +10,8 @@ class HomeDirectory;
 class Library;
 
 // Entries of the tree's image list, 1-based.
-inline constexpr qint16 OpenFolderImage = 1;   // OFS.DAT
-inline constexpr qint16 ClosedFolderImage = 2; // CFS.DAT
+inline constexpr qint16 kOpenFolderImage = 1;   // OFS.DAT
+inline constexpr qint16 kClosedFolderImage = 2; // CFS.DAT
 
 // One node as the tree shows it, in the order nodes are added: each folder
 // node directly followed by its picture nodes.
