@@ -1,6 +1,7 @@
+#include "dialogs/About.h"
+#include "dialogs/HelpWindow.h"
 #include "dialogs/Options.h"
 #include "window/Frmmain.h"
-#include "window/PendingDialogs.h"
 
 namespace murivista {
 

@@ -1,9 +1,9 @@
+#include "dialogs/SaveAsIcon.h"
 #include "engine/Program.h"
 #include "platform/imaging/ImagingControl.h"
 #include "window/CommandTable.h"
 #include "window/DetailsPane.h"
 #include "window/Frmmain.h"
-#include "window/PendingDialogs.h"
 
 #include <QAction>
 #include <QGuiApplication>
@@ -39,14 +39,14 @@ void Frmmain::BuildControls() {
     Tree = new LibraryTree(ImageList1, this);
     Tree->setObjectName(QStringLiteral("Tree"));
     connect(Tree, &LibraryTree::NodeClicked, this, &Frmmain::Tree_NodeClick);
-    Picture1 = new DetailsPane(
-        program_,
-        {[this]() -> std::optional<QString> {
-             const std::optional<TreeNode> node = Tree->SelectedNode();
-             return node ? std::optional<QString>(node->key) : std::nullopt;
-         },
-         [this](const QImage& thumbnail) { SaveAsIcon(program_, thumbnail, this); }},
-        this);
+    Picture1 =
+        new DetailsPane(program_,
+                        {[this]() -> std::optional<QString> {
+                             const std::optional<TreeNode> node = Tree->SelectedNode();
+                             return node ? std::optional<QString>(node->key) : std::nullopt;
+                         },
+                         [this](const QImage& thumbnail) { SaveAsIcon(program_, thumbnail); }},
+                        this);
     connect(&Picture1->Image1(), &ImagingControl::ProgressStatus, this,
             &Frmmain::Image1_ProgressStatus);
 

@@ -276,5 +276,20 @@ TEST_F(PaneTest, WithoutTheLargeViewNothingIsLoaded) {
     EXPECT_TRUE(window.pane().Image1().HasBitmap());
 }
 
+TEST_F(PaneTest, SaveAsIconWritesTheThumbnailShown) {
+    PrepareHome(Pictures);
+    Frmmain& window = Open();
+    window.ClickNode(2);
+    const QString icon = t.HomeFile(QStringLiteral("icons/wide.ico"));
+    QDir().mkpath(QFileInfo(icon).absolutePath());
+    t.prompter.ExpectSaveFile(icon, 1);
+    Button(window, "Command3")->click();
+    EXPECT_EQ(t.prompter.FileDialogs().last().filter,
+              QStringLiteral("Icons (*.ICO)|*.ico|Bitmap (*.BMP)|*.bmp|"));
+    const QImage written(icon);
+    EXPECT_EQ(written.size(), QSize(32, 32));
+    EXPECT_EQ(ImageColour(written), QColor(Qt::red));
+}
+
 } // namespace
 } // namespace murivista::test
