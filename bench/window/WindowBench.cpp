@@ -39,7 +39,6 @@ public:
     void Add(const QIcon&, const QString&, QMenu&, Callback) override {}
     void Remove() override {}
     void PopUpMenu(QMenu&) override {}
-    void ShowNotice(const QString&, const QString&) override {}
 };
 
 // The program on real events and quiet services, in its own home.
