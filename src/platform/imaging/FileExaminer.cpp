@@ -117,7 +117,18 @@ void ExamineGemImage(Examination& result, const QString& path, const QByteArray&
     result.info.Page = 1;
 }
 
+// Qt reads a bitmap cut short as far as it goes and paints the rest black.
+void RefuseCutBitmap(const QString& path, const QByteArray& head, qint64 fileSize) {
+    const std::optional<qint64> end = BitmapPixelsEnd(head);
+    if (end && *end > fileSize) {
+        Unreadable(path, QStringLiteral("the file ends before its pixels do"));
+    }
+}
+
 void ExamineWithQt(Examination& result, const QString& path, const QByteArray& head) {
+    if (result.info.Format == format::Bmp) {
+        RefuseCutBitmap(path, head, result.info.SizeDisk);
+    }
     QImageReader reader(path);
     const QSize size = reader.size();
     if (!reader.canRead() || !size.isValid()) {

@@ -276,6 +276,37 @@ qint16 SniffFormat(const QByteArray& head, const QString& path) {
     return SniffByExtension(path);
 }
 
+std::optional<qint64> BitmapPixelsEnd(const QByteArray& head) {
+    constexpr quint32 kCoreHeader = 12;
+    constexpr quint32 kInfoHeader = 40;
+    constexpr quint32 kRgb = 0, kBitFields = 3, kAlphaBitFields = 6;
+    const quint32 headerSize = Le32(head, 14);
+    qint64 width = 0;
+    qint64 height = 0;
+    qint64 bits = 0;
+    if (headerSize == kCoreHeader) {
+        width = Le16(head, 18);
+        height = Le16(head, 20);
+        bits = Le16(head, 24);
+    } else if (headerSize >= kInfoHeader && head.size() >= 34) {
+        const quint32 compression = Le32(head, 30);
+        if (compression != kRgb && compression != kBitFields && compression != kAlphaBitFields) {
+            return std::nullopt;
+        }
+        width = qint32(Le32(head, 18));
+        height = qAbs(qint64(qint32(Le32(head, 22)))); // negative: rows top down
+        bits = Le16(head, 28);
+    } else {
+        return std::nullopt;
+    }
+    if (width <= 0 || height <= 0 || bits <= 0) {
+        return std::nullopt;
+    }
+    const qint64 rowBytes = (width * bits + 31) / 32 * 4;
+    const qint64 lastRowBytes = (width * bits + 7) / 8;
+    return qint64(Le32(head, 10)) + rowBytes * (height - 1) + lastRowBytes;
+}
+
 bool IsJpegCompressedTiff(const QByteArray& head) {
     const std::optional<TiffPage> first = ReadTiffPage(head, 1);
     return first && IsTiffJpegCompression(first->compression);

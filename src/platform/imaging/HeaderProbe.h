@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QString>
 #include <QtGlobal>
+#include <optional>
 
 namespace murivista {
 
@@ -22,6 +23,11 @@ qint16 StoredBitsPerPixel(qint16 format, const QByteArray& head, int page);
 // frames may reach beyond the logical screen, and decoders grow the canvas
 // to hold them.
 qint64 GifCanvasPixels(const QByteArray& file);
+
+// Where the pixels of an uncompressed Windows bitmap end: the file must be
+// at least this long (the last row's padding may be missing). Nothing when
+// the bitmap is compressed or its header does not say.
+std::optional<qint64> BitmapPixelsEnd(const QByteArray& head);
 
 // A TIFF whose first page is JPEG-compressed.
 bool IsJpegCompressedTiff(const QByteArray& head);

@@ -26,6 +26,14 @@ void EnsureVips() {
         }
         // Pictures are opened once each; caching decoded operations only costs memory.
         vips_cache_set_max(0);
+        // One worker per computation. With several, libvips 8.14's thread
+        // pool can report success when the last tile failed (a worker that
+        // finds no work left ends the run before the one still reading the
+        // damaged end of a file), leaving those rows unwritten, and can abort
+        // the process on an assertion when a computation fails. A single
+        // worker finishes each tile before it asks for the next. Decoding is
+        // sequential anyway: measured no slower.
+        vips_concurrency_set(1);
     });
 }
 

@@ -58,6 +58,31 @@ QByteArray Garbage(int size) {
     return bytes;
 }
 
+// Whether a damaged file is refused must not depend on how many workers
+// libvips runs, nor on how they interleave; a user's environment may ask
+// for many.
+TEST(BadInput, ACutPictureIsRefusedEveryTime) {
+    qputenv("VIPS_CONCURRENCY", "16");
+    FixtureDir dir;
+    const QByteArray png = ReadAll(dir.WriteImage("q.png", test::Quadrants(64, 64), "PNG"));
+    const QString cut = dir.WriteBytes("cut.png", png.left(png.size() - 30));
+    int refusals = 0;
+    for (int run = 0; run < 300; ++run) {
+        ImagingControl control;
+        control.Load(cut, 0, 1, 1);
+        // Asked twice, as a view and then a save would.
+        for (int attempt = 0; attempt < 2; ++attempt) {
+            try {
+                control.Bitmap();
+            } catch (const ImagingError& error) {
+                EXPECT_EQ(error.Code(), kErrorFileUnreadable);
+                ++refusals;
+            }
+        }
+    }
+    EXPECT_EQ(refusals, 600);
+}
+
 TEST(BadInput, EmptyMissingAndGarbageFilesAreUnreadable) {
     FixtureDir dir;
     const QStringList paths = {
@@ -89,30 +114,64 @@ TEST(BadInput, EmptyMissingAndGarbageFilesAreUnreadable) {
     }
 }
 
-TEST(BadInput, TruncatedFilesOfEveryKindFailCleanly) {
+// Equal but for rounding (a cut PSD is read with an alpha channel).
+bool SamePicture(const QImage& a, const QImage& b) {
+    if (a.size() != b.size() || a.isNull()) {
+        return false;
+    }
+    for (int y = 0; y < a.height(); ++y) {
+        for (int x = 0; x < a.width(); ++x) {
+            if (!test::Near(a.pixelColor(x, y), b.pixelColor(x, y), 4)) {
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
+// Cut to its first 12 bytes, to half, or to all but its last 10 bytes, a
+// file is refused, unless all of its picture survived the cut: then it reads
+// exactly as the whole file does.
+TEST(BadInput, CutFilesAreRefusedUnlessTheirPictureSurvivesWhole) {
     FixtureDir dir;
     const QString png = dir.WriteImage("q.png", test::Quadrants(64, 48), "PNG");
-    const QStringList wholes = {
-        png,
-        dir.WriteImage("q.jpg", test::Quadrants(64, 48), "JPEG"),
-        dir.WriteImage("q.bmp", test::Quadrants(64, 48), "BMP"),
-        dir.Convert("q.gif", {png}),
-        dir.Convert("q.tif", {png}),
-        dir.Convert("q.pcx", {png}),
-        dir.Convert("q.tga", {png}),
-        dir.Convert("q.psd", {png}),
-        dir.Convert("q.webp", {png}),
-        dir.MakeAvi("q.avi", 5),
+    struct Kind {
+        QString whole;
+        bool survivesHalf;
+        bool survivesAllButTen;
     };
-    for (const QString& whole : wholes) {
-        const QByteArray bytes = ReadAll(whole);
-        for (int keep : {12, int(bytes.size() / 2), int(bytes.size()) - 10}) {
-            const QString cut = dir.WriteBytes(
-                QStringLiteral("cut%1-").arg(keep) + whole.section('/', -1), bytes.left(keep));
-            SCOPED_TRACE(cut.toStdString());
-            // Either it is read as far as it goes, or it is an unreadable file.
-            const int error = ErrorOfFullUse(cut);
-            EXPECT_TRUE(error == 0 || error == kErrorFileUnreadable) << error;
+    const Kind kinds[] = {
+        {png, false, true}, // only the closing chunk is lost
+        {dir.WriteImage("q.jpg", test::Quadrants(64, 48), "JPEG"), false, false},
+        {dir.WriteImage("q.bmp", test::Quadrants(64, 48), "BMP"), false, false},
+        {dir.Convert("q.gif", {png}), false, false},
+        {dir.Convert("q.tif", {png}), false, true}, // tag values follow the pixels
+        {dir.Convert("q.pcx", {png}), false, false},
+        {dir.Convert("q.tga", {png}), false, false},
+        // The composite picture comes first, a copy as a layer after it.
+        {dir.Convert("q.psd", {png}), true, true},
+        {dir.Convert("q.webp", {png}), false, false},
+        {dir.MakeAvi("q.avi", 5), false, true}, // only the frame index is lost
+    };
+    for (const Kind& kind : kinds) {
+        ASSERT_EQ(ErrorOfFullUse(kind.whole), 0) << kind.whole.toStdString();
+        const QImage wholeResult(kind.whole + QStringLiteral(".bmp"));
+        const QByteArray bytes = ReadAll(kind.whole);
+        const struct {
+            qsizetype keep;
+            bool survives;
+        } cuts[] = {{12, false},
+                    {bytes.size() / 2, kind.survivesHalf},
+                    {bytes.size() - 10, kind.survivesAllButTen}};
+        for (const auto& cut : cuts) {
+            const QString path =
+                dir.WriteBytes(QStringLiteral("cut%1-").arg(cut.keep) + kind.whole.section('/', -1),
+                               bytes.left(cut.keep));
+            SCOPED_TRACE(path.toStdString());
+            EXPECT_EQ(ErrorOfFullUse(path), cut.survives ? 0 : kErrorFileUnreadable);
+            if (cut.survives) {
+                EXPECT_TRUE(SamePicture(QImage(path + QStringLiteral(".bmp")), wholeResult));
+            }
         }
     }
 }
@@ -163,24 +222,30 @@ TEST(BadInput, HeadersAnnouncingHugePicturesAreNeverDecodedWhole) {
         QByteArray::fromHex("ff0a0085ff000001a4ff9aff00002a7100002a2a2a2a2a2a2a20535441525420"
                             "534352495054202a2a2a2a2a2a2a2a00000000000000000002000000ce000000"
                             "5700004a0a");
-    const QStringList huge = {
-        dir.WriteBytes("wide.jxl", wideJxl), dir.WriteBytes("huge.png", HugePng(png)),
-        dir.WriteBytes("huge.jpg", HugeJpeg(jpg)), dir.WriteBytes("huge.bmp", HugeBmp(bmp))};
-    for (const QString& path : huge) {
-        SCOPED_TRACE(path.toStdString());
+    // Sides or pixels beyond what even streaming may take are refused by the
+    // header alone; the JPEG's 60000 x 60000 may stream, and its thumbnail is
+    // made from the little data there is.
+    const struct {
+        QString path;
+        bool headerRefused;
+    } cases[] = {{dir.WriteBytes("wide.jxl", wideJxl), true},
+                 {dir.WriteBytes("huge.png", HugePng(png)), true},
+                 {dir.WriteBytes("huge.bmp", HugeBmp(bmp)), true},
+                 {dir.WriteBytes("huge.jpg", HugeJpeg(jpg)), false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.path.toStdString());
         ImagingControl control;
         try {
-            const FileInfo& info = control.GetFileInfo(path, 1);
-            EXPECT_GT(info.Width, 16);
-            control.Load(path, 0, 1, 1);
+            control.GetFileInfo(c.path, 1);
+            EXPECT_FALSE(c.headerRefused) << "the header was taken";
+            EXPECT_EQ(control.InfoWidth(), 60000);
+            control.Load(c.path, 0, 1, 1);
             control.Bitmap();
             ADD_FAILURE() << "decoded a huge picture whole";
         } catch (const ImagingError& error) {
             EXPECT_EQ(error.Code(), kErrorFileUnreadable);
         }
-        // A thumbnail of it streams: made from what is there, or refused.
-        const int error = ErrorOfFullUse(path);
-        EXPECT_TRUE(error == 0 || error == kErrorFileUnreadable) << error;
+        EXPECT_EQ(ErrorOfFullUse(c.path), c.headerRefused ? kErrorFileUnreadable : 0);
     }
 }
 
