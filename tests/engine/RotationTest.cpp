@@ -2,6 +2,7 @@
 #include "engine/ProgramFiles.h"
 #include "support/TestProgram.h"
 
+#include <cmath>
 #include <gtest/gtest.h>
 
 using namespace murivista;
@@ -114,7 +115,7 @@ TEST_F(RotationTest, EmptyLibraryClearsAllPositionsInBothOrders) {
     }
 }
 
-TEST_F(RotationTest, RandomDrawsFolderThenPictureInSinglePrecision) {
+TEST_F(RotationTest, RandomDrawsFolderThenPictureRedrawingEmptyFolders) {
     MakeLibrary({3, 0, 5});
     // 0.4 x 3 + 1 = 2.2 -> folder 2 has no slots, draw again;
     // 0.9 x 3 + 1 = 3.7 -> folder 3; 0.5 x 5 + 1 = 3.5 -> picture 3.
@@ -130,6 +131,16 @@ TEST_F(RotationTest, RandomDrawNeverPassesTheLastSlot) {
     t.random.Queue({0.99999994f, 0.99999994f});
     ChooseNextPicture(t.program());
     EXPECT_EQ(Next(), std::make_pair(1, 32767));
+}
+
+TEST_F(RotationTest, RandomDrawIsWorkedOutInSinglePrecision) {
+    MakeLibrary({3, 3, 3});
+    // Just below 2/3: r x 3 + 1 rounds to exactly 3 in single precision;
+    // in double precision it stays below 3, and the draw would give (2, 2).
+    const float r = std::nextafter(2.0f / 3.0f, 0.0f);
+    t.random.Queue({r, r});
+    ChooseNextPicture(t.program());
+    EXPECT_EQ(Next(), std::make_pair(3, 3));
 }
 
 TEST_F(RotationTest, RandomStartsTheTimerWhenTimed) {
@@ -178,6 +189,19 @@ TEST_F(RotationTest, NoRepeatCycleEndsWhenEveryLivePictureWasShown) {
     EXPECT_FALSE(t.HomeFileExists(files::ShownList));
     EXPECT_FALSE(t.program().shownList().IsShown(1, 1));
     EXPECT_FALSE(t.program().shownList().IsShown(2, 1));
+}
+
+TEST_F(RotationTest, NoRepeatCycleEndsWhateverADeletedFolderStillHolds) {
+    MakeLibrary({1, 2});
+    settings().NoRepeat = true;
+    t.program().library().FolderAt(2).Deleted = -1; // its slots were never shown
+    MarkShown(1, 1);
+    t.WriteHomeFile(files::ShownList, CrLfLines({" 1 ", " 0 ", " 0 "}));
+    t.random.Queue({0.0f, 0.0f});
+    ChooseNextPicture(t.program());
+    EXPECT_EQ(Next(), std::make_pair(1, 1)) << "a new cycle may start with the picture just shown";
+    EXPECT_EQ(t.random.randomizeCalls, 1);
+    EXPECT_FALSE(t.HomeFileExists(files::ShownList));
 }
 
 TEST_F(RotationTest, NoRepeatMayDrawAnUnshownDeletedSlot) {

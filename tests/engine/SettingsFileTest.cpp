@@ -162,6 +162,18 @@ TEST_F(SettingsFileTest, ThresholdsReadTheLeadingNumber) {
     }
 }
 
+TEST_F(SettingsFileTest, ChangeIntervalRoundTripsPastSixteenBits) {
+    for (const qint32 minutes : {32768, 40000, 1000000, 2147483647}) {
+        settings().ChangeInterval = minutes;
+        t.prompter.ExpectMessage(NoPicturesMessage());
+        WriteSettings(t.program());
+        EXPECT_EQ(SettingsLines().value(7), QStringLiteral(" %1 \r").arg(minutes).toLatin1());
+        settings() = Settings{};
+        ReadSettings(t.program());
+        EXPECT_EQ(settings().ChangeInterval, minutes);
+    }
+}
+
 TEST_F(SettingsFileTest, WriteFailureIsReportedAndTheNextPictureStillChosen) {
     ASSERT_TRUE(QDir().mkpath(t.HomeFile(files::Settings)));
     settings().ShowInOrder = true;

@@ -398,6 +398,35 @@ TEST_F(LibraryFileTest, ThumbnailLimitSwitchesThumbnailsOffOnce) {
     }
 }
 
+TEST_F(LibraryFileTest, PlainLoadPastTheThumbnailLimitSwitchesThumbnailsOff) {
+    const QString a = t.MakePictureFile(QStringLiteral("a.jpg"));
+    for (const int pictures : {400, 401}) {
+        QStringList lines{QStringLiteral("1"), QStringLiteral("F"), QString::number(pictures)};
+        for (int i = 0; i < pictures; ++i) {
+            lines += Block(a);
+        }
+        WriteLibrary(lines);
+        const QByteArray original = LibraryBytes();
+        t.program().settings().LoadThumbnails = true;
+        if (pictures > 400) {
+            t.prompter.ExpectMessage(ThumbnailLimitMessage());
+        }
+
+        LoadLibrary(t.program());
+
+        EXPECT_EQ(library().CountPictures(), pictures);
+        EXPECT_EQ(t.program().settings().LoadThumbnails, pictures <= 400);
+        const QList<QByteArray> settings = t.ReadHomeFile(files::Settings).split('\n');
+        if (pictures > 400) {
+            ASSERT_GE(settings.size(), 25);
+            EXPECT_EQ(settings[24], QByteArray("False\r"));
+        } else {
+            EXPECT_FALSE(t.HomeFileExists(files::Settings));
+        }
+        EXPECT_EQ(LibraryBytes(), original) << "nothing was dropped: the file stays";
+    }
+}
+
 TEST_F(LibraryFileTest, SaveFailureIsReported) {
     ASSERT_TRUE(QDir().mkpath(t.HomeFile(files::Library)));
     t.prompter.ExpectMessageStartingWith(

@@ -76,6 +76,7 @@ TEST_F(ThumbnailCacheTest, GifGoesThroughThePictureLoaderAndOthersThroughTheCont
     const qint16 gif = AddPath(leafPath);
     const qint16 png = AddPicture("sky.png", test::Quadrants(10, 50), "PNG");
     MakeThumbnail(home.program(), picture2, 1, gif);
+    EXPECT_GE(picture2.BitmapBits(), 24) << "the loader's full-colour picture, not 8-bit pages";
     MakeThumbnail(home.program(), picture2, 1, png);
     const QImage leaf = QImage::fromData(ThumbnailBytes("leaf.wdt"), "BMP");
     const QImage sky = QImage::fromData(ThumbnailBytes("sky.wdt"), "BMP");
@@ -83,6 +84,26 @@ TEST_F(ThumbnailCacheTest, GifGoesThroughThePictureLoaderAndOthersThroughTheCont
     ASSERT_EQ(sky.size(), QSize(32, 32));
     EXPECT_TRUE(test::Near(leaf.pixelColor(16, 16), Qt::green, 8));
     EXPECT_TRUE(test::Near(sky.pixelColor(30, 30), Qt::yellow, 8));
+}
+
+// The page the file information reports is the first, whatever frame the
+// picture uses; a GIF's first frame comes from the picture loader.
+TEST_F(ThumbnailCacheTest, ThumbnailShowsTheFirstFrameWhateverThePicturesFrame) {
+    MakeThumbnailDir(home.program().Home());
+    for (const char* name : {"anim.gif", "pages.tif"}) {
+        SCOPED_TRACE(name);
+        const QString path = home.HomeFile(QStringLiteral("pictures/") + name);
+        QDir().mkpath(home.HomeFile(QStringLiteral("pictures")));
+        test::RunTool(QStringLiteral("convert"),
+                      {"-size", "20x20", "xc:red", "-size", "20x20", "xc:blue", path});
+        const qint16 slot = AddPath(path);
+        home.program().library().FolderAt(1).Pictures[slot].Frame = 2;
+        MakeThumbnail(home.program(), picture2, 1, slot);
+        const QImage thumbnail = QImage::fromData(
+            ThumbnailBytes(home.program().library().FolderAt(1).Pictures[slot].ThumbFile), "BMP");
+        ASSERT_EQ(thumbnail.size(), QSize(32, 32));
+        EXPECT_EQ(thumbnail.pixelColor(16, 16), QColor(Qt::red));
+    }
 }
 
 TEST_F(ThumbnailCacheTest, WritesIntoTheDirectoryWhateverItsLetterCase) {

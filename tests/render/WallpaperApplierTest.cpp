@@ -172,8 +172,9 @@ TEST_F(WallpaperApplierTest, UnreadablePictureLeavesTheWallpaperAsItWas) {
     EXPECT_TRUE(t.desktop.calls.isEmpty());
 }
 
+// The picture loader gives a GIF's first frame, whatever page is asked for.
 TEST_F(WallpaperApplierTest, GifGoesThroughThePictureLoader) {
-    Apply(MagickPicture(QStringLiteral("anim.gif"), QSize(40, 20), {"red", "blue"}), 3);
+    Apply(MagickPicture(QStringLiteral("anim.gif"), QSize(40, 20), {"red", "blue"}), 3, 2);
     EXPECT_EQ(Wallpaper().size(), QSize(1024, 512));
     EXPECT_EQ(Wallpaper().pixelColor(500, 250), QColor(Qt::red));
 }
