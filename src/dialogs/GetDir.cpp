@@ -96,7 +96,6 @@ GetDir::GetDir(QWidget* parent) : QDialog(parent) {
     auto* Command2 = new QPushButton(QStringLiteral("Cancel"));
     Command1->setObjectName(QStringLiteral("Command1"));
     Command2->setObjectName(QStringLiteral("Command2"));
-    Command1->setDefault(true);
     auto* buttons = new QDialogButtonBox;
     buttons->addButton(Command1, QDialogButtonBox::AcceptRole);
     buttons->addButton(Command2, QDialogButtonBox::RejectRole);
@@ -106,6 +105,9 @@ GetDir::GetDir(QWidget* parent) : QDialog(parent) {
     layout->addWidget(Dir1);
     layout->addWidget(Text1);
     layout->addWidget(buttons);
+    // Made default only once inside the dialog: the dialog then gives the
+    // default back to Ok whenever the focus leaves Cancel.
+    Command1->setDefault(true);
     setFixedSize(320, 380);
 
     FillDrives();

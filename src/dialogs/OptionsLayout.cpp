@@ -96,7 +96,6 @@ void Options::BuildControls() {
 
     auto* Command1 = Named(new QPushButton(QStringLiteral("OK")), "Command1");
     auto* Command2 = Named(new QPushButton(QStringLiteral("Cancel")), "Command2");
-    Command1->setDefault(true);
     auto* buttons = new QDialogButtonBox;
     buttons->addButton(Command1, QDialogButtonBox::AcceptRole);
     buttons->addButton(Command2, QDialogButtonBox::RejectRole);
@@ -108,6 +107,9 @@ void Options::BuildControls() {
     layout->addWidget(frames_);
     layout->addSpacing(8);
     layout->addWidget(buttons);
+    // Made default only once inside the dialog: the dialog then gives the
+    // default back to OK whenever the focus leaves another button.
+    Command1->setDefault(true);
 
     connect(TabStrip1, &QTabBar::currentChanged, this, &Options::TabStrip1_Click);
     connect(Command1, &QPushButton::clicked, this, &Options::Command1_Click);

@@ -7,9 +7,11 @@
 #include <QFileSystemModel>
 #include <QFocusEvent>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QSortFilterProxyModel>
 #include <QStorageInfo>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTimer>
 #include <QTreeView>
 #include <functional>
@@ -113,6 +115,30 @@ TEST_F(GetDirTest, OkReturnsATypedDirectoryExactlyAsTyped) {
         EXPECT_EQ(form.Dir1Path(), Dir("a/b"));
         Cancel(form);
     });
+}
+
+// Enter in the path box presses Ok, also after the focus has passed over Cancel.
+TEST_F(GetDirTest, EnterInThePathBoxPressesOk) {
+    for (const bool passCancel : {false, true}) {
+        EXPECT_EQ(Run(Dir("c"),
+                      [&](GetDir& form) {
+                          form.activateWindow();
+                          EXPECT_TRUE(QTest::qWaitForWindowActive(&form));
+                          if (passCancel) {
+                              form.findChild<QPushButton*>(QStringLiteral("Command2"))
+                                  ->setFocus(Qt::TabFocusReason);
+                          }
+                          Text1(form)->setFocus(Qt::TabFocusReason);
+                          Text1(form)->setText(Dir("a"));
+                          QTest::keyClick(Text1(form), Qt::Key_Return);
+                          if (form.isVisible()) {
+                              Cancel(form);
+                          }
+                      })
+                      .toStdString(),
+                  Dir("a").toStdString())
+            << passCancel;
+    }
 }
 
 TEST_F(GetDirTest, RefusedTypedPathsRevertToTheBrowsedDirectory) {

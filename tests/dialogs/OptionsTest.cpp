@@ -2,6 +2,7 @@
 
 #include <QFrame>
 #include <QLabel>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QTabBar>
 #include <QTest>
@@ -182,6 +183,37 @@ TEST_F(OptionsTest, OkStoresEveryControlAndWritesTheFile) {
     // Writing the settings chose the next picture.
     EXPECT_EQ(program().positions().NextFolder, 1);
     EXPECT_EQ(program().positions().NextPicture, 1);
+}
+
+// Enter presses OK from any box, also after the focus has passed over Cancel
+// on its way round the dialog; Esc cancels.
+TEST_F(OptionsTest, EnterPressesOkAndEscCancels) {
+    for (const bool passCancel : {false, true}) {
+        auto dialog = Open();
+        dialog->show();
+        dialog->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(dialog.get()));
+        if (passCancel) {
+            Find<QPushButton>(*dialog, "Command2")->setFocus(Qt::TabFocusReason);
+        }
+        Box(*dialog, "chngOnTimer")->click();
+        NumericBox* minutes = Number(*dialog, "chngMinutes");
+        minutes->setFocus(Qt::TabFocusReason);
+        minutes->setText(QStringLiteral("1"));
+        QTest::keyClick(minutes, Qt::Key_Return);
+        EXPECT_FALSE(dialog->isVisible()) << passCancel;
+        EXPECT_EQ(dialog->result(), QDialog::Accepted) << passCancel;
+        EXPECT_EQ(SettingsLine(7), QStringLiteral("True")) << passCancel;
+        program().settings().ChangeOnTimer = false;
+    }
+    auto dialog = Open();
+    dialog->show();
+    dialog->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(dialog.get()));
+    Box(*dialog, "opPlaySounds")->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(Box(*dialog, "opPlaySounds"), Qt::Key_Escape);
+    EXPECT_FALSE(dialog->isVisible());
+    EXPECT_EQ(dialog->result(), QDialog::Rejected);
 }
 
 TEST_F(OptionsTest, EmptyIntervalBoxesCountAsZero) {
