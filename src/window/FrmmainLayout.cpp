@@ -97,9 +97,10 @@ void Frmmain::BuildMenus() {
 }
 
 void Frmmain::BuildToolbar() {
-    // A bare window manager has no icon theme of its own.
-    if (QIcon::fallbackThemeName() == QLatin1String("hicolor")) {
-        QIcon::setFallbackThemeName(QStringLiteral("Adwaita"));
+    // A bare window manager has no icon theme of its own. The theme itself is
+    // switched: a fallback set after the first icon lookup is never consulted.
+    if (QIcon::themeName() == QLatin1String("hicolor")) {
+        QIcon::setThemeName(QStringLiteral("Adwaita"));
     }
     Toolbar1 = addToolBar(QStringLiteral("Toolbar1"));
     Toolbar1->setObjectName(QStringLiteral("Toolbar1"));

@@ -3,6 +3,7 @@
 
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QIcon>
 #include <QMenuBar>
 #include <QTest>
 #include <QToolBar>
@@ -86,6 +87,29 @@ TEST_F(CommandTableTest, ToolbarHoldsEveryButtonWithItsKeyAndToolTip) {
                            "Sep2: -", "PickFrame: Pick Frame From Animation",
                            "ImageProp: Image Properties", "Options: Options", "Sep3: -",
                            "RedrawThumbs: Redraw All Thumbnails", "Sep4: -", "HelpButton: Help"}));
+}
+
+// A bare window manager offers only the hicolor theme, which has none of the
+// toolbar's pictures; the buttons must not fall back to their captions.
+TEST_F(CommandTableTest, ToolbarButtonsHavePicturesUnderABareWindowManager) {
+    const QStringList searchPaths = QIcon::themeSearchPaths();
+    const QString theme = QIcon::themeName();
+    const QString fallback = QIcon::fallbackThemeName();
+    QIcon::setThemeSearchPaths({QStringLiteral("/usr/share/icons")});
+    QIcon::setThemeName(QStringLiteral("hicolor"));
+    QIcon::setFallbackThemeName(QStringLiteral("hicolor"));
+    // The tray agent and the message boxes look up icons of their own first.
+    static_cast<void>(QIcon::fromTheme(QStringLiteral("dialog-information")).isNull());
+    PrepareHome(TwoFolders);
+    Frmmain& window = Open();
+    for (const QAction* action : Control<QToolBar>(window, "Toolbar1")->actions()) {
+        if (!action->isSeparator()) {
+            EXPECT_FALSE(action->icon().isNull()) << action->objectName().toStdString();
+        }
+    }
+    QIcon::setThemeSearchPaths(searchPaths);
+    QIcon::setThemeName(theme);
+    QIcon::setFallbackThemeName(fallback);
 }
 
 TEST_F(CommandTableTest, EveryButtonAndItemGoesToItsCommand) {
