@@ -22,7 +22,9 @@ LibraryTree::LibraryTree(TreeImageList& images, QWidget* parent)
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setSelectionMode(QAbstractItemView::SingleSelection);
     setUniformRowHeights(true);
-    header()->setStretchLastSection(true);
+    // Names are shown whole; the tree scrolls sideways to the long ones.
+    header()->setStretchLastSection(false);
+    header()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
     connect(this, &QTreeWidget::itemExpanded, this,
             [this](QTreeWidgetItem* item) { ShowImageOf(item, true); });
     connect(this, &QTreeWidget::itemCollapsed, this,

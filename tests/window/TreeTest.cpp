@@ -1,6 +1,9 @@
 #include "render/ThumbnailCache.h"
 #include "window/WindowFixture.h"
 
+#include <QHeaderView>
+#include <QScrollBar>
+
 namespace murivista::test {
 namespace {
 
@@ -45,6 +48,24 @@ TEST_F(TreeTest, ShowsFoldersWithCountsAndPicturesWithTheirThumbnails) {
     EXPECT_EQ(holidays.Pictures[2].ImageIndex, 4);
     EXPECT_EQ(library().FolderAt(3).Pictures[1].ImageIndex, 6);
     EXPECT_EQ(window.tree().ImageList1().Count(), 6);
+}
+
+// Picture names are often longer than the tree is wide: they are shown whole,
+// and the tree scrolls sideways to them.
+TEST_F(TreeTest, LongNamesAreShownWholeWithAScrollBar) {
+    const QString name =
+        QStringLiteral("Ubuntu-Mate-Radioactive-no-logo-a-name-far-wider-than-the-tree-"
+                       "that-shows-it-even-in-a-wide-window.png");
+    PrepareHome({{QStringLiteral("Desktop"), {{name, Qt::red}}}});
+    Frmmain& window = Open();
+    LibraryTree& tree = window.tree();
+    tree.expandAll();
+    QCoreApplication::processEvents();
+    const int textWidth = tree.fontMetrics().horizontalAdvance(name);
+    ASSERT_GT(textWidth, tree.viewport()->width());
+    EXPECT_GE(tree.header()->sectionSize(0),
+              tree.indentation() + tree.iconSize().width() + textWidth);
+    EXPECT_GT(tree.horizontalScrollBar()->maximum(), 0);
 }
 
 TEST_F(TreeTest, FolderPicturesFollowExpandingAndCollapsing) {
