@@ -97,8 +97,10 @@ void ChooseAtRandom(Program& program) {
             }
             ClearAllPositions(program);
         } else {
-            if (program.settings().ChangeOnTimer) {
-                program.timer().SetInterval(1000);
+            // The timer stays stopped while the library window is open;
+            // closing it starts the timer again.
+            if (program.settings().ChangeOnTimer && program.flags().InTray) {
+                program.timer().SetInterval(kTickIntervalMs);
             }
             DrawRandomPosition(program);
         }

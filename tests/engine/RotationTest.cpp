@@ -143,12 +143,19 @@ TEST_F(RotationTest, RandomDrawIsWorkedOutInSinglePrecision) {
     EXPECT_EQ(Next(), std::make_pair(3, 3));
 }
 
-TEST_F(RotationTest, RandomStartsTheTimerWhenTimed) {
+TEST_F(RotationTest, RandomStartsTheTimerWhenTimedOnlyWhileInTheTray) {
     MakeLibrary({1});
+    t.program().flags().InTray = true;
     settings().ChangeOnTimer = true;
     ChooseNextPicture(t.program());
     EXPECT_EQ(t.timer.history, QVector<int>{1000});
     settings().ChangeOnTimer = false;
+    ChooseNextPicture(t.program());
+    EXPECT_EQ(t.timer.history, QVector<int>{1000});
+    // The library window is open: a settings write must not start timed
+    // changes behind it.
+    t.program().flags().InTray = false;
+    settings().ChangeOnTimer = true;
     ChooseNextPicture(t.program());
     EXPECT_EQ(t.timer.history, QVector<int>{1000});
 }
