@@ -6,6 +6,9 @@
 #include <QApplication>
 #include <QFile>
 #include <QFileInfo>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QScreen>
 #include <QTextBrowser>
 #include <QVBoxLayout>
 #include <mutex>
@@ -87,6 +90,24 @@ HelpWindow::HelpWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
     resize(kWindowSize);
 }
 
+void HelpWindow::keyPressEvent(QKeyEvent* event) {
+    if (event->matches(QKeySequence::Cancel)) {
+        close();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+void HelpWindow::CentreOnScreen() {
+    const QScreen* screen =
+        parentWidget() ? parentWidget()->screen() : QGuiApplication::primaryScreen();
+    if (screen) {
+        QRect frame = geometry();
+        frame.moveCenter(screen->availableGeometry().center());
+        move(frame.topLeft());
+    }
+}
+
 void HelpWindow::ShowPage(const HelpPage& page) {
     browser_->setSearchPaths(page.directory.isEmpty() ? QStringList()
                                                       : QStringList{page.directory});
@@ -98,6 +119,7 @@ void ShowHelp(Program& program, QWidget* parent) {
     HelpWindow* window = OpenHelpWindow();
     if (!window) {
         window = new HelpWindow(parent);
+        window->CentreOnScreen();
     }
     window->ShowPage(LoadHelpPage(program.Home()));
     window->show();

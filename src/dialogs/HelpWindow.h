@@ -31,6 +31,11 @@ public:
     explicit HelpWindow(QWidget* parent = nullptr);
 
     void ShowPage(const HelpPage& page);
+    // Places a new window in the middle of its screen; Esc closes it.
+    void CentreOnScreen();
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     QTextBrowser* browser_;

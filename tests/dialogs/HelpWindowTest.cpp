@@ -4,7 +4,9 @@
 
 #include <QDir>
 #include <QFile>
+#include <QGuiApplication>
 #include <QRegularExpression>
+#include <QScreen>
 #include <QScrollBar>
 #include <QSet>
 #include <QTest>
@@ -65,6 +67,16 @@ TEST_F(HelpWindowTest, ShowsTheShippedPageAtItsContents) {
     ShownText();
     EXPECT_EQ(browser->verticalScrollBar()->value(), 0);
     EXPECT_EQ(Windows()[0]->windowTitle(), QStringLiteral("Murivista Help"));
+}
+
+TEST_F(HelpWindowTest, OpensInTheMiddleOfTheScreenAndEscClosesIt) {
+    ShowHelp(t.program(), nullptr);
+    ASSERT_EQ(Windows().size(), 1);
+    HelpWindow* window = Windows().first();
+    const QPoint middle = QGuiApplication::primaryScreen()->availableGeometry().center();
+    EXPECT_LE((window->geometry().center() - middle).manhattanLength(), 8);
+    QTest::keyClick(window->findChild<QTextBrowser*>(), Qt::Key_Escape);
+    EXPECT_FALSE(window->isVisible());
 }
 
 TEST_F(HelpWindowTest, EveryLinkOfTheShippedPageLeadsToAPlaceOnIt) {
