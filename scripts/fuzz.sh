@@ -3,7 +3,7 @@
 # each one for SECONDS (default 60) on its seed corpus. What a run finds is
 # kept in build-fuzz/findings/<target>/; the grown corpora stay in
 # build-fuzz/corpus/<target>/ (the seeds in fuzz/corpus/ are not touched).
-#   bash scripts/fuzz.sh [SECONDS] [TARGET...]
+#   bash scripts/fuzz.sh [SECONDS] [TARGET...]   (FUZZ_JOBS=N: N jobs at once)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root="$(pwd)"
@@ -27,7 +27,7 @@ export QT_QPA_PLATFORM=offscreen
 # The homes the library fuzzers make and save into, on a RAM disk when
 # there is one: every save is flushed to disk.
 if [ -d /dev/shm ] && [ -w /dev/shm ]; then export TMPDIR=/dev/shm; fi
-jobs=$(( $(nproc) > 1 ? $(nproc) / 2 : 1 ))
+jobs="${FUZZ_JOBS:-$(( $(nproc) > 1 ? $(nproc) / 2 : 1 ))}"
 status=0
 for target in "${targets[@]}"; do
   corpus="$root/build-fuzz/corpus/$target"
