@@ -24,6 +24,9 @@ export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1"
 export LSAN_OPTIONS="suppressions=$(pwd)/scripts/lsan.supp:print_suppressions=0"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 export QT_QPA_PLATFORM=offscreen
+# GLib's slice allocator keeps freed blocks in slabs that the leak checker
+# takes for leaks; plain malloc makes every block count.
+export G_SLICE=always-malloc G_DEBUG=gc-friendly
 # The homes the library fuzzers make and save into, on a RAM disk when
 # there is one: every save is flushed to disk.
 if [ -d /dev/shm ] && [ -w /dev/shm ]; then export TMPDIR=/dev/shm; fi

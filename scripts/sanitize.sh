@@ -13,4 +13,7 @@ cmake --build build-sanitize --parallel "$(nproc)"
 export ASAN_OPTIONS="detect_leaks=1:detect_stack_use_after_return=1"
 export LSAN_OPTIONS="suppressions=$root/scripts/lsan.supp:print_suppressions=0"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
+# GLib's slice allocator keeps freed blocks in slabs that the leak checker
+# takes for leaks; plain malloc makes every block count.
+export G_SLICE=always-malloc G_DEBUG=gc-friendly
 ctest --test-dir build-sanitize --output-on-failure --parallel "$(nproc)" --timeout 900 "$@"
