@@ -32,8 +32,8 @@ class FuzzServices final : public Prompter,
 public:
     MessageAnswer ShowMessage(const Message& message) override;
     std::optional<QString> InputBox(const InputRequest&) override { return std::nullopt; }
-    std::optional<QString> OpenFileName(const FileDialogRequest&) override { return {}; }
-    std::optional<QString> SaveFileName(const FileDialogRequest&) override { return {}; }
+    std::optional<FileDialogAnswer> OpenFileBox(const FileDialogRequest&) override { return {}; }
+    std::optional<FileDialogAnswer> SaveFileBox(const FileDialogRequest&) override { return {}; }
     void DoEvents() override {}
     qint64 MillisecondsSinceEpoch() const override { return 1'700'000'000'000; }
     void SetInterval(int milliseconds) override { interval_ = milliseconds; }
