@@ -1,5 +1,6 @@
 #include "app/Startup.h"
 
+#include "app/HomeAccess.h"
 #include "app/RemoteCommand.h"
 #include "dialogs/Options.h"
 #include "engine/Program.h"
@@ -29,7 +30,8 @@ namespace {
 // leaves every file alone. Empty when this start is the agent.
 std::optional<int> HandOverToRunningAgent(SingleInstance& instance, const QString& homePath,
                                           CommandLine::Remote remote) {
-    switch (instance.ClaimHome()) {
+    WidgetPrompter prompter;
+    switch (ClaimHomeOrExplain(homePath, instance, prompter)) {
     case SingleInstance::Claim::Claimed:
         return WithoutRunningAgent(remote);
     case SingleInstance::Claim::HeldByAnother:
@@ -37,7 +39,6 @@ std::optional<int> HandOverToRunningAgent(SingleInstance& instance, const QStrin
     case SingleInstance::Claim::Failed:
         break;
     }
-    std::fprintf(stderr, "murivista: %s\n", qPrintable(instance.ErrorText()));
     return 1;
 }
 
@@ -86,10 +87,6 @@ int RunAgent(const QString& homePath, SingleInstance& instance, CommandLine::Rem
 int RunProgram(const CommandLine& command) {
     const QString homePath = ChooseHomeDirectory(
         HomeChoiceInputsFromEnvironment(command.home, QApplication::applicationDirPath()));
-    if (!EnsureDirectoryExists(homePath)) {
-        std::fprintf(stderr, "murivista: cannot create the directory %s\n", qPrintable(homePath));
-        return 1;
-    }
     SingleInstance instance(homePath);
     if (const std::optional<int> handedOver =
             HandOverToRunningAgent(instance, homePath, command.remote)) {

@@ -1,4 +1,5 @@
 #include "app/CommandLine.h"
+#include "app/DisplayCheck.h"
 #include "app/Startup.h"
 
 #include <QApplication>
@@ -25,6 +26,11 @@ int main(int argc, char* argv[]) {
         return 2;
     case CommandLine::Action::Run:
         break;
+    }
+    // Qt would abort with its plugin list instead.
+    if (const std::optional<QString> missing = MissingDisplayHere()) {
+        std::fprintf(stderr, "murivista: %s\n", qPrintable(*missing));
+        return 1;
     }
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Murivista"));

@@ -2,6 +2,7 @@
 
 #include <QCryptographicHash>
 #include <QDir>
+#include <QFile>
 #include <QLocalSocket>
 
 namespace murivista {
@@ -33,6 +34,16 @@ QByteArray LineOf(AgentRequest request) {
         }
     }
     return {};
+}
+
+// Why no file can be made in `directory`, in the system's words.
+QString WhyNoFileCanBeMade(const QString& directory) {
+    QFile probe(QDir(directory).filePath(kLockFileName + QStringLiteral(".probe")));
+    if (probe.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
+        probe.remove();
+        return QStringLiteral("unknown error");
+    }
+    return probe.errorString();
 }
 
 } // namespace
@@ -69,7 +80,8 @@ SingleInstance::Claim SingleInstance::ClaimHome() {
     if (lock_.error() == QLockFile::LockFailedError) {
         return Claim::HeldByAnother;
     }
-    error_ = QStringLiteral("cannot create the lock file in %1").arg(homePath_);
+    error_ = QStringLiteral("the lock file %1 could not be created there (%2)")
+                 .arg(kLockFileName, WhyNoFileCanBeMade(homePath_));
     return Claim::Failed;
 }
 

@@ -57,9 +57,12 @@ std::optional<QString> ScriptedPrompter::InputBox(const InputRequest& request) {
         ADD_FAILURE() << "unexpected input box: " << request.prompt.toStdString();
         return std::nullopt;
     }
-    std::optional<QString> text = step->text;
+    // Copied as a plain string: gcc 12 takes a copied optional<QString> for
+    // uninitialized.
+    const bool given = step->text.has_value();
+    const QString text = step->text.value_or(QString());
     script_.pop_front();
-    return text;
+    return given ? std::optional<QString>(text) : std::nullopt;
 }
 
 std::optional<FileDialogAnswer> ScriptedPrompter::AnswerFile(bool save,

@@ -146,8 +146,10 @@ void ExamineWithQt(Examination& result, const QString& path, const QByteArray& h
 // gigabytes; such files are refused before any decoder sees them.
 void RefuseOversizedGif(const QString& path) {
     QFile file(path);
+    // read() reserves all it is allowed before reading, so it is allowed
+    // no more than the file holds.
     if (!file.open(QIODevice::ReadOnly) ||
-        GifCanvasPixels(file.read(kMaxGifBytes)) > kMaxDecodedPixels) {
+        GifCanvasPixels(file.read(qMin(file.size(), kMaxGifBytes))) > kMaxDecodedPixels) {
         Unreadable(path, QStringLiteral("its frames are too large"));
     }
 }

@@ -3,10 +3,10 @@
 extern "C" {
 #include <libavcodec/avcodec.h>
 #include <libavformat/avformat.h>
-#include <libavutil/imgutils.h>
 #include <libswscale/swscale.h>
 }
 
+#include <cstring>
 #include <memory>
 
 namespace murivista {
@@ -74,22 +74,41 @@ CodecPtr OpenDecoder(const AVStream* stream) {
     return context;
 }
 
+// libswscale writes whole SIMD blocks, past the end of a row and of the
+// last row, so it converts into a frame buffer of FFmpeg's own making, with
+// the alignment and slack that needs; the rows are then copied out.
 QImage ToRgb(const AVFrame* frame) {
     if (frame->width <= 0 || frame->height <= 0) {
         return {};
     }
+    FramePtr converted(av_frame_alloc());
+    if (!converted) {
+        return {};
+    }
+    converted->width = frame->width;
+    converted->height = frame->height;
+    converted->format = AV_PIX_FMT_RGB24;
     QImage rgb(frame->width, frame->height, QImage::Format_RGB888);
+    if (rgb.isNull() || av_frame_get_buffer(converted.get(), 0) < 0) {
+        return {};
+    }
     SwsContext* scale = sws_getContext(
         frame->width, frame->height, static_cast<AVPixelFormat>(frame->format), frame->width,
         frame->height, AV_PIX_FMT_RGB24, SWS_BILINEAR, nullptr, nullptr, nullptr);
-    if (scale == nullptr || rgb.isNull()) {
-        sws_freeContext(scale);
+    if (scale == nullptr) {
         return {};
     }
-    uint8_t* planes[4] = {rgb.bits(), nullptr, nullptr, nullptr};
-    int strides[4] = {int(rgb.bytesPerLine()), 0, 0, 0};
-    sws_scale(scale, frame->data, frame->linesize, 0, frame->height, planes, strides);
+    const int rows = sws_scale(scale, frame->data, frame->linesize, 0, frame->height,
+                               converted->data, converted->linesize);
     sws_freeContext(scale);
+    if (rows != frame->height) {
+        return {};
+    }
+    const size_t rowBytes = size_t(frame->width) * 3;
+    for (int y = 0; y < frame->height; ++y) {
+        memcpy(rgb.scanLine(y), converted->data[0] + qsizetype(y) * converted->linesize[0],
+               rowBytes);
+    }
     return rgb;
 }
 

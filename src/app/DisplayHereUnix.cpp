@@ -1,0 +1,9 @@
+#include "app/DisplayCheck.h"
+
+namespace murivista {
+
+std::optional<QString> MissingDisplayHere() {
+    return MissingDisplay(DisplayEnvironmentFromProcess());
+}
+
+} // namespace murivista

@@ -1,0 +1,37 @@
+#include "app/HomeAccess.h"
+
+#include "platform/HomeDirectory.h"
+
+#include <cstdio>
+
+namespace murivista {
+
+namespace {
+
+SingleInstance::Claim Explain(const QString& homePath, const QString& failure, Prompter& prompter) {
+    std::fprintf(stderr, "murivista: cannot use the directory %s: %s\n", qPrintable(homePath),
+                 qPrintable(failure));
+    ShowMessage(prompter,
+                QStringLiteral("Murivista cannot keep its files in the directory \"%1\": %2.\n\n"
+                               "Start it with --home DIR, or set MURIVISTA_HOME, to use a "
+                               "directory you may write to.")
+                    .arg(homePath, failure),
+                QStringLiteral("Murivista"), MessageIcon::Critical);
+    return SingleInstance::Claim::Failed;
+}
+
+} // namespace
+
+SingleInstance::Claim ClaimHomeOrExplain(const QString& homePath, SingleInstance& instance,
+                                         Prompter& prompter) {
+    if (!EnsureDirectoryExists(homePath)) {
+        return Explain(homePath, QStringLiteral("the directory could not be created"), prompter);
+    }
+    const SingleInstance::Claim claim = instance.ClaimHome();
+    if (claim == SingleInstance::Claim::Failed) {
+        return Explain(homePath, instance.ErrorText(), prompter);
+    }
+    return claim;
+}
+
+} // namespace murivista
