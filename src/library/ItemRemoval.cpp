@@ -1,7 +1,6 @@
 #include "library/ItemRemoval.h"
 
 #include "engine/Program.h"
-#include "library/LibraryFile.h"
 #include "library/ThumbnailPaths.h"
 #include "platform/DirectoryListing.h"
 #include "platform/FileSystem.h"
@@ -51,12 +50,8 @@ bool DeletePicture(Program& program, const TreeItem& item) {
 } // namespace
 
 bool DeleteItem(Program& program, const TreeItem& item) {
-    const bool deleted = item.kind == TreeItem::Kind::Folder ? DeleteFolder(program, item.key)
-                                                             : DeletePicture(program, item);
-    if (deleted) {
-        SaveLibrary(program);
-    }
-    return deleted;
+    return item.kind == TreeItem::Kind::Folder ? DeleteFolder(program, item.key)
+                                               : DeletePicture(program, item);
 }
 
 void DeleteThumbnailFiles(const HomeDirectory& home) {

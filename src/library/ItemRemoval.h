@@ -19,10 +19,10 @@ struct TreeItem {
     bool operator==(const TreeItem&) const = default;
 };
 
-// Marks the folder or picture the item names as deleted, deletes its
-// thumbnail files (a folder's: those of all its pictures) and writes the
-// library. The image files are never touched. False, with nothing changed
-// or written, when the item names no live entry.
+// Marks the folder or picture the item names as deleted and deletes its
+// thumbnail files (a folder's: those of all its pictures); the image files
+// are never touched. True when it did, and the caller writes the library
+// then; false, with nothing changed, when the item names no live entry.
 bool DeleteItem(Program& program, const TreeItem& item);
 
 // Deletes the regular files directly in the thumbnail directory: nothing

@@ -1,5 +1,7 @@
 #include "library/LibraryText.h"
 
+#include "platform/Prompter.h"
+
 #include <QFile>
 #include <QStringDecoder>
 #include <QStringEncoder>
@@ -35,6 +37,14 @@ QString PrintableText(const QString& text) {
     QString shown = text;
     std::replace_if(shown.begin(), shown.end(), IsControl, QLatin1Char('?'));
     return shown;
+}
+
+void ReportUnkeepableName(Prompter& prompter, const QString& refusal) {
+    ShowMessage(prompter,
+                refusal + QStringLiteral(": its name holds a line break, a tab, another control "
+                                         "character or bytes the system's character set cannot "
+                                         "read, and the library file cannot keep such a name."),
+                QStringLiteral("Error"), MessageIcon::Critical);
 }
 
 bool HasForbiddenNameCharacter(const QString& name) {

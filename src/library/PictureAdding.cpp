@@ -1,7 +1,6 @@
 #include "library/PictureAdding.h"
 
 #include "engine/Program.h"
-#include "library/LibraryFile.h"
 #include "library/LibraryText.h"
 #include "library/ThumbnailDrafts.h"
 #include "library/ThumbnailLimit.h"
@@ -19,16 +18,9 @@ namespace {
 
 const QString kErrorCaption = QStringLiteral("Error");
 
-void RefusePicture(Program& program, const QString& path, const QString& reason) {
-    ShowMessage(program.prompter(),
-                QStringLiteral("The picture %1 has not been added to the database: %2")
-                    .arg(PrintableText(path), reason),
-                kErrorCaption, MessageIcon::Critical);
-}
-
-QString UnkeepableReason() {
-    return QStringLiteral("its name or the name of a directory above it holds a line break, a tab "
-                          "or another character that the library file cannot keep.");
+QString PictureRefusal(const QString& path) {
+    return QStringLiteral("The picture %1 has not been added to the database")
+        .arg(PrintableText(path));
 }
 
 } // namespace
@@ -85,13 +77,15 @@ bool AddPicture(Program& program, const QString& path, const QString& folderName
         return false;
     }
     if (!keepable) {
-        RefusePicture(program, path, UnkeepableReason());
+        ReportUnkeepableName(program.prompter(), PictureRefusal(path));
         return false;
     }
     if (library.FindFolder(TrimSpaces(name)) != 0) {
-        RefusePicture(program, path,
-                      QStringLiteral("a folder has the same name, and the tree could not tell the "
-                                     "two apart."));
+        ShowMessage(program.prompter(),
+                    PictureRefusal(path) +
+                        QStringLiteral(": a folder has the same name, and the tree could not "
+                                       "tell the two apart."),
+                    kErrorCaption, MessageIcon::Critical);
         return false;
     }
     if (!draft.thumbnail) {
@@ -119,12 +113,9 @@ bool AddPicture(Program& program, const QString& path, const QString& folderName
 bool NewFolderNameAllowed(Program& program, const QString& name) {
     Prompter& prompter = program.prompter();
     if (!FitsLibraryFile(name)) {
-        ShowMessage(prompter,
-                    QStringLiteral("The folder %1 has not been added to the database: its name "
-                                   "holds a line break, a tab or another character that the "
-                                   "library file cannot keep.")
-                        .arg(PrintableText(name)),
-                    kErrorCaption, MessageIcon::Critical);
+        ReportUnkeepableName(prompter,
+                             QStringLiteral("The folder %1 has not been added to the database")
+                                 .arg(PrintableText(name)));
         return false;
     }
     if (program.library().FindFolder(name) != 0) {
@@ -152,7 +143,6 @@ bool AddFolder(Program& program, const QString& name) {
         return false;
     }
     program.library().AppendFolder(own);
-    SaveLibrary(program);
     return true;
 }
 

@@ -30,9 +30,9 @@ bool AddPicture(Program& program, const QString& path, const QString& folderName
                 ThumbnailDrafts& drafts, ThumbnailImageList& imageList);
 
 // Appends a new, empty folder named after the part of `name` after its last
-// separator, and writes the library; refused, with a message, when a live
-// folder has that name, a live picture has it, or the library file cannot
-// keep it. True when the folder was made.
+// separator; refused, with a message, when a live folder has that name, a
+// live picture has it, or the library file cannot keep it. True when the
+// folder was made; the caller writes the library then.
 bool AddFolder(Program& program, const QString& name);
 
 // The checks of a new folder's name that AddFolder makes, with their

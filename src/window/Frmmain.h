@@ -5,6 +5,7 @@
 #include "window/TreeImageList.h"
 #include "window/core/Command.h"
 #include "window/core/CommandDispatcher.h"
+#include "window/core/DropHandling.h"
 #include "window/core/LongOperation.h"
 
 #include <QMainWindow>
@@ -21,6 +22,7 @@ namespace murivista {
 
 class DetailsPane;
 class Program;
+class RightClick;
 class TaskBar;
 struct Picture;
 
@@ -59,6 +61,16 @@ public:
     void ReThumb_Click();
     bool PictureMissing() const { return PictureMissing_; }
 
+    // The tree's own events, adding, removing and renaming.
+    void Tree_OLEDragDrop(const std::vector<DroppedPath>& paths);
+    void Tree_KeyUp(int key);
+    void Tree_MouseUp(const QPoint& viewportPosition, const QPoint& screenPosition);
+    void Tree_MenuKey();
+    void DeletePressed();
+    void mnuCreateFolder_Click();
+    void mnuRemoveFolders_Click();
+    RightClick& rightClick() { return *RightClick_; }
+
     // What the options dialog changes here.
     void SetLargePictureVisible(bool visible) override;
     void RedisplaySelectedNode() override;
@@ -85,7 +97,6 @@ private:
     void RunMenuItem(QAction* item, Command command);
     void ApplyCommandStates();
     void Form_Unload();
-    bool NamesFolder(const QString& key) const;
     void SetStatus(const QString& text);
     void ClearPane();
 
@@ -108,6 +119,20 @@ private:
     void SetProgress(int percent) override;
     void SetCancelShown(bool shown) override;
     void DoEvents() override;
+
+    // The context menu and its commands
+    void PopUpContextMenu(const TreeNode& node, const QPoint& screenPosition);
+    void ConnectContextCommands();
+    void DeleteNode(const std::optional<TreeNode>& node);
+    void mnuRename_Click();
+    void mnuSwitchTo_Click();
+    void SwitchTo(const TreeNode& node);
+    std::optional<TreeNode> ContextNode() const;
+
+    // Adding
+    class DropSite;
+    void ConnectTreeEvents();
+    void WriteLibrary() { SaveLibraryUnlessPartial(); }
 
     // Commands
     void mnuOptions_Click();
@@ -140,6 +165,9 @@ private:
     QLabel* panel1_ = nullptr;
     QProgressBar* ProgressBar1 = nullptr;
     QPushButton* Cancel = nullptr;
+    RightClick* RightClick_ = nullptr;
+    // The node the context menu was opened for.
+    std::optional<TreeNode> contextNode_;
 };
 
 } // namespace murivista

@@ -5,15 +5,19 @@
 
 namespace murivista {
 
-// Every command the window carries out. Create New Folder, Remove All
-// Folders, the clipboard commands, Find Image, Generic Change, Pick Frame
-// and Image Properties have no handler yet, so their items stay disabled.
+// Every command the window carries out. The clipboard commands, Find Image,
+// Generic Change, Pick Frame and Image Properties have no handler yet, so
+// their items stay disabled.
 void Frmmain::ConnectCommands() {
+    commands_.Connect(Command::CreateFolder, [this] { mnuCreateFolder_Click(); });
+    commands_.Connect(Command::RemoveFolders, [this] { mnuRemoveFolders_Click(); });
     commands_.Connect(Command::Options, [this] { mnuOptions_Click(); });
     commands_.Connect(Command::Exit, [this] { mnuExit_Click(); });
     commands_.Connect(Command::RedrawThumbnails, [this] { ReThumb_Click(); });
     commands_.Connect(Command::Help, [this] { mnuHlpDesk_Click(); });
     commands_.Connect(Command::About, [this] { mnuAbout_Click(); });
+    ConnectContextCommands();
+    ConnectTreeEvents();
 }
 
 void Frmmain::mnuOptions_Click() {

@@ -55,10 +55,10 @@ void Frmmain::HandleNodeClick(int position) {
     }
     PictureMissing_ = false;
     if (const std::optional<TreeNode> selected = Tree->SelectedNode()) {
-        EnableToolbar(NamesFolder(selected->key));
+        EnableToolbar(selected->isFolder);
     }
     library.SetSelectedKey(node->key.trimmed());
-    const qint16 folder = NamesFolder(node->key) ? 0 : library.FindFolder(node->parentKey);
+    const qint16 folder = node->isFolder ? 0 : library.FindFolder(node->parentKey);
     const qint16 slot = folder == 0 ? 0 : library.FindPicture(node->text, folder);
     // A folder; or a picture node whose entry cannot be found, as a
     // hand-edited library with a name twice can give.
