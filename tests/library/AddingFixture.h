@@ -35,9 +35,9 @@ public:
 
 // A home with its thumbnail directory and first-run settings (thumbnails
 // on, automatic styles, no sounds), and a directory for picture files.
-class AddingFixture : public ::testing::Test {
+class AddingHome {
 public:
-    AddingFixture() {
+    AddingHome() {
         EnsureGuiApplication();
         MakeThumbnailDir(program().Home());
         ReadSettings(program());
@@ -81,6 +81,8 @@ public:
     QTemporaryDir pictures;
     RecordingImageList images;
 };
+
+class AddingFixture : public ::testing::Test, public AddingHome {};
 
 inline Message ErrorMessage(const QString& text) {
     return {text, QStringLiteral("Error"), MessageIcon::Critical, MessageButtons::Ok};
