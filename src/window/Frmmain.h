@@ -7,6 +7,7 @@
 #include "window/core/CommandDispatcher.h"
 #include "window/core/DropHandling.h"
 #include "window/core/LongOperation.h"
+#include "window/core/NewImageName.h"
 
 #include <QMainWindow>
 #include <map>
@@ -21,6 +22,7 @@ class QToolBar;
 namespace murivista {
 
 class DetailsPane;
+struct MultiSelectHost;
 class Program;
 class RightClick;
 class TaskBar;
@@ -71,6 +73,18 @@ public:
     void mnuRemoveFolders_Click();
     RightClick& rightClick() { return *RightClick_; }
 
+    // The clipboard, Find Image and the picture dialogs
+    // (FrmmainClipboard.cpp, FrmmainFind.cpp, FrmmainDialogs.cpp).
+    void mnuCopyImage_Click();
+    void mnuCutImage_Click();
+    void mnuPasteImage_Click();
+    void mnuFindImage_Click();
+    void mnuGenChange_Click();
+    void mnuProperties_Click();
+    void mnuPickFrame_Click();
+    void RedrawThumbnail();
+    MultiSelectHost GenericChangeHost();
+
     // What the options dialog changes here.
     void SetLargePictureVisible(bool visible) override;
     void RedisplaySelectedNode() override;
@@ -103,7 +117,7 @@ private:
     // Reading and building
     void ReadLibrary();
     void SaveUnwrittenEdits();
-    void SaveLibraryUnlessPartial();
+    bool SaveLibraryUnlessPartial();
     void SelectAfterRebuild();
 
     // The node-click handling
@@ -139,6 +153,17 @@ private:
     void mnuExit_Click();
     void mnuHlpDesk_Click();
     void mnuAbout_Click();
+
+    // Clipboard and new pictures
+    bool CopySelectedImage();
+    void ScaleLargeViewBack();
+    void PasteNewImage();
+    std::optional<NewImageName> SaveNewImage();
+    void AbortPaste();
+    int PictureNodeOf(qint16 folder, qint16 slot) const;
+
+    // The picture dialogs
+    bool ReadLibraryKeepingImages();
 
     Program& program_;
     TaskBar& agent_;

@@ -5,12 +5,15 @@
 
 namespace murivista {
 
-// Every command the window carries out. The clipboard commands, Find Image,
-// Generic Change, Pick Frame and Image Properties have no handler yet, so
-// their items stay disabled.
+// Every command the window carries out. The clipboard commands have no
+// handler yet, so their items stay disabled.
 void Frmmain::ConnectCommands() {
     commands_.Connect(Command::CreateFolder, [this] { mnuCreateFolder_Click(); });
     commands_.Connect(Command::RemoveFolders, [this] { mnuRemoveFolders_Click(); });
+    commands_.Connect(Command::FindImage, [this] { mnuFindImage_Click(); });
+    commands_.Connect(Command::GenericChange, [this] { mnuGenChange_Click(); });
+    commands_.Connect(Command::PickFrame, [this] { mnuPickFrame_Click(); });
+    commands_.Connect(Command::ImageProperties, [this] { mnuProperties_Click(); });
     commands_.Connect(Command::Options, [this] { mnuOptions_Click(); });
     commands_.Connect(Command::Exit, [this] { mnuExit_Click(); });
     commands_.Connect(Command::RedrawThumbnails, [this] { ReThumb_Click(); });

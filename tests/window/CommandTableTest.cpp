@@ -160,12 +160,12 @@ TEST_F(CommandTableTest, CommandsWithoutAHandlerStayDisabled) {
     PrepareHome(TwoFolders);
     Frmmain& window = Open();
     window.ClickNode(2);
-    for (const char* name :
-         {"mnuCutImage", "mnuCopyImage", "mnuPasteImage", "mnuFindImage", "mnuGenChange"}) {
+    for (const char* name : {"mnuCutImage", "mnuCopyImage", "mnuPasteImage"}) {
         EXPECT_FALSE(window.MenuItem(QString::fromLatin1(name))->isEnabled()) << name;
     }
-    EXPECT_EQ(EnabledButtons(window), (QStringList{"tbNewFolder", "DeleteFolders", "Options",
-                                                   "RedrawThumbs", "HelpButton"}));
+    EXPECT_EQ(EnabledButtons(window),
+              (QStringList{"tbNewFolder", "DeleteFolders", "FindFiles", "ImageProp", "Options",
+                           "RedrawThumbs", "HelpButton"}));
     // Once a handler is connected the item follows the selection.
     window.commands().Connect(Command::CopyImage, [] {});
     window.EnableToolbar(false);
