@@ -163,6 +163,9 @@ namespace {
 constexpr int kPacketsPerAsk = 64;
 // Frames this near the start are decoded from it, without an index.
 constexpr int kFramesCountedFromStart = 64;
+// How many key frames further back a frame is looked for before the frames
+// are counted from the start.
+constexpr int kEarlierKeyFrames = 2;
 
 qint64 PacketTime(const AVPacket* packet) {
     return packet->pts != AV_NOPTS_VALUE ? packet->pts : packet->dts;
@@ -190,6 +193,9 @@ struct VideoFrameReader::State {
     // Without a usable time for every frame, frames are counted from the
     // start.
     bool counted = false;
+    // What the decoder's times are ahead of the packets': some containers
+    // give decoding times, which the decoder shifts by its delay.
+    qint64 shift = 0;
     // The decoder's place: the time of the last frame it gave, while it
     // can go on from there.
     std::optional<qint64> lastTime;
@@ -238,7 +244,36 @@ std::unique_ptr<VideoFrameReader> VideoFrameReader::Open(const QString& path,
                           state->frameTimes.end();
     state->counted = state->counted || repeated || state->keyTimes.empty() ||
                      state->keyTimes.front() > state->frameTimes.front();
-    return std::unique_ptr<VideoFrameReader>(new VideoFrameReader(std::move(state)));
+    auto reader = std::unique_ptr<VideoFrameReader>(new VideoFrameReader(std::move(state)));
+    reader->LearnShift();
+    return reader;
+}
+
+// The first frame shown has the first time of all; where the decoder gives
+// it another, every frame's time is off by as much.
+void VideoFrameReader::LearnShift() {
+    State& state = *state_;
+    if (state.counted) {
+        return;
+    }
+    const qint64 first = state.frameTimes.front();
+    state.counted = !SeekTo(first) || !DecodeUntil(
+                                          first, [] { return true; }, true);
+    if (!state.counted) {
+        state.shift = *state.lastTime - first;
+    }
+    state.lastTime.reset();
+}
+
+bool VideoFrameReader::SeekTo(qint64 keyTime) {
+    State& state = *state_;
+    state.lastTime.reset();
+    if (av_seek_frame(state.video.format.get(), state.video.stream, keyTime, AVSEEK_FLAG_BACKWARD) <
+        0) {
+        return false;
+    }
+    avcodec_flush_buffers(state.decoder.get());
+    return true;
 }
 
 int VideoFrameReader::FrameCount() const {
@@ -254,38 +289,58 @@ QImage VideoFrameReader::Frame(int frame, const KeepGoing& keepGoing) {
         return DecodeCountedFrame(state.path, frame);
     }
     const qint64 time = state.frameTimes[std::size_t(frame - 1)];
+    const qint64 shown = time + state.shift;
     // The last key frame at or before the frame wanted.
-    const qint64 key =
-        *std::prev(std::upper_bound(state.keyTimes.begin(), state.keyTimes.end(), time));
-    const bool goOn = state.lastTime && *state.lastTime < time && *state.lastTime >= key;
-    if (!goOn) {
-        state.lastTime.reset();
-        if (av_seek_frame(state.video.format.get(), state.video.stream, key, AVSEEK_FLAG_BACKWARD) <
-            0) {
-            return DecodeCountedFrame(state.path, frame);
+    auto key = std::prev(std::upper_bound(state.keyTimes.begin(), state.keyTimes.end(), time));
+    const bool goOn =
+        state.lastTime && *state.lastTime < shown && *state.lastTime >= *key + state.shift;
+    for (int tries = 0; tries <= kEarlierKeyFrames; ++tries) {
+        if ((tries > 0 || !goOn) && !SeekTo(*key)) {
+            break;
         }
-        avcodec_flush_buffers(state.decoder.get());
+        if (std::optional<QImage> image = DecodeUntil(shown, keepGoing, false)) {
+            return *image;
+        }
+        if (!keepGoing()) {
+            return {};
+        }
+        // Frames shown just after a key frame may need the frames before it:
+        // start one key frame earlier.
+        if (key == state.keyTimes.begin()) {
+            break;
+        }
+        --key;
     }
-    QImage image = DecodeUntil(time, keepGoing);
-    if (image.isNull() && keepGoing()) {
-        // The times did not lead to it: count instead.
-        state.lastTime.reset();
-        return DecodeCountedFrame(state.path, frame);
-    }
-    return image;
+    state.lastTime.reset();
+    return DecodeCountedFrame(state.path, frame);
 }
 
-// Decodes on until the frame shown at `time` comes out.
-QImage VideoFrameReader::DecodeUntil(qint64 time, const KeepGoing& keepGoing) {
+// A frame the decoder gives no time (the last of some files) is taken to
+// be the one after the frame before it.
+qint64 VideoFrameReader::ShownTime(qint64 decoderTime) const {
+    const State& state = *state_;
+    if (decoderTime != AV_NOPTS_VALUE || !state.lastTime) {
+        return decoderTime;
+    }
+    const auto next = std::upper_bound(state.frameTimes.begin(), state.frameTimes.end(),
+                                       *state.lastTime - state.shift);
+    return next == state.frameTimes.end() ? AV_NOPTS_VALUE : *next + state.shift;
+}
+
+// Decodes on until the frame shown at `time` comes out (or, with `any`,
+// the first frame at all); nothing when none does or `keepGoing` gave up.
+std::optional<QImage> VideoFrameReader::DecodeUntil(qint64 time, const KeepGoing& keepGoing,
+                                                    bool any) {
     State& state = *state_;
     AVCodecContext* decoder = state.decoder.get();
     AVFrame* decoded = state.decoded.get();
     AVPacket* packet = state.packet.get();
+    // Nothing yet: nullopt; passed it: a null picture.
     auto receive = [&]() -> std::optional<QImage> {
         while (avcodec_receive_frame(decoder, decoded) >= 0) {
-            const qint64 shown = decoded->best_effort_timestamp;
+            const qint64 shown = ShownTime(decoded->best_effort_timestamp);
             state.lastTime = shown;
-            if (shown == time) {
+            if (any || shown == time) {
                 QImage image = ToRgb(decoded);
                 av_frame_unref(decoded);
                 return image;
@@ -297,27 +352,30 @@ QImage VideoFrameReader::DecodeUntil(qint64 time, const KeepGoing& keepGoing) {
         }
         return std::nullopt;
     };
+    const auto found = [](const std::optional<QImage>& image) -> std::optional<QImage> {
+        return image && !image->isNull() ? image : std::nullopt;
+    };
     for (int read = 1; av_read_frame(state.video.format.get(), packet) >= 0; ++read) {
         if (packet->stream_index == state.video.stream && packet->size > 0) {
             avcodec_send_packet(decoder, packet);
             av_packet_unref(packet);
             if (std::optional<QImage> image = receive()) {
-                return *image;
+                return found(image);
             }
         } else {
             av_packet_unref(packet);
         }
         if (read % kPacketsPerAsk == 0 && !keepGoing()) {
             state.lastTime.reset();
-            return {};
+            return std::nullopt;
         }
     }
     // The end of the file: the decoder gives what it still holds, and must
     // be started afresh after that.
     avcodec_send_packet(decoder, nullptr);
-    std::optional<QImage> image = receive();
+    const std::optional<QImage> image = receive();
     state.lastTime.reset();
-    return image.value_or(QImage());
+    return found(image);
 }
 
 } // namespace murivista

@@ -48,7 +48,10 @@ public:
 private:
     struct State;
     explicit VideoFrameReader(std::unique_ptr<State> state);
-    QImage DecodeUntil(qint64 time, const KeepGoing& keepGoing);
+    void LearnShift();
+    bool SeekTo(qint64 keyTime);
+    qint64 ShownTime(qint64 decoderTime) const;
+    std::optional<QImage> DecodeUntil(qint64 time, const KeepGoing& keepGoing, bool any);
 
     std::unique_ptr<State> state_;
 };
