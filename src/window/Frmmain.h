@@ -147,6 +147,7 @@ private:
     class DropSite;
     void ConnectTreeEvents();
     void WriteLibrary() { SaveLibraryUnlessPartial(); }
+    bool AddPictureFile(const QString& path, const QString& folderName);
 
     // Commands
     void mnuOptions_Click();

@@ -98,6 +98,13 @@ void Frmmain::Tree_OLEDragDrop(const std::vector<DroppedPath>& paths) {
     AddDroppedPaths(program_, site, drafts, paths);
 }
 
+// One picture file, its thumbnail made on the spot; true when it was added.
+bool Frmmain::AddPictureFile(const QString& path, const QString& folderName) {
+    ImageListFiller images(ImageList1, program_.Home());
+    InlineThumbnailDrafts drafts(ThumbnailDirectory(program_.Home()));
+    return AddPicture(program_, path, folderName, drafts, images);
+}
+
 void Frmmain::mnuCreateFolder_Click() {
     Library& library = program_.library();
     const std::optional<QString> name = NewFolderName(library);

@@ -5,9 +5,11 @@
 
 namespace murivista {
 
-// Every command the window carries out. The clipboard commands have no
-// handler yet, so their items stay disabled.
+// Every command the window carries out.
 void Frmmain::ConnectCommands() {
+    commands_.Connect(Command::CutImage, [this] { mnuCutImage_Click(); });
+    commands_.Connect(Command::CopyImage, [this] { mnuCopyImage_Click(); });
+    commands_.Connect(Command::PasteImage, [this] { mnuPasteImage_Click(); });
     commands_.Connect(Command::CreateFolder, [this] { mnuCreateFolder_Click(); });
     commands_.Connect(Command::RemoveFolders, [this] { mnuRemoveFolders_Click(); });
     commands_.Connect(Command::FindImage, [this] { mnuFindImage_Click(); });

@@ -13,6 +13,8 @@ void Frmmain::ConnectContextCommands() {
     RightClick_ = new RightClick(this);
     RightClick_->Connect(ContextCommand::Delete, [this] { DeleteNode(ContextNode()); });
     RightClick_->Connect(ContextCommand::Rename, [this] { mnuRename_Click(); });
+    RightClick_->Connect(ContextCommand::Properties, [this] { mnuProperties_Click(); });
+    RightClick_->Connect(ContextCommand::PickFrame, [this] { mnuPickFrame_Click(); });
     RightClick_->Connect(ContextCommand::SwitchTo, [this] { mnuSwitchTo_Click(); });
 }
 

@@ -67,8 +67,8 @@ TEST_F(PaneTest, APictureIsShownWithItsSizeColoursThumbnailAndStyle) {
     EXPECT_FALSE(program().flags().Busy);
     EXPECT_EQ(window.StatusText(), QStringLiteral("2 Images In 1 Folders."));
     EXPECT_EQ(EnabledButtons(window),
-              (QStringList{"tbNewFolder", "DeleteFolders", "FindFiles", "ImageProp", "Options",
-                           "RedrawThumbs", "HelpButton"}));
+              (QStringList{"tbNewFolder", "DeleteFolders", "FindFiles", "CutImage", "CopyImage",
+                           "ImageProp", "Options", "RedrawThumbs", "HelpButton"}));
 
     // A folder empties the pane again.
     window.ClickNode(1);

@@ -1,5 +1,9 @@
 #include "engine/ProgramFiles.h"
+#include "imaging/ImagingTestSupport.h"
+#include "window/ModalDialog.h"
+#include "window/Properties.h"
 #include "window/RightClick.h"
+#include "window/ViewAVI.h"
 #include "window/WindowFixture.h"
 
 #include <QContextMenuEvent>
@@ -88,7 +92,7 @@ TEST_F(TreeInteractionTest, ARightClickActsOnTheNodeUnderThePointer) {
     RightClickNode(window, 3); // sea.png
 
     ASSERT_EQ(menus.size(), 1);
-    EXPECT_EQ(menus[0].enabled, (QStringList{"mnuDelete", "mnuSwitchTo"}));
+    EXPECT_EQ(menus[0].enabled, (QStringList{"mnuDelete", "mnuProperties", "mnuSwitchTo"}));
     EXPECT_EQ(library().FolderOfPicture(QStringLiteral("beach.png")), QStringLiteral("Holidays"));
     EXPECT_TRUE(library().FolderOfPicture(QStringLiteral("sea.png")).isEmpty());
     EXPECT_EQ(library().CountPictures(), 2);
@@ -216,14 +220,37 @@ TEST_F(TreeInteractionTest, SwitchToAMissingPictureTellsSoAndEndsNothing) {
     EXPECT_TRUE(window.PictureMissing());
 }
 
-TEST_F(TreeInteractionTest, APictureDialogItemStaysDisabledUntilItsDialogExists) {
-    PrepareHome({{QStringLiteral("Films"), {{QStringLiteral("MOVIE.avi.png"), Qt::red}}}});
+TEST_F(TreeInteractionTest, ThePictureItemsOpenTheirDialogsForTheNode) {
+    PrepareHome(
+        {{QStringLiteral("Films"),
+          {{QStringLiteral("still.png"), Qt::red}, {QStringLiteral("MOVIE.avi"), Qt::red}}}});
+    FixtureDir videos;
+    QFile::remove(PicturePath(QStringLiteral("MOVIE.avi")));
+    ASSERT_TRUE(QFile::copy(videos.MakeAvi(QStringLiteral("clip.avi"), 6),
+                            PicturePath(QStringLiteral("MOVIE.avi"))));
     Frmmain& window = OpenExpanded();
+    window.tree().SelectNode(2);
+    window.ClickNode(2);
+
     AnswerMenus(window, QStringLiteral("mnuPickFrame"));
-    RightClickNode(window, 2);
+    EXPECT_TRUE(WhileModal<ViewAVI>([&] { RightClickNode(window, 3); },
+                                    [](ViewAVI& dialog) {
+                                        EXPECT_EQ(dialog.FrameCount(), 6);
+                                        dialog.Command2_Click();
+                                    }));
     ASSERT_EQ(menus.size(), 1);
-    EXPECT_EQ(menus[0].enabled, (QStringList{"mnuDelete", "mnuSwitchTo"}));
-    EXPECT_TRUE(t.desktop.calls.isEmpty()) << "a disabled item runs nothing";
+    EXPECT_EQ(menus[0].enabled,
+              (QStringList{"mnuDelete", "mnuProperties", "mnuPickFrame", "mnuSwitchTo"}));
+
+    AnswerMenus(window, QStringLiteral("mnuProperties"));
+    EXPECT_TRUE(WhileModal<Properties>([&] { RightClickNode(window, 2); },
+                                       [](Properties& dialog) {
+                                           EXPECT_EQ(dialog.PictureName(),
+                                                     QStringLiteral("still.png"));
+                                           dialog.Command1_Click();
+                                       }));
+    EXPECT_EQ(menus.last().enabled, (QStringList{"mnuDelete", "mnuProperties", "mnuSwitchTo"}));
+    EXPECT_TRUE(t.desktop.calls.isEmpty());
 }
 
 TEST_F(TreeInteractionTest, FilesDroppedOnTheTreeAreAddedAsACopy) {
