@@ -141,8 +141,9 @@ void Frmmain::PasteNewImage() {
     }
     if (!AddPictureFile(saved->Path(), folder)) {
         ShowMessage(program_.prompter(),
-                    QStringLiteral("The new image was saved as \"%1\", but Murivista could not "
-                                   "read it back, so it has not been added to the library.")
+                    QStringLiteral("The new image was saved as \"%1\", but it has not been "
+                                   "added to the library: Murivista could not read the file back "
+                                   "or make its thumbnail.")
                         .arg(saved->Path()),
                     QStringLiteral("Error Adding Image"), MessageIcon::Critical);
         AbortPaste();
