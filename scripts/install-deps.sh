@@ -21,7 +21,7 @@ PACKAGES=(
   adwaita-icon-theme
   # tests
   libgtest-dev libgmock-dev libbenchmark-dev
-  xvfb x11-utils x11-apps x11-xserver-utils xdotool openbox trayer pulseaudio pulseaudio-utils
+  xvfb x11-utils x11-apps x11-xserver-utils xdotool xclip openbox trayer pulseaudio pulseaudio-utils
   # the desktops the wallpaper tests run: sway, GNOME/Cinnamon/MATE schemas on
   # dconf, Xfce, LXQt
   sway swaybg grim dconf-service gsettings-desktop-schemas cinnamon-desktop-data

@@ -66,6 +66,14 @@ qint16 Library::AppendPicture(qint16 folderSlot, Picture picture) {
     return folder.PictureCount();
 }
 
+bool Library::RemoveLastFolderIfEmpty() {
+    if (FolderCount() == 0 || folders_.last().PictureCount() != 0) {
+        return false;
+    }
+    folders_.removeLast();
+    return true;
+}
+
 void Library::Release() {
     folders_.resize(1);
 }

@@ -69,11 +69,17 @@ public:
     // that slot; 0 (nothing appended) for a folder slot outside the table, a
     // deleted folder or one whose 32767 slots are all in use.
     qint16 AppendPicture(qint16 folderSlot, Picture picture);
+    // Takes the last folder out of the table again when it holds no picture
+    // slot; false (nothing changed) otherwise.
+    bool RemoveLastFolderIfEmpty();
     // Back to slot 0 alone.
     void Release();
 
     const QString& SelectedKey() const { return selectedKey_; }
     void SetSelectedKey(const QString& key) { selectedKey_ = key; }
+    // The sound chosen for all pictures of a drop; kept between drops.
+    const QString& GenericSound() const { return genericSound_; }
+    void SetGenericSound(const QString& sound) { genericSound_ = sound; }
 
     qint16 FindFolder(const QString& name) const;
     qint16 FindPicture(const QString& name, qint16 folderSlot) const;
@@ -85,6 +91,7 @@ public:
 private:
     QVector<Folder> folders_;
     QString selectedKey_;
+    QString genericSound_;
 };
 
 } // namespace murivista

@@ -61,10 +61,22 @@ int ModeOf(const QString& path) {
     return mode;
 }
 
+// Makes a rename into `directory` last. File systems that cannot sync a
+// directory say EINVAL; the file's own bytes are on the disk already.
+SaveResult SyncDirectory(SaveCalls& calls, const QString& directory) {
+    if (calls.SyncDirectory(QFile::encodeName(directory)) != 0 && errno != EINVAL) {
+        return {false, QStringLiteral("the file was replaced, but its directory could not be "
+                                      "written to the disk: %1")
+                           .arg(SystemReason(errno))};
+    }
+    return {};
+}
+
 // One save: the temporary is removed again unless it was renamed into place.
 class Save {
 public:
-    Save(SaveCalls& calls, const QString& target) : calls_(calls), target_(target) {}
+    // The temporary is named after `namingPath`, in its directory.
+    Save(SaveCalls& calls, const QString& namingPath) : calls_(calls), namingPath_(namingPath) {}
     ~Save() {
         if (fd_ >= 0) {
             calls_.Close(fd_);
@@ -76,7 +88,8 @@ public:
     Save(const Save&) = delete;
     Save& operator=(const Save&) = delete;
 
-    SaveResult Run(const QByteArray& contents) {
+    // The whole contents in the temporary, on the disk, the file closed.
+    SaveResult Write(const QByteArray& contents) {
         if (!CreateTemporary()) {
             return Failed(errno);
         }
@@ -100,20 +113,27 @@ public:
         if (calls_.Close(fd) != 0) {
             return Failed(errno);
         }
-        if (calls_.Rename(temporary_, QFile::encodeName(target_)) != 0) {
+        return {};
+    }
+
+    // The written temporary renamed over `target`.
+    SaveResult Place(const QString& target, bool syncDirectory) {
+        if (calls_.Rename(temporary_, QFile::encodeName(target)) != 0) {
             return Failed(errno);
         }
         temporary_.clear();
-        return SyncDirectory();
+        return syncDirectory ? SyncDirectory(calls_, QFileInfo(target).absolutePath())
+                             : SaveResult{};
     }
 
 private:
     static SaveResult Failed(int error) { return {false, SystemReason(error)}; }
 
     bool CreateTemporary() {
-        const int mode = ModeOf(target_);
+        const int mode = ModeOf(namingPath_);
         for (int attempt = 0; attempt < kCreateAttempts; ++attempt) {
-            const QByteArray name = QFile::encodeName(target_ + kTemporaryMark + RandomLetters());
+            const QByteArray name =
+                QFile::encodeName(namingPath_ + kTemporaryMark + RandomLetters());
             fd_ = calls_.Create(name, mode);
             if (fd_ >= 0) {
                 temporary_ = name;
@@ -146,20 +166,8 @@ private:
         return true;
     }
 
-    // Makes the rename itself last. File systems that cannot sync a
-    // directory say EINVAL; the file's own bytes are on the disk already.
-    SaveResult SyncDirectory() {
-        const QString directory = QFileInfo(target_).absolutePath();
-        if (calls_.SyncDirectory(QFile::encodeName(directory)) != 0 && errno != EINVAL) {
-            return {false, QStringLiteral("the file was replaced, but its directory could not be "
-                                          "written to the disk: %1")
-                               .arg(SystemReason(errno))};
-        }
-        return {};
-    }
-
     SaveCalls& calls_;
-    const QString target_;
+    const QString namingPath_;
     QByteArray temporary_;
     int fd_ = -1;
 };
@@ -174,7 +182,43 @@ SaveResult SaveWholeFile(const QString& path, const QByteArray& contents) {
     if (existing.isFile() && !existing.isWritable()) {
         return {false, SystemReason(EACCES)};
     }
-    return Save(Calls(), target).Run(contents);
+    Save save(Calls(), target);
+    const SaveResult written = save.Write(contents);
+    return written.ok ? save.Place(target, true) : written;
+}
+
+struct PreparedFile::Temporary {
+    explicit Temporary(const QString& namingPath) : save(Calls(), namingPath) {}
+    Save save;
+};
+
+PreparedFile::PreparedFile(std::unique_ptr<Temporary> temporary, SaveResult written)
+    : temporary_(std::move(temporary)), written_(std::move(written)) {}
+
+PreparedFile::PreparedFile(PreparedFile&&) noexcept = default;
+PreparedFile& PreparedFile::operator=(PreparedFile&&) noexcept = default;
+PreparedFile::~PreparedFile() = default;
+
+PreparedFile PreparedFile::Write(const QString& namingPath, const QByteArray& contents) {
+    auto temporary = std::make_unique<Temporary>(namingPath);
+    SaveResult written = temporary->save.Write(contents);
+    return PreparedFile(std::move(temporary), std::move(written));
+}
+
+SaveResult PreparedFile::PutInPlace(const QString& path) {
+    if (!written_.ok) {
+        return written_;
+    }
+    if (!temporary_) {
+        return {false, QStringLiteral("the file was put in place already")};
+    }
+    const SaveResult placed = temporary_->save.Place(path, false);
+    temporary_.reset();
+    return placed;
+}
+
+SaveResult SyncDirectory(const QString& directory) {
+    return SyncDirectory(Calls(), directory);
 }
 
 std::optional<QString> SavedFileOfTemporary(const QString& fileName) {

@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <memory>
 #include <optional>
 
 namespace murivista {
@@ -16,6 +17,33 @@ struct SaveResult {
 // leaves the old file as it was and removes the temporary. A symbolic link
 // is followed: the file it names is replaced.
 SaveResult SaveWholeFile(const QString& path, const QByteArray& contents);
+
+// A whole file written to a temporary and synced, to be put in place later,
+// on another thread if need be. The temporary is removed unless it was.
+class PreparedFile {
+public:
+    // Writes `contents` to a new temporary beside `namingPath`, named after it.
+    static PreparedFile Write(const QString& namingPath, const QByteArray& contents);
+    PreparedFile(PreparedFile&&) noexcept;
+    PreparedFile& operator=(PreparedFile&&) noexcept;
+    ~PreparedFile();
+
+    // How the writing went; a failed one cannot be put in place.
+    const SaveResult& Written() const { return written_; }
+    // Renames the temporary over `path` (on its file system), without
+    // syncing the directory: SyncDirectory does that once after a batch.
+    SaveResult PutInPlace(const QString& path);
+
+private:
+    struct Temporary;
+    PreparedFile(std::unique_ptr<Temporary> temporary, SaveResult written);
+
+    std::unique_ptr<Temporary> temporary_;
+    SaveResult written_;
+};
+
+// Makes the renames into `directory` last.
+SaveResult SyncDirectory(const QString& directory);
 
 // The file a save temporary stands for: "Folders.wal" for
 // "Folders.wal.murivista-k3J9aQ"; empty for any other name.

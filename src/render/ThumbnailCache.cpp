@@ -57,19 +57,23 @@ void MakeThumbnail(Program& program, ImagingControl& picture2, qint16 folder, qi
                    ThumbnailFilePath(program.Home(), entry.ThumbFile));
 }
 
-void WriteThumbnail(ImagingControl& picture2, const QString& path, const QString& thumbnailPath) {
-    const FileInfo& info = picture2.GetFileInfo(path, 1);
+void LoadThumbnailPicture(ImagingControl& control, const QString& path, const FileInfo& info) {
     if (info.Format == format::Gif) {
         const QImage loaded = LoadPicture(path);
         if (loaded.isNull()) {
             throw ImagingError(kErrorFileUnreadable,
                                QStringLiteral("Cannot read the picture %1").arg(path));
         }
-        picture2.SetPicture(loaded);
+        control.SetPicture(loaded);
     } else {
-        picture2.Load(path, info.BitsPerPixel, info.Page, 1);
+        control.Load(path, info.BitsPerPixel, info.Page, 1);
     }
-    picture2.Size(kThumbnailSide, kThumbnailSide, kSizePlain);
+    control.Size(kThumbnailSide, kThumbnailSide, kSizePlain);
+}
+
+void WriteThumbnail(ImagingControl& picture2, const QString& path, const QString& thumbnailPath) {
+    const FileInfo info = picture2.GetFileInfo(path, 1);
+    LoadThumbnailPicture(picture2, path, info);
     picture2.Save(thumbnailPath, format::Bmp, 24, -1, false);
 }
 

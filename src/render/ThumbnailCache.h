@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/imaging/FileInfo.h"
+
 #include <QImage>
 #include <QString>
 #include <QtGlobal>
@@ -34,6 +36,10 @@ QImage FixedPictureImage(const HomeDirectory& home, FixedPicture which);
 // stays in `picture2`. Throws ImagingError when the picture cannot be read
 // or the file cannot be written.
 void MakeThumbnail(Program& program, ImagingControl& picture2, qint16 folder, qint16 picture);
+
+// Loads the page `info` reports of `path` into `control` and squeezes it to
+// 32 x 32, as MakeThumbnail does before it saves.
+void LoadThumbnailPicture(ImagingControl& control, const QString& path, const FileInfo& info);
 
 // The steps of MakeThumbnail for one picture file and one thumbnail file.
 void WriteThumbnail(ImagingControl& picture2, const QString& picturePath,

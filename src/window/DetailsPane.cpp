@@ -6,6 +6,7 @@
 #include "platform/Prompter.h"
 #include "platform/SoundPlayer.h"
 #include "platform/widgets/ImagingView.h"
+#include "window/SoundChoice.h"
 #include "window/core/DetailsText.h"
 
 #include <QComboBox>
@@ -221,18 +222,8 @@ void DetailsPane::Combo1_Click(int index) {
 }
 
 void DetailsPane::Command1_Click() {
-    const std::optional<QString> chosen =
-        program_.prompter().OpenFileName({QString(), QStringLiteral("Wave Files (*.WAV)|*.wav|"),
-                                          program_.settings().DefaultSoundDir, QString()});
-    if (!chosen || chosen->isEmpty()) {
-        return;
-    }
-    if (!FitsLibraryLine(*chosen)) {
-        ShowMessage(program_.prompter(),
-                    QStringLiteral("The name of this sound file holds characters that the "
-                                   "library file cannot keep. Please rename the file or choose "
-                                   "another one."),
-                    QStringLiteral("Sound File"), MessageIcon::Critical);
+    const std::optional<QString> chosen = ChooseSoundFile(program_);
+    if (!chosen) {
         return;
     }
     Text1->setText(*chosen);

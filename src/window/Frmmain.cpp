@@ -225,10 +225,6 @@ void Frmmain::ReloadLibrary() {
     SelectAfterRebuild();
 }
 
-bool Frmmain::NamesFolder(const QString& key) const {
-    return program_.library().FindFolder(key) != 0;
-}
-
 void Frmmain::SetStatus(const QString& text) {
     panel1_->setText(text);
 }
@@ -247,7 +243,7 @@ void Frmmain::ShowCounts() {
 
 bool Frmmain::SelectionNamesFolder() const {
     const std::optional<TreeNode> selected = Tree->SelectedNode();
-    return !selected || NamesFolder(selected->key);
+    return !selected || selected->isFolder;
 }
 
 void Frmmain::SetProgress(int percent) {

@@ -5,7 +5,9 @@
 #include "window/TreeImageList.h"
 #include "window/core/Command.h"
 #include "window/core/CommandDispatcher.h"
+#include "window/core/DropHandling.h"
 #include "window/core/LongOperation.h"
+#include "window/core/NewImageName.h"
 
 #include <QMainWindow>
 #include <map>
@@ -20,7 +22,9 @@ class QToolBar;
 namespace murivista {
 
 class DetailsPane;
+struct MultiSelectHost;
 class Program;
+class RightClick;
 class TaskBar;
 struct Picture;
 
@@ -59,6 +63,28 @@ public:
     void ReThumb_Click();
     bool PictureMissing() const { return PictureMissing_; }
 
+    // The tree's own events, adding, removing and renaming.
+    void Tree_OLEDragDrop(const std::vector<DroppedPath>& paths);
+    void Tree_KeyUp(int key);
+    void Tree_MouseUp(const QPoint& viewportPosition, const QPoint& screenPosition);
+    void Tree_MenuKey();
+    void DeletePressed();
+    void mnuCreateFolder_Click();
+    void mnuRemoveFolders_Click();
+    RightClick& rightClick() { return *RightClick_; }
+
+    // The clipboard, Find Image and the picture dialogs
+    // (FrmmainClipboard.cpp, FrmmainFind.cpp, FrmmainDialogs.cpp).
+    void mnuCopyImage_Click();
+    void mnuCutImage_Click();
+    void mnuPasteImage_Click();
+    void mnuFindImage_Click();
+    void mnuGenChange_Click();
+    void mnuProperties_Click();
+    void mnuPickFrame_Click();
+    void RedrawThumbnail();
+    MultiSelectHost GenericChangeHost();
+
     // What the options dialog changes here.
     void SetLargePictureVisible(bool visible) override;
     void RedisplaySelectedNode() override;
@@ -85,14 +111,13 @@ private:
     void RunMenuItem(QAction* item, Command command);
     void ApplyCommandStates();
     void Form_Unload();
-    bool NamesFolder(const QString& key) const;
     void SetStatus(const QString& text);
     void ClearPane();
 
     // Reading and building
     void ReadLibrary();
     void SaveUnwrittenEdits();
-    void SaveLibraryUnlessPartial();
+    bool SaveLibraryUnlessPartial();
     void SelectAfterRebuild();
 
     // The node-click handling
@@ -109,11 +134,37 @@ private:
     void SetCancelShown(bool shown) override;
     void DoEvents() override;
 
+    // The context menu and its commands
+    void PopUpContextMenu(const TreeNode& node, const QPoint& screenPosition);
+    void ConnectContextCommands();
+    void DeleteNode(const std::optional<TreeNode>& node);
+    void mnuRename_Click();
+    void mnuSwitchTo_Click();
+    void SwitchTo(const TreeNode& node);
+    std::optional<TreeNode> ContextNode() const;
+
+    // Adding
+    class DropSite;
+    void ConnectTreeEvents();
+    void WriteLibrary() { SaveLibraryUnlessPartial(); }
+    bool AddPictureFile(const QString& path, const QString& folderName);
+
     // Commands
     void mnuOptions_Click();
     void mnuExit_Click();
     void mnuHlpDesk_Click();
     void mnuAbout_Click();
+
+    // Clipboard and new pictures
+    bool CopySelectedImage();
+    void ScaleLargeViewBack();
+    void PasteNewImage();
+    std::optional<NewImageName> SaveNewImage();
+    void AbortPaste();
+    int PictureNodeOf(qint16 folder, qint16 slot) const;
+
+    // The picture dialogs
+    bool ReadLibraryKeepingImages();
 
     Program& program_;
     TaskBar& agent_;
@@ -140,6 +191,9 @@ private:
     QLabel* panel1_ = nullptr;
     QProgressBar* ProgressBar1 = nullptr;
     QPushButton* Cancel = nullptr;
+    RightClick* RightClick_ = nullptr;
+    // The node the context menu was opened for.
+    std::optional<TreeNode> contextNode_;
 };
 
 } // namespace murivista

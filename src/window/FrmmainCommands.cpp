@@ -5,15 +5,24 @@
 
 namespace murivista {
 
-// Every command the window carries out. Create New Folder, Remove All
-// Folders, the clipboard commands, Find Image, Generic Change, Pick Frame
-// and Image Properties have no handler yet, so their items stay disabled.
+// Every command the window carries out.
 void Frmmain::ConnectCommands() {
+    commands_.Connect(Command::CutImage, [this] { mnuCutImage_Click(); });
+    commands_.Connect(Command::CopyImage, [this] { mnuCopyImage_Click(); });
+    commands_.Connect(Command::PasteImage, [this] { mnuPasteImage_Click(); });
+    commands_.Connect(Command::CreateFolder, [this] { mnuCreateFolder_Click(); });
+    commands_.Connect(Command::RemoveFolders, [this] { mnuRemoveFolders_Click(); });
+    commands_.Connect(Command::FindImage, [this] { mnuFindImage_Click(); });
+    commands_.Connect(Command::GenericChange, [this] { mnuGenChange_Click(); });
+    commands_.Connect(Command::PickFrame, [this] { mnuPickFrame_Click(); });
+    commands_.Connect(Command::ImageProperties, [this] { mnuProperties_Click(); });
     commands_.Connect(Command::Options, [this] { mnuOptions_Click(); });
     commands_.Connect(Command::Exit, [this] { mnuExit_Click(); });
     commands_.Connect(Command::RedrawThumbnails, [this] { ReThumb_Click(); });
     commands_.Connect(Command::Help, [this] { mnuHlpDesk_Click(); });
     commands_.Connect(Command::About, [this] { mnuAbout_Click(); });
+    ConnectContextCommands();
+    ConnectTreeEvents();
 }
 
 void Frmmain::mnuOptions_Click() {

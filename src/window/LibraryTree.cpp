@@ -75,12 +75,25 @@ std::optional<TreeNode> LibraryTree::NodeAt(int position) const {
     const QTreeWidgetItem* item = nodes_[position - 1];
     const QTreeWidgetItem* parent = item->parent();
     return TreeNode{position, item->data(0, kKeyRole).toString(), item->text(0),
-                    parent ? parent->data(0, kKeyRole).toString() : QString()};
+                    parent ? parent->data(0, kKeyRole).toString() : QString(), parent == nullptr};
 }
 
 std::optional<TreeNode> LibraryTree::SelectedNode() const {
     const QList<QTreeWidgetItem*> selected = selectedItems();
     return selected.isEmpty() ? std::nullopt : NodeAt(PositionOf(selected.first()));
+}
+
+std::optional<TreeNode> LibraryTree::NodeAtPoint(const QPoint& point) const {
+    const QTreeWidgetItem* item = itemAt(point);
+    return item ? NodeAt(PositionOf(item)) : std::nullopt;
+}
+
+QRect LibraryTree::NodeScreenRect(int position) const {
+    if (position < 1 || position > nodes_.size()) {
+        return {};
+    }
+    const QRect shown = visualItemRect(nodes_[position - 1]);
+    return QRect(viewport()->mapToGlobal(shown.topLeft()), shown.size());
 }
 
 void LibraryTree::SelectNode(int position) {

@@ -15,7 +15,8 @@ struct TreeNode {
     int position = 0;
     QString key;
     QString text;
-    QString parentKey; // empty for a folder node
+    QString parentKey;     // empty for a folder node
+    bool isFolder = false; // a top-level node
     bool operator==(const TreeNode&) const = default;
 };
 
@@ -38,6 +39,10 @@ public:
     std::optional<TreeNode> NodeAt(int position) const;
     // The selected node, when there is one.
     std::optional<TreeNode> SelectedNode() const;
+    // The node shown at `point` of the viewport, when there is one.
+    std::optional<TreeNode> NodeAtPoint(const QPoint& point) const;
+    // Where a node is shown, in screen coordinates.
+    QRect NodeScreenRect(int position) const;
     // Selects a node without raising NodeClicked.
     void SelectNode(int position);
     void SetNodeText(int position, const QString& text);

@@ -3,34 +3,13 @@
 #include "platform/FileSystem.h"
 #include "platform/Prompter.h"
 #include "platform/imaging/ImagingControl.h"
-#include "platform/imaging/LoadPicture.h"
 #include "render/ThumbnailCache.h"
 #include "window/DetailsPane.h"
 #include "window/Frmmain.h"
+#include "window/PictureLoading.h"
 #include "window/core/DetailsText.h"
 
 namespace murivista {
-
-namespace {
-
-// Loads a picture file as the pane loads its pictures: the page the file
-// information reports (or `page`), at the depth it reports; GIF files
-// through the system picture loader.
-void LoadInto(ImagingControl& control, const QString& path, std::optional<int> page) {
-    const FileInfo info = control.GetFileInfo(path, 1);
-    if (info.Format == format::Gif) {
-        const QImage picture = LoadPicture(path);
-        if (picture.isNull()) {
-            throw ImagingError(kErrorFileUnreadable,
-                               QStringLiteral("Cannot read the picture %1").arg(path));
-        }
-        control.SetPicture(picture);
-    } else {
-        control.Load(path, info.BitsPerPixel, page.value_or(info.Page), 1);
-    }
-}
-
-} // namespace
 
 void Frmmain::Tree_NodeClick(int position) {
     // The tree is disabled while a long operation runs; a click that was
@@ -55,10 +34,10 @@ void Frmmain::HandleNodeClick(int position) {
     }
     PictureMissing_ = false;
     if (const std::optional<TreeNode> selected = Tree->SelectedNode()) {
-        EnableToolbar(NamesFolder(selected->key));
+        EnableToolbar(selected->isFolder);
     }
     library.SetSelectedKey(node->key.trimmed());
-    const qint16 folder = NamesFolder(node->key) ? 0 : library.FindFolder(node->parentKey);
+    const qint16 folder = node->isFolder ? 0 : library.FindFolder(node->parentKey);
     const qint16 slot = folder == 0 ? 0 : library.FindPicture(node->text, folder);
     // A folder; or a picture node whose entry cannot be found, as a
     // hand-edited library with a name twice can give.
@@ -104,11 +83,11 @@ void Frmmain::ShowThumbnail(const Picture& picture) {
     }
     const QString thumbnail = ThumbnailFilePath(program_.Home(), picture.ThumbFile);
     try {
-        LoadInto(picture2,
-                 IsOrdinaryFile(thumbnail)
-                     ? thumbnail
-                     : FixedPicturePath(program_.Home(), FixedPicture::NoThumbnail),
-                 std::nullopt);
+        LoadPictureInto(picture2,
+                        IsOrdinaryFile(thumbnail)
+                            ? thumbnail
+                            : FixedPicturePath(program_.Home(), FixedPicture::NoThumbnail),
+                        std::nullopt);
     } catch (const ImagingError&) {
         picture2.SetPicture(FixedPictureImage(program_.Home(), FixedPicture::NoThumbnail));
     }
@@ -120,7 +99,7 @@ void Frmmain::LoadLargePicture(const Picture& picture) {
     image1.SetAutoRepaint(false);
     try {
         SetStatus(QStringLiteral("Loading Image ..."));
-        LoadInto(image1, path, picture.Frame);
+        LoadPictureInto(image1, path, picture.Frame);
         SetStatus(QStringLiteral("Scaling Image ..."));
         FitToDisplay();
         image1.SetAutoRepaint(true);

@@ -1,26 +1,14 @@
 #include "engine/Program.h"
-#include "library/ThumbnailPaths.h"
+#include "library/ItemRemoval.h"
 #include "platform/imaging/ImagingError.h"
 #include "render/ThumbnailCache.h"
 #include "window/DetailsPane.h"
 #include "window/Frmmain.h"
 #include "window/core/TreeLayout.h"
 
-#include <QDir>
 #include <algorithm>
 
 namespace murivista {
-
-namespace {
-
-void DeleteThumbnailFiles(const HomeDirectory& home) {
-    QDir directory(ThumbnailDirectory(home));
-    for (const QString& name : directory.entryList(QDir::Files | QDir::Hidden | QDir::System)) {
-        directory.remove(name);
-    }
-}
-
-} // namespace
 
 void Frmmain::ReThumb_Click() {
     const HomeDirectory& home = program_.Home();

@@ -88,12 +88,14 @@ void Frmmain::SaveUnwrittenEdits() {
     Picture1->ForgetUnsavedEdits();
 }
 
-void Frmmain::SaveLibraryUnlessPartial() {
+bool Frmmain::SaveLibraryUnlessPartial() {
     // Writing back what a damaged file let us read would shrink the user's
     // library behind their back.
     if (libraryReadWhole_ && SaveLibrary(program_)) {
         Picture1->ForgetUnsavedEdits();
+        return true;
     }
+    return false;
 }
 
 void Frmmain::SelectAfterRebuild() {

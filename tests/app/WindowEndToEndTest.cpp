@@ -56,31 +56,6 @@ QStringList SettingsLines(const TestProgram& home) {
     return QString::fromLocal8Bit(home.ReadHomeFile(files::Settings)).split(QStringLiteral("\r\n"));
 }
 
-bool Near(const QColor& a, const QColor& b, int tolerance) {
-    return std::abs(a.red() - b.red()) <= tolerance &&
-           std::abs(a.green() - b.green()) <= tolerance &&
-           std::abs(a.blue() - b.blue()) <= tolerance;
-}
-
-// Where `needle` appears unscaled in `area` of `screen`, nearly pixel for pixel.
-bool Shows(const QImage& screen, const QRect& area, const QImage& needle) {
-    const QRect inside = area.intersected(screen.rect());
-    for (int y = inside.top(); y + needle.height() <= inside.bottom(); ++y) {
-        for (int x = inside.left(); x + needle.width() <= inside.right(); ++x) {
-            int close = 0;
-            for (int j = 0; j < needle.height(); j += 2) {
-                for (int i = 0; i < needle.width(); i += 2) {
-                    close += Near(screen.pixelColor(x + i, y + j), needle.pixelColor(i, j), 6);
-                }
-            }
-            if (close * 4 >= needle.width() * needle.height() * 9 / 10) {
-                return true;
-            }
-        }
-    }
-    return false;
-}
-
 // The mean colour of the tallest block of pixels that changed between two
 // screenshots within `area`: the picture the large view started showing.
 std::optional<QColor> MeanOfLargestChange(const QImage& before, const QImage& after,

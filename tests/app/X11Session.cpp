@@ -58,6 +58,30 @@ bool WaitUntil(const std::function<bool()>& condition, int milliseconds) {
     return true;
 }
 
+bool Near(const QColor& a, const QColor& b, int tolerance) {
+    return std::abs(a.red() - b.red()) <= tolerance &&
+           std::abs(a.green() - b.green()) <= tolerance &&
+           std::abs(a.blue() - b.blue()) <= tolerance;
+}
+
+std::optional<QPoint> FindShown(const QImage& screen, const QRect& area, const QImage& needle) {
+    const QRect inside = area.intersected(screen.rect());
+    for (int y = inside.top(); y + needle.height() <= inside.bottom(); ++y) {
+        for (int x = inside.left(); x + needle.width() <= inside.right(); ++x) {
+            int close = 0;
+            for (int j = 0; j < needle.height(); j += 2) {
+                for (int i = 0; i < needle.width(); i += 2) {
+                    close += Near(screen.pixelColor(x + i, y + j), needle.pixelColor(i, j), 6);
+                }
+            }
+            if (close * 4 >= needle.width() * needle.height() * 9 / 10) {
+                return QPoint(x, y);
+            }
+        }
+    }
+    return std::nullopt;
+}
+
 X11Session::X11Session() {
     if (!StartServer()) {
         return;

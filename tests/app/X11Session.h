@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QColor>
 #include <QImage>
 #include <QProcess>
 #include <QProcessEnvironment>
@@ -15,6 +16,16 @@ namespace murivista::test {
 
 // Polls `condition` until it holds or `milliseconds` have passed.
 bool WaitUntil(const std::function<bool()>& condition, int milliseconds);
+
+// Colours equal within `tolerance` per channel.
+bool Near(const QColor& a, const QColor& b, int tolerance);
+
+// Where `needle` appears unscaled in `area` of `screen`, nearly pixel for
+// pixel: the top left corner of the first place.
+std::optional<QPoint> FindShown(const QImage& screen, const QRect& area, const QImage& needle);
+inline bool Shows(const QImage& screen, const QRect& area, const QImage& needle) {
+    return FindShown(screen, area, needle).has_value();
+}
 
 // A private X session for one test: Xvfb on a display it picks itself,
 // openbox as the window manager and trayer as the notification area. Every

@@ -184,11 +184,14 @@ TEST_F(CommandTableTest, CommandsWithoutAHandlerStayDisabled) {
     PrepareHome(TwoFolders);
     Frmmain& window = Open();
     window.ClickNode(2);
-    for (const char* name : {"mnuCreateFolder", "mnuRemoveFolders", "mnuCutImage", "mnuCopyImage",
-                             "mnuPasteImage", "mnuFindImage", "mnuGenChange"}) {
-        EXPECT_FALSE(window.MenuItem(QString::fromLatin1(name))->isEnabled()) << name;
-    }
-    EXPECT_EQ(EnabledButtons(window), (QStringList{"Options", "RedrawThumbs", "HelpButton"}));
+    EXPECT_EQ(EnabledButtons(window),
+              (QStringList{"tbNewFolder", "DeleteFolders", "FindFiles", "CutImage", "CopyImage",
+                           "ImageProp", "Options", "RedrawThumbs", "HelpButton"}));
+    // A command without a handler stays disabled whatever the selection.
+    window.commands().Connect(Command::CopyImage, {});
+    window.EnableToolbar(false);
+    EXPECT_FALSE(window.MenuItem(QStringLiteral("mnuCopyImage"))->isEnabled());
+    EXPECT_FALSE(window.ToolbarButton(QStringLiteral("CopyImage"))->isEnabled());
     // Once a handler is connected the item follows the selection.
     window.commands().Connect(Command::CopyImage, [] {});
     window.EnableToolbar(false);

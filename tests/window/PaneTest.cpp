@@ -66,7 +66,9 @@ TEST_F(PaneTest, APictureIsShownWithItsSizeColoursThumbnailAndStyle) {
     EXPECT_FALSE(window.PictureMissing());
     EXPECT_FALSE(program().flags().Busy);
     EXPECT_EQ(window.StatusText(), QStringLiteral("2 Images In 1 Folders."));
-    EXPECT_EQ(EnabledButtons(window), (QStringList{"Options", "RedrawThumbs", "HelpButton"}));
+    EXPECT_EQ(EnabledButtons(window),
+              (QStringList{"tbNewFolder", "DeleteFolders", "FindFiles", "CutImage", "CopyImage",
+                           "ImageProp", "Options", "RedrawThumbs", "HelpButton"}));
 
     // A folder empties the pane again.
     window.ClickNode(1);

@@ -6,8 +6,10 @@ extern "C" {
 #include <libswscale/swscale.h>
 }
 
+#include <algorithm>
 #include <cstring>
 #include <memory>
+#include <vector>
 
 namespace murivista {
 
@@ -112,33 +114,8 @@ QImage ToRgb(const AVFrame* frame) {
     return rgb;
 }
 
-} // namespace
-
-std::optional<VideoSummary> ProbeVideo(const QString& path) {
-    std::optional<OpenVideo> video = Open(path);
-    if (!video) {
-        return std::nullopt;
-    }
-    const AVCodecParameters* codec = video->format->streams[video->stream]->codecpar;
-    VideoSummary summary;
-    summary.width = codec->width;
-    summary.height = codec->height;
-    summary.avi = qstrcmp(video->format->iformat->name, "avi") == 0;
-    PacketPtr packet(av_packet_alloc());
-    while (av_read_frame(video->format.get(), packet.get()) >= 0) {
-        // Empty packets stand for dropped frames and decode to nothing.
-        if (packet->stream_index == video->stream && packet->size > 0) {
-            ++summary.frames;
-        }
-        av_packet_unref(packet.get());
-    }
-    if (summary.frames == 0) {
-        return std::nullopt;
-    }
-    return summary;
-}
-
-QImage DecodeVideoFrame(const QString& path, int frame) {
+// Decodes every frame up to `frame`, counting them as the decoder gives them.
+QImage DecodeCountedFrame(const QString& path, int frame) {
     std::optional<OpenVideo> video = Open(path);
     if (!video || frame < 1) {
         return {};
@@ -171,6 +148,253 @@ QImage DecodeVideoFrame(const QString& path, int frame) {
     }
     avcodec_send_packet(decoder.get(), nullptr);
     return drain();
+}
+
+} // namespace
+
+std::optional<VideoSummary> ProbeVideo(const QString& path) {
+    std::optional<OpenVideo> video = Open(path);
+    if (!video) {
+        return std::nullopt;
+    }
+    const AVCodecParameters* codec = video->format->streams[video->stream]->codecpar;
+    VideoSummary summary;
+    summary.width = codec->width;
+    summary.height = codec->height;
+    summary.avi = qstrcmp(video->format->iformat->name, "avi") == 0;
+    PacketPtr packet(av_packet_alloc());
+    while (av_read_frame(video->format.get(), packet.get()) >= 0) {
+        // Empty packets stand for dropped frames and decode to nothing.
+        if (packet->stream_index == video->stream && packet->size > 0) {
+            ++summary.frames;
+        }
+        av_packet_unref(packet.get());
+    }
+    if (summary.frames == 0) {
+        return std::nullopt;
+    }
+    return summary;
+}
+
+namespace {
+
+// Packets between two questions whether to keep going.
+constexpr int kPacketsPerAsk = 64;
+// Frames this near the start are decoded from it, without an index.
+constexpr int kFramesCountedFromStart = 64;
+// How many key frames further back a frame is looked for before the frames
+// are counted from the start.
+constexpr int kEarlierKeyFrames = 2;
+
+qint64 PacketTime(const AVPacket* packet) {
+    return packet->pts != AV_NOPTS_VALUE ? packet->pts : packet->dts;
+}
+
+} // namespace
+
+QImage DecodeVideoFrame(const QString& path, int frame) {
+    if (frame <= kFramesCountedFromStart) {
+        return DecodeCountedFrame(path, frame);
+    }
+    const auto always = [] { return true; };
+    const std::unique_ptr<VideoFrameReader> reader = VideoFrameReader::Open(path, always);
+    return reader ? reader->Frame(frame, always) : QImage();
+}
+
+struct VideoFrameReader::State {
+    QString path;
+    OpenVideo video;
+    CodecPtr decoder;
+    PacketPtr packet{av_packet_alloc()};
+    FramePtr decoded{av_frame_alloc()};
+    std::vector<qint64> frameTimes; // in the order frames are shown
+    std::vector<qint64> keyTimes;   // ascending
+    // Without a usable time for every frame, frames are counted from the
+    // start.
+    bool counted = false;
+    // What the decoder's times are ahead of the packets': some containers
+    // give decoding times, which the decoder shifts by its delay.
+    qint64 shift = 0;
+    // The decoder's place: the time of the last frame it gave, while it
+    // can go on from there.
+    std::optional<qint64> lastTime;
+};
+
+VideoFrameReader::VideoFrameReader(std::unique_ptr<State> state) : state_(std::move(state)) {}
+VideoFrameReader::~VideoFrameReader() = default;
+
+std::unique_ptr<VideoFrameReader> VideoFrameReader::Open(const QString& path,
+                                                         const KeepGoing& keepGoing) {
+    auto state = std::make_unique<State>();
+    state->path = path;
+    // The file-level helper, not this function.
+    std::optional<OpenVideo> video = murivista::Open(path);
+    if (!video || !state->packet || !state->decoded) {
+        return nullptr;
+    }
+    state->video = std::move(*video);
+    AVFormatContext* format = state->video.format.get();
+    const int stream = state->video.stream;
+    state->decoder = OpenDecoder(format->streams[stream]);
+    if (!state->decoder) {
+        return nullptr;
+    }
+    AVPacket* packet = state->packet.get();
+    for (int read = 1; av_read_frame(format, packet) >= 0; ++read) {
+        if (packet->stream_index == stream && packet->size > 0) {
+            const qint64 time = PacketTime(packet);
+            state->counted = state->counted || time == AV_NOPTS_VALUE;
+            state->frameTimes.push_back(time);
+            if ((packet->flags & AV_PKT_FLAG_KEY) != 0 && time != AV_NOPTS_VALUE) {
+                state->keyTimes.push_back(time);
+            }
+        }
+        av_packet_unref(packet);
+        if (read % kPacketsPerAsk == 0 && !keepGoing()) {
+            return nullptr;
+        }
+    }
+    if (state->frameTimes.empty()) {
+        return nullptr;
+    }
+    std::sort(state->frameTimes.begin(), state->frameTimes.end());
+    std::sort(state->keyTimes.begin(), state->keyTimes.end());
+    const bool repeated = std::adjacent_find(state->frameTimes.begin(), state->frameTimes.end()) !=
+                          state->frameTimes.end();
+    state->counted = state->counted || repeated || state->keyTimes.empty() ||
+                     state->keyTimes.front() > state->frameTimes.front();
+    auto reader = std::unique_ptr<VideoFrameReader>(new VideoFrameReader(std::move(state)));
+    reader->LearnShift();
+    return reader;
+}
+
+// The first frame shown has the first time of all; where the decoder gives
+// it another, every frame's time is off by as much.
+void VideoFrameReader::LearnShift() {
+    State& state = *state_;
+    if (state.counted) {
+        return;
+    }
+    const qint64 first = state.frameTimes.front();
+    state.counted = !SeekTo(first) || !DecodeUntil(
+                                          first, [] { return true; }, true);
+    if (!state.counted) {
+        state.shift = *state.lastTime - first;
+    }
+    state.lastTime.reset();
+}
+
+bool VideoFrameReader::SeekTo(qint64 keyTime) {
+    State& state = *state_;
+    state.lastTime.reset();
+    if (av_seek_frame(state.video.format.get(), state.video.stream, keyTime, AVSEEK_FLAG_BACKWARD) <
+        0) {
+        return false;
+    }
+    avcodec_flush_buffers(state.decoder.get());
+    return true;
+}
+
+int VideoFrameReader::FrameCount() const {
+    return static_cast<int>(state_->frameTimes.size());
+}
+
+QImage VideoFrameReader::Frame(int frame, const KeepGoing& keepGoing) {
+    State& state = *state_;
+    if (frame < 1 || frame > FrameCount()) {
+        return {};
+    }
+    if (state.counted) {
+        return DecodeCountedFrame(state.path, frame);
+    }
+    const qint64 time = state.frameTimes[std::size_t(frame - 1)];
+    const qint64 shown = time + state.shift;
+    // The last key frame at or before the frame wanted.
+    auto key = std::prev(std::upper_bound(state.keyTimes.begin(), state.keyTimes.end(), time));
+    const bool goOn =
+        state.lastTime && *state.lastTime < shown && *state.lastTime >= *key + state.shift;
+    for (int tries = 0; tries <= kEarlierKeyFrames; ++tries) {
+        if ((tries > 0 || !goOn) && !SeekTo(*key)) {
+            break;
+        }
+        if (std::optional<QImage> image = DecodeUntil(shown, keepGoing, false)) {
+            return *image;
+        }
+        if (!keepGoing()) {
+            return {};
+        }
+        // Frames shown just after a key frame may need the frames before it:
+        // start one key frame earlier.
+        if (key == state.keyTimes.begin()) {
+            break;
+        }
+        --key;
+    }
+    state.lastTime.reset();
+    return DecodeCountedFrame(state.path, frame);
+}
+
+// A frame the decoder gives no time (the last of some files) is taken to
+// be the one after the frame before it.
+qint64 VideoFrameReader::ShownTime(qint64 decoderTime) const {
+    const State& state = *state_;
+    if (decoderTime != AV_NOPTS_VALUE || !state.lastTime) {
+        return decoderTime;
+    }
+    const auto next = std::upper_bound(state.frameTimes.begin(), state.frameTimes.end(),
+                                       *state.lastTime - state.shift);
+    return next == state.frameTimes.end() ? AV_NOPTS_VALUE : *next + state.shift;
+}
+
+// Decodes on until the frame shown at `time` comes out (or, with `any`,
+// the first frame at all); nothing when none does or `keepGoing` gave up.
+std::optional<QImage> VideoFrameReader::DecodeUntil(qint64 time, const KeepGoing& keepGoing,
+                                                    bool any) {
+    State& state = *state_;
+    AVCodecContext* decoder = state.decoder.get();
+    AVFrame* decoded = state.decoded.get();
+    AVPacket* packet = state.packet.get();
+    // Nothing yet: nullopt; passed it: a null picture.
+    auto receive = [&]() -> std::optional<QImage> {
+        while (avcodec_receive_frame(decoder, decoded) >= 0) {
+            const qint64 shown = ShownTime(decoded->best_effort_timestamp);
+            state.lastTime = shown;
+            if (any || shown == time) {
+                QImage image = ToRgb(decoded);
+                av_frame_unref(decoded);
+                return image;
+            }
+            av_frame_unref(decoded);
+            if (shown > time) {
+                return QImage();
+            }
+        }
+        return std::nullopt;
+    };
+    const auto found = [](const std::optional<QImage>& image) -> std::optional<QImage> {
+        return image && !image->isNull() ? image : std::nullopt;
+    };
+    for (int read = 1; av_read_frame(state.video.format.get(), packet) >= 0; ++read) {
+        if (packet->stream_index == state.video.stream && packet->size > 0) {
+            avcodec_send_packet(decoder, packet);
+            av_packet_unref(packet);
+            if (std::optional<QImage> image = receive()) {
+                return found(image);
+            }
+        } else {
+            av_packet_unref(packet);
+        }
+        if (read % kPacketsPerAsk == 0 && !keepGoing()) {
+            state.lastTime.reset();
+            return std::nullopt;
+        }
+    }
+    // The end of the file: the decoder gives what it still holds, and must
+    // be started afresh after that.
+    avcodec_send_packet(decoder, nullptr);
+    const std::optional<QImage> image = receive();
+    state.lastTime.reset();
+    return found(image);
 }
 
 } // namespace murivista

@@ -1,5 +1,7 @@
 #include "window/core/DetailsText.h"
 
+#include "library/LibraryText.h"
+
 #include <algorithm>
 
 namespace murivista {
@@ -48,8 +50,7 @@ QSizeF FitToDisplaySize(const FitInput& input) {
 }
 
 bool FitsLibraryLine(const QString& text) {
-    return std::none_of(text.begin(), text.end(),
-                        [](QChar c) { return c.category() == QChar::Other_Control; });
+    return FitsLibraryFile(text);
 }
 
 } // namespace murivista

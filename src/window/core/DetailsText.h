@@ -23,7 +23,8 @@ struct FitInput {
 QSizeF FitToDisplaySize(const FitInput& input);
 
 // The library file holds one value a line: a text with a control character
-// (a line break above all) cannot be stored in it.
+// (a line break above all), or one the system encoding cannot write and read
+// back, cannot be stored in it (FitsLibraryFile).
 bool FitsLibraryLine(const QString& text);
 
 } // namespace murivista

@@ -57,7 +57,8 @@ QString FixtureDir::MakeAvi(const QString& name, int frames) {
     return MakeVideo(name, frames, QStringLiteral("rawvideo"));
 }
 
-QString FixtureDir::MakeVideo(const QString& name, int frames, const QString& codec) {
+QString FixtureDir::MakeVideo(const QString& name, int frames, const QString& codec,
+                              const QStringList& options) {
     QByteArray raw;
     const int width = 16;
     const int height = 12;
@@ -70,10 +71,11 @@ QString FixtureDir::MakeVideo(const QString& name, int frames, const QString& co
     const QString path = Path(name);
     QProcess ffmpeg;
     ffmpeg.start(QStringLiteral("ffmpeg"),
-                 {"-loglevel", "error", "-y", "-f", "rawvideo", "-pixel_format", "rgb24",
-                  "-video_size", QStringLiteral("%1x%2").arg(width).arg(height), "-framerate", "10",
-                  "-i", "-", "-c:v", codec, "-pix_fmt",
-                  codec == QLatin1String("rawvideo") ? "bgr24" : "yuv420p", path});
+                 QStringList{"-loglevel", "error", "-y", "-f", "rawvideo", "-pixel_format", "rgb24",
+                             "-video_size", QStringLiteral("%1x%2").arg(width).arg(height),
+                             "-framerate", "10", "-i", "-", "-c:v", codec, "-pix_fmt",
+                             codec == QLatin1String("rawvideo") ? "bgr24" : "yuv420p"} +
+                     options + QStringList{path});
     ffmpeg.waitForStarted();
     ffmpeg.write(raw);
     ffmpeg.closeWriteChannel();

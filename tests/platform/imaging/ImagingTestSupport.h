@@ -29,8 +29,10 @@ public:
     // An uncompressed AVI of `frames` frames; frame n (1-based) is filled
     // with FrameColour(n).
     QString MakeAvi(const QString& name, int frames);
-    // The same frames compressed by `codec` into the container `name` names.
-    QString MakeVideo(const QString& name, int frames, const QString& codec);
+    // The same frames compressed by `codec` into the container `name` names,
+    // with the encoder's `options` (key frame distance, B-frames, ...).
+    QString MakeVideo(const QString& name, int frames, const QString& codec,
+                      const QStringList& options = {});
 
 private:
     QTemporaryDir dir_;

@@ -1,0 +1,110 @@
+#include "render/ThumbnailDraftMaking.h"
+
+#include "platform/imaging/BitmapFile.h"
+#include "platform/imaging/ImagingControl.h"
+#include "render/ThumbnailCache.h"
+
+#include <QDir>
+#include <QThreadPool>
+#include <atomic>
+#include <future>
+
+namespace murivista {
+
+namespace {
+
+// The temporaries are named like those of a thumbnail's own save, so that
+// the start-up clears any a crash leaves behind.
+const QString kDraftName = QStringLiteral("draft.wdt");
+
+} // namespace
+
+ThumbnailDraft MakeThumbnailDraft(const ThumbnailRequest& request,
+                                  const QString& thumbnailDirectory) {
+    ThumbnailDraft draft;
+    ImagingControl control;
+    FileInfo info;
+    try {
+        info = control.GetFileInfo(request.picturePath, 1);
+    } catch (const ImagingError&) {
+        return draft;
+    }
+    draft.isPicture = true;
+    draft.width = info.Width;
+    draft.height = info.Height;
+    if (request.examineOnly) {
+        return draft;
+    }
+    QByteArray bytes;
+    try {
+        LoadThumbnailPicture(control, request.picturePath, info);
+        bytes = WindowsBitmapFile(control.Bitmap(), 24);
+    } catch (const ImagingError&) {
+        return draft;
+    }
+    draft.thumbnail = PreparedFile::Write(QDir(thumbnailDirectory).filePath(kDraftName), bytes);
+    return draft;
+}
+
+InlineThumbnailDrafts::InlineThumbnailDrafts(QString thumbnailDirectory)
+    : thumbnailDirectory_(std::move(thumbnailDirectory)) {}
+
+ThumbnailDraft InlineThumbnailDrafts::Take(const ThumbnailRequest& request) {
+    return MakeThumbnailDraft(request, thumbnailDirectory_);
+}
+
+struct PooledThumbnailDrafts::Job {
+    ThumbnailRequest request;
+    std::atomic<bool> forgotten{false};
+    std::promise<ThumbnailDraft> promise;
+    std::future<ThumbnailDraft> result = promise.get_future();
+};
+
+PooledThumbnailDrafts::PooledThumbnailDrafts(QString thumbnailDirectory, QThreadPool& pool)
+    : thumbnailDirectory_(std::move(thumbnailDirectory)), pool_(pool) {}
+
+PooledThumbnailDrafts::~PooledThumbnailDrafts() {
+    ForgetExpected();
+}
+
+int PooledThumbnailDrafts::Lookahead() const {
+    return 2 * pool_.maxThreadCount();
+}
+
+void PooledThumbnailDrafts::Expect(const ThumbnailRequest& request) {
+    auto job = std::make_shared<Job>();
+    job->request = request;
+    expected_.push_back(job);
+    pool_.start([job, directory = thumbnailDirectory_] {
+        if (job->forgotten) {
+            job->promise.set_value({});
+            return;
+        }
+        try {
+            job->promise.set_value(MakeThumbnailDraft(job->request, directory));
+        } catch (...) {
+            job->promise.set_exception(std::current_exception());
+        }
+    });
+}
+
+ThumbnailDraft PooledThumbnailDrafts::Take(const ThumbnailRequest& request) {
+    while (!expected_.empty()) {
+        const std::shared_ptr<Job> job = expected_.front();
+        expected_.pop_front();
+        if (job->request == request) {
+            return job->result.get();
+        }
+        job->forgotten = true;
+    }
+    return MakeThumbnailDraft(request, thumbnailDirectory_);
+}
+
+void PooledThumbnailDrafts::ForgetExpected() {
+    for (const std::shared_ptr<Job>& job : expected_) {
+        job->forgotten = true;
+    }
+    expected_.clear();
+}
+
+} // namespace murivista

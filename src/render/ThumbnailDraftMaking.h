@@ -1,0 +1,58 @@
+#pragma once
+
+#include "library/ThumbnailDrafts.h"
+
+#include <QString>
+#include <deque>
+#include <memory>
+
+class QThreadPool;
+
+namespace murivista {
+
+// One draft, made on the calling thread, whichever it is: the file examined
+// (page 1), then, unless only that was asked, its thumbnail made as
+// MakeThumbnail makes it and written to a temporary in `thumbnailDirectory`.
+ThumbnailDraft MakeThumbnailDraft(const ThumbnailRequest& request,
+                                  const QString& thumbnailDirectory);
+
+// Drafts made when they are taken, on the caller's thread.
+class InlineThumbnailDrafts final : public ThumbnailDrafts {
+public:
+    explicit InlineThumbnailDrafts(QString thumbnailDirectory);
+
+    int Lookahead() const override { return 0; }
+    void Expect(const ThumbnailRequest&) override {}
+    ThumbnailDraft Take(const ThumbnailRequest& request) override;
+    void ForgetExpected() override {}
+
+private:
+    QString thumbnailDirectory_;
+};
+
+// Drafts made ahead on a pool of worker threads, each job on nothing but
+// its request's values; taken in the order the caller asks for them.
+class PooledThumbnailDrafts final : public ThumbnailDrafts {
+public:
+    PooledThumbnailDrafts(QString thumbnailDirectory, QThreadPool& pool);
+    ~PooledThumbnailDrafts() override;
+    PooledThumbnailDrafts(const PooledThumbnailDrafts&) = delete;
+    PooledThumbnailDrafts& operator=(const PooledThumbnailDrafts&) = delete;
+
+    // Enough to keep every worker busy while the caller works on a result.
+    int Lookahead() const override;
+    void Expect(const ThumbnailRequest& request) override;
+    ThumbnailDraft Take(const ThumbnailRequest& request) override;
+    // Jobs not started are dropped; a running one finishes its picture and
+    // its temporary is removed.
+    void ForgetExpected() override;
+
+private:
+    struct Job;
+
+    QString thumbnailDirectory_;
+    QThreadPool& pool_;
+    std::deque<std::shared_ptr<Job>> expected_;
+};
+
+} // namespace murivista

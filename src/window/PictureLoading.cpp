@@ -1,0 +1,22 @@
+#include "window/PictureLoading.h"
+
+#include "platform/imaging/ImagingControl.h"
+#include "platform/imaging/LoadPicture.h"
+
+namespace murivista {
+
+void LoadPictureInto(ImagingControl& control, const QString& path, std::optional<int> page) {
+    const FileInfo info = control.GetFileInfo(path, 1);
+    if (info.Format == format::Gif) {
+        const QImage picture = LoadPicture(path);
+        if (picture.isNull()) {
+            throw ImagingError(kErrorFileUnreadable,
+                               QStringLiteral("Cannot read the picture %1").arg(path));
+        }
+        control.SetPicture(picture);
+    } else {
+        control.Load(path, info.BitsPerPixel, page.value_or(info.Page), 1);
+    }
+}
+
+} // namespace murivista

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "library/ItemRemoval.h"
+
+#include <QString>
+#include <array>
+#include <cstddef>
+#include <optional>
+#include <vector>
+
+namespace murivista {
+
+// The commands of the tree's context menu.
+enum class ContextCommand { Delete, Rename, Properties, PickFrame, SwitchTo };
+
+inline constexpr std::size_t ContextCommandCount =
+    static_cast<std::size_t>(ContextCommand::SwitchTo) + 1;
+
+// The context menu's items in their order; the separator has no command.
+struct ContextMenuEntry {
+    QString name;
+    QString caption;
+    std::optional<ContextCommand> command;
+};
+const std::vector<ContextMenuEntry>& ContextMenuEntries();
+
+// Which items the menu enables for a node: Delete always; Rename for a
+// folder; for a picture Switch To, Properties unless its file was found
+// missing at its last click, and Pick Frame for a name ending in AVI.
+class ContextMenuState {
+public:
+    ContextMenuState(TreeItem::Kind kind, const QString& selectedKey, bool pictureMissing);
+    bool Enabled(ContextCommand command) const {
+        return enabled_[static_cast<std::size_t>(command)];
+    }
+
+private:
+    std::array<bool, ContextCommandCount> enabled_{};
+};
+
+} // namespace murivista

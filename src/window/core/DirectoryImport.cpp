@@ -1,0 +1,200 @@
+#include "window/core/DirectoryImport.h"
+
+#include "engine/Program.h"
+#include "library/LibraryText.h"
+#include "library/PictureAdding.h"
+#include "platform/EventPump.h"
+#include "platform/FileSystem.h"
+#include "platform/Prompter.h"
+#include "platform/Trim.h"
+#include "window/core/AnnouncingDrafts.h"
+#include "window/core/DirectoryWalk.h"
+
+#include <QDir>
+#include <QStorageInfo>
+
+namespace murivista {
+
+namespace {
+
+constexpr int kActivityStep = 20;
+constexpr int kActivityFull = 100;
+
+// The root of a mounted volume, "/" included.
+bool IsVolumeRoot(const QString& path) {
+    const QStorageInfo volume(path);
+    return volume.isValid() && QDir::cleanPath(volume.rootPath()) == path;
+}
+
+bool AskWholeVolume(Prompter& prompter) {
+    return ShowMessage(prompter,
+                       QStringLiteral("You are attempting to add the picture contents of an entire "
+                                      "drive to the database. This could take anywhere from 1 to "
+                                      "30 minutes depending on the size/directory layout of your "
+                                      "drive. Are you sure you wish to continue"),
+                       QStringLiteral("Lengthy Processing Detected"), MessageIcon::Question,
+                       MessageButtons::YesNo) == MessageAnswer::Yes;
+}
+
+void RefuseDirectory(Program& program, const QString& path) {
+    ReportUnkeepableName(program.prompter(),
+                         QStringLiteral("The directory %1 has not been added to the database")
+                             .arg(PrintableText(path)));
+}
+
+// A file entry's path as AddPicture is handed it.
+QString EntryPath(const WalkedDirectory& directory, const DirectoryEntry& entry) {
+    return PathInside(TrimSpaces(directory.path), TrimSpaces(entry.name));
+}
+
+// Whether AddPicture will ask for a draft of the entry at all.
+bool MayBeAdded(const DirectoryEntry& entry) {
+    return entry.kind == DirectoryEntry::Kind::File && entry.nameDecodes &&
+           entry.name.contains(QLatin1Char('.'));
+}
+
+// Works through one walk: the root's entries, then the queued directories.
+class Import {
+public:
+    Import(Program& program, DirectoryImportHost& host, ThumbnailDrafts& drafts,
+           DirectoryWalk& walk, LongOperation& operation)
+        : program_(program), host_(host), walk_(walk), operation_(operation),
+          drafts_(drafts, [this] { return NextRequest(); }) {}
+
+    void Run() {
+        if (!AddEntries(*walk_.Directory(0), false)) {
+            return;
+        }
+        program_.library().RemoveLastFolderIfEmpty();
+        host_.DoEvents();
+        for (qsizetype index = 1; const WalkedDirectory* directory = walk_.Directory(index);
+             ++index) {
+            if (!AddQueued(*directory)) {
+                return;
+            }
+        }
+    }
+
+    // What is left of the lookahead goes; the workers stop after the
+    // picture each has in hand.
+    void Stop() { drafts_.ForgetExpected(); }
+
+private:
+    bool AddQueued(const WalkedDirectory& directory) {
+        if (!directory.keepable) {
+            RefuseDirectory(program_, directory.path);
+            host_.DoEvents();
+            return true;
+        }
+        const bool made = AddFolder(program_, directory.folderName);
+        if (made) {
+            host_.WriteLibrary();
+        }
+        // "." and ".." move the activity bar as every other entry does.
+        for (int dot = 0; dot < 2; ++dot) {
+            AdvanceActivity();
+            if (!operation_.KeepGoing()) {
+                return false;
+            }
+        }
+        if (!AddEntries(directory, true)) {
+            return false;
+        }
+        if (made) {
+            program_.library().RemoveLastFolderIfEmpty();
+        }
+        host_.DoEvents();
+        return true;
+    }
+
+    bool AddEntries(const WalkedDirectory& directory, bool showActivity) {
+        for (const DirectoryEntry& entry : directory.entries) {
+            if (showActivity) {
+                AdvanceActivity();
+            }
+            AddEntry(directory, entry);
+            if (!operation_.KeepGoing()) {
+                return false;
+            }
+        }
+        return true;
+    }
+
+    void AddEntry(const WalkedDirectory& directory, const DirectoryEntry& entry) {
+        if (entry.kind != DirectoryEntry::Kind::File) {
+            return;
+        }
+        if (!entry.nameDecodes) {
+            if (entry.name.contains(QLatin1Char('.'))) {
+                ReportUnkeepableName(
+                    program_.prompter(),
+                    QStringLiteral("The picture %1 has not been added to the database")
+                        .arg(PrintableText(PathInside(directory.path, entry.name))));
+            }
+            return;
+        }
+        AddPicture(program_, EntryPath(directory, entry), directory.folderName, drafts_,
+                   host_.ImageList());
+    }
+
+    void AdvanceActivity() {
+        activity_ = activity_ == kActivityFull ? 0 : activity_ + kActivityStep;
+        host_.SetProgress(activity_);
+    }
+
+    // The walk's file entries in the order AddEntry reaches them.
+    std::optional<ThumbnailRequest> NextRequest() {
+        while (const WalkedDirectory* directory = walk_.Directory(aheadDirectory_)) {
+            while (aheadEntry_ < directory->entries.size()) {
+                const DirectoryEntry& entry = directory->entries[aheadEntry_++];
+                if (MayBeAdded(entry)) {
+                    const QString path = EntryPath(*directory, entry);
+                    return ThumbnailRequest{path, !FitsLibraryFile(path)};
+                }
+            }
+            ++aheadDirectory_;
+            aheadEntry_ = 0;
+        }
+        return std::nullopt;
+    }
+
+    Program& program_;
+    DirectoryImportHost& host_;
+    DirectoryWalk& walk_;
+    LongOperation& operation_;
+    AnnouncingDrafts drafts_;
+    int activity_ = 0;
+    qsizetype aheadDirectory_ = 0;
+    std::size_t aheadEntry_ = 0;
+};
+
+} // namespace
+
+void AddDirectoryTree(Program& program, DirectoryImportHost& host, ThumbnailDrafts& drafts,
+                      const DroppedDirectory& dropped) {
+    LongOperation importing(host, program.flags(), LongOperation::Cancel::Offered);
+    const QString root = QDir::cleanPath(dropped.path);
+    const bool wholeVolume = IsVolumeRoot(root);
+    if (wholeVolume && !AskWholeVolume(program.prompter())) {
+        return;
+    }
+    const QString name = root == QStringLiteral("/") ? root : FileNamePart(root);
+    if (!dropped.nameDecodes || !FitsLibraryFile(root)) {
+        RefuseDirectory(program, root);
+        return;
+    }
+    if (!NewFolderNameAllowed(program, name)) {
+        return;
+    }
+    program.library().AppendFolder(name);
+    host.WriteLibrary();
+
+    DirectoryWalk walk(root, name, wholeVolume ? DeviceOf(root) : std::nullopt);
+    Import import(program, host, drafts, walk, importing);
+    import.Run();
+    import.Stop();
+    host.SetProgress(0);
+    host.ClearThumbnailView();
+}
+
+} // namespace murivista

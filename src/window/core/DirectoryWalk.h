@@ -1,0 +1,51 @@
+#pragma once
+
+#include "platform/DirectoryListing.h"
+
+#include <QString>
+#include <deque>
+#include <optional>
+#include <vector>
+
+namespace murivista {
+
+// One directory of a dropped tree as the import works through it.
+struct WalkedDirectory {
+    QString path;
+    // The folder it becomes: the part of its path after the last separator
+    // (the root's is given).
+    QString folderName;
+    // The library file can keep its path and its name; a directory that
+    // fails is never listed, and nothing below it is walked.
+    bool keepable = true;
+    // Its directories and ordinary files in name order; hidden entries
+    // (names starting with ".") and everything else are not listed.
+    std::vector<DirectoryEntry> entries;
+};
+
+// The directories below a dropped directory, breadth first: the root, then
+// its subdirectories in name order, then theirs, and so on. Links are never
+// followed into directories, so every directory comes once; with
+// `onlyDevice` set, directories of other file systems are left out (as
+// find -xdev does). Directories are listed when first asked for, so the
+// import can look ahead of where it works.
+class DirectoryWalk {
+public:
+    DirectoryWalk(QString rootPath, QString rootFolderName, std::optional<quint64> onlyDevice);
+
+    // Directory `index` (0 the root), listed by now; null past the last.
+    // References stay valid while the walk lives.
+    const WalkedDirectory* Directory(qsizetype index);
+
+private:
+    void ListNext();
+
+    std::optional<quint64> onlyDevice_;
+    std::deque<WalkedDirectory> directories_;
+    qsizetype listed_ = 0;
+};
+
+// The path of `name` inside `directory`.
+QString PathInside(const QString& directory, const QString& name);
+
+} // namespace murivista

@@ -1,0 +1,16 @@
+#include "window/core/PropertiesText.h"
+
+#include "window/core/DetailsText.h"
+
+namespace murivista {
+
+qint64 Kilobytes(qint64 bytes) {
+    return bytes > 0 ? bytes / 1024 : 0;
+}
+
+QString PropertiesText(qint32 width, qint32 height, const QString& colourText, qint64 bytes) {
+    return DetailsText(width, height, colourText) + QStringLiteral("\r\nSize:    ") +
+           QString::number(Kilobytes(bytes)) + QLatin1Char('k');
+}
+
+} // namespace murivista

@@ -1,0 +1,15 @@
+#pragma once
+
+#include <QString>
+
+namespace murivista {
+
+// The file size the properties show: whole kilobytes, 0 for a size that is
+// not positive. Wide enough for any file.
+qint64 Kilobytes(qint64 bytes);
+
+// The details text with a fourth line, "Size:    " and the kilobytes
+// followed by "k".
+QString PropertiesText(qint32 width, qint32 height, const QString& colourText, qint64 bytes);
+
+} // namespace murivista

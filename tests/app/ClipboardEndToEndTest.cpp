@@ -1,0 +1,187 @@
+#include "app/X11Session.h"
+#include "engine/ProgramFiles.h"
+#include "engine/SettingsFile.h"
+#include "library/LibraryFile.h"
+#include "library/ThumbnailPaths.h"
+#include "support/TestProgram.h"
+
+#include <QDir>
+#include <QPainter>
+#include <QThread>
+#include <gtest/gtest.h>
+
+namespace murivista::test {
+namespace {
+
+// Four coloured quarters, so that a picture is recognised whole and the
+// right way round.
+QImage Quarters(const QSize& size, const QColor& first) {
+    QImage picture(size, QImage::Format_RGB32);
+    QPainter painter(&picture);
+    const int w = size.width() / 2;
+    const int h = size.height() / 2;
+    painter.fillRect(0, 0, w, h, first);
+    painter.fillRect(w, 0, size.width() - w, h, Qt::green);
+    painter.fillRect(0, h, w, size.height() - h, Qt::blue);
+    painter.fillRect(w, h, size.width() - w, size.height() - h, Qt::yellow);
+    return picture;
+}
+
+bool SamePicture(const QImage& a, const QImage& b) {
+    if (a.size() != b.size()) {
+        return false;
+    }
+    for (const QPoint& point : {QPoint(2, 2), QPoint(a.width() - 3, 2), QPoint(2, a.height() - 3),
+                                QPoint(a.width() - 3, a.height() - 3)}) {
+        if (!Near(a.pixelColor(point), b.pixelColor(point), 4)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// One folder with one picture, the first-run settings otherwise, without
+// timer, sounds or start-up change.
+QString PrepareHome(TestProgram& home) {
+    Program& program = home.program();
+    MakeThumbnailDir(program.Home());
+    const QString path = home.HomeFile(QStringLiteral("pictures/quarters.png"));
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QDir().mkpath(home.HomeFile(QStringLiteral("new")));
+    EXPECT_TRUE(Quarters({120, 80}, Qt::red).save(path));
+    program.library().AppendPicture(program.library().AppendFolder(QStringLiteral("Start")),
+                                    Picture::FromPath(path, 1));
+    EXPECT_TRUE(SaveLibrary(program));
+    ReadSettings(program);
+    Settings& settings = program.settings();
+    settings.ChangeOnStartup = false;
+    settings.ChangeOnTimer = false;
+    settings.PlaySounds = false;
+    WriteSettings(program);
+    return path;
+}
+
+void SaveScreenshot(const QImage& screen, const char* name) {
+    const QString directory = qEnvironmentVariable("MURIVISTA_SCREENSHOTS");
+    if (!directory.isEmpty()) {
+        EXPECT_TRUE(screen.save(directory + QStringLiteral("/") + QString::fromLatin1(name)));
+    }
+}
+
+class ClipboardEndToEndTest : public ::testing::Test {
+protected:
+    QByteArray Xdotool(const QStringList& arguments) {
+        return session.Run(QStringLiteral("xdotool"), arguments);
+    }
+    void Key(const char* keys) {
+        Xdotool({QStringLiteral("key"), QString::fromLatin1(keys)});
+        QThread::msleep(300);
+    }
+    QByteArray Clipboard(const char* target) {
+        return session.Run(QStringLiteral("xclip"),
+                           {QStringLiteral("-o"), QStringLiteral("-selection"),
+                            QStringLiteral("clipboard"), QStringLiteral("-t"),
+                            QString::fromLatin1(target)});
+    }
+    std::optional<QRect> LibraryWindow() {
+        const std::optional<QRect> window = session.LargestWindow(QStringLiteral("murivista"));
+        return window && window->width() >= 523 && window->height() >= 271 ? window : std::nullopt;
+    }
+    // The window's title bar clicked, as the window manager focuses on a click.
+    void Activate(const QRect& window) {
+        Xdotool({QStringLiteral("mousemove"), QString::number(window.center().x()),
+                 QString::number(window.top() - 8), QStringLiteral("click"), QStringLiteral("1")});
+        QThread::msleep(400);
+    }
+
+    X11Session session;
+};
+
+TEST_F(ClipboardEndToEndTest, CopiedPicturesReachOtherProgramsAndTheirImagesArePasted) {
+    ASSERT_TRUE(session.Error().isEmpty()) << session.Error().toStdString();
+    TestProgram home;
+    const QString picture = PrepareHome(home);
+    QProcessEnvironment environment = session.Environment();
+    environment.insert(QStringLiteral("MURIVISTA_DESKTOP"), QStringLiteral("x11"));
+    QProcess& agent = session.Start(QStringLiteral(MURIVISTA_EXECUTABLE),
+                                    {QStringLiteral("--home"), home.HomePath()}, environment);
+    std::optional<QRect> icon;
+    ASSERT_TRUE(WaitUntil(
+        [&] {
+            icon = session.TrayIconArea(QStringLiteral("murivista"));
+            return icon.has_value();
+        },
+        20000))
+        << "no icon in the tray";
+    Xdotool({QStringLiteral("mousemove"), QString::number(icon->center().x()),
+             QString::number(icon->center().y()), QStringLiteral("click"), QStringLiteral("3")});
+    QThread::msleep(800);
+    Key("w"); // "&Wallpaper Settings"
+    std::optional<QRect> window;
+    ASSERT_TRUE(WaitUntil(
+        [&] {
+            window = LibraryWindow();
+            return window.has_value();
+        },
+        20000))
+        << "the library window did not open";
+    QThread::msleep(1000);
+
+    // "C&opy Selected Image" on the picture: other programs read it as PNG.
+    Activate(*window);
+    Key("Right");
+    Key("Down");
+    QThread::msleep(1000);
+    Key("ctrl+c");
+    ASSERT_TRUE(WaitUntil([&] { return Clipboard("TARGETS").contains("image/png"); }, 10000))
+        << "the clipboard offers " << Clipboard("TARGETS").toStdString();
+    const QImage copied = QImage::fromData(Clipboard("image/png"), "PNG");
+    EXPECT_TRUE(SamePicture(copied.convertToFormat(QImage::Format_RGB32), QImage(picture)))
+        << "xclip read a picture of " << copied.width() << " x " << copied.height();
+
+    // An image another program put there becomes a new picture.
+    const QString given = home.HomeFile(QStringLiteral("given.png"));
+    ASSERT_TRUE(Quarters({50, 40}, Qt::magenta).save(given));
+    session.Start(QStringLiteral("xclip"),
+                  {QStringLiteral("-quiet"), QStringLiteral("-selection"),
+                   QStringLiteral("clipboard"), QStringLiteral("-t"), QStringLiteral("image/png"),
+                   QStringLiteral("-i"), given},
+                  session.Environment());
+    ASSERT_TRUE(WaitUntil(
+        [&] {
+            return SamePicture(QImage::fromData(Clipboard("image/png"), "PNG")
+                                   .convertToFormat(QImage::Format_RGB32),
+                               QImage(given).convertToFormat(QImage::Format_RGB32));
+        },
+        10000))
+        << "xclip does not hold the image";
+    // Choosing the picture again has the window look at the clipboard anew.
+    Activate(*window);
+    Key("Up");
+    Key("Down");
+    QThread::msleep(800);
+    Key("ctrl+v");
+    QThread::msleep(800);
+    SaveScreenshot(session.RootWindow(), "paste-new-image.png");
+    Key("Return"); // "Please choose the directory and filename for the new image."
+    QThread::msleep(1500);
+    SaveScreenshot(session.RootWindow(), "paste-save-box.png");
+    const QString target = home.HomeFile(QStringLiteral("new/pasted.png"));
+    Xdotool({QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("20"), target});
+    Key("Return");
+    const QString written = home.HomeFile(QStringLiteral("new/pasted.PNG"));
+    ASSERT_TRUE(WaitUntil(
+        [&] { return QString::fromLocal8Bit(home.ReadHomeFile(files::Library)).contains(written); },
+        15000))
+        << "no new picture in " << home.ReadHomeFile(files::Library).toStdString();
+    EXPECT_TRUE(SamePicture(QImage(written).convertToFormat(QImage::Format_RGB32),
+                            QImage(given).convertToFormat(QImage::Format_RGB32)));
+    EXPECT_FALSE(
+        QImage(ThumbnailFilePath(home.program().Home(), QStringLiteral("pasted.wdt"))).isNull());
+    QThread::msleep(800);
+    SaveScreenshot(session.RootWindow(), "pasted.png");
+    EXPECT_EQ(agent.state(), QProcess::Running);
+}
+
+} // namespace
+} // namespace murivista::test

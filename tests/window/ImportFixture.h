@@ -1,0 +1,92 @@
+#pragma once
+
+#include "library/AddingFixture.h"
+#include "library/LibraryFile.h"
+#include "platform/EventPump.h"
+#include "platform/imaging/PictureWorkers.h"
+#include "window/core/DropHandling.h"
+
+#include <QThreadPool>
+
+namespace murivista::test {
+
+// The library window as a drop sees it: what it is told is recorded, its
+// events are the test program's pump, its library written as the window
+// writes it.
+class RecordingDropHost final : public DropHost {
+public:
+    explicit RecordingDropHost(Program& program, ThumbnailImageList& images)
+        : program_(program), images_(images) {}
+
+    void DisableAllMenus() override { menusEnabled = false; }
+    void EnableAllMenus() override { menusEnabled = true; }
+    void EnableToolbar(bool) override {}
+    bool SelectionNamesFolder() const override { return true; }
+    void ShowCounts() override { status = QStringLiteral("counts"); }
+    void SetProgress(int percent) override { progress.append(percent); }
+    void SetCancelShown(bool shown) override { cancelShown.append(shown); }
+    void DoEvents() override { program_.pump().DoEvents(); }
+    ThumbnailImageList& ImageList() override { return images_; }
+    void ClearThumbnailView() override { ++thumbnailViewCleared; }
+    void WriteLibrary() override { EXPECT_TRUE(SaveLibrary(program_)); }
+    void RefreshTree() override { ++refreshes; }
+    void SetStatus(const QString& text) override { status = text; }
+    std::optional<TreeItem> SelectedItem() const override { return selected; }
+
+    bool menusEnabled = true;
+    QString status;
+    QVector<int> progress;
+    QVector<bool> cancelShown;
+    int thumbnailViewCleared = 0;
+    int refreshes = 0;
+    std::optional<TreeItem> selected;
+
+private:
+    Program& program_;
+    ThumbnailImageList& images_;
+};
+
+class ImportHome : public AddingHome {
+public:
+    ImportHome() : host(program(), images) {}
+
+    void Drop(const QStringList& paths, bool pooled = true) {
+        std::vector<DroppedPath> dropped;
+        for (const QString& path : paths) {
+            dropped.push_back({path, true});
+        }
+        if (pooled) {
+            PooledThumbnailDrafts drafts(ThumbnailDirectoryPath(), PictureWorkers());
+            AddDroppedPaths(program(), host, drafts, dropped);
+        } else {
+            InlineThumbnailDrafts drafts(ThumbnailDirectoryPath());
+            AddDroppedPaths(program(), host, drafts, dropped);
+        }
+        // Work cut short by a cancel ends before the test looks.
+        PictureWorkers().waitForDone();
+    }
+
+    // Folder names with their pictures' names, in table order, live ones only.
+    QStringList Contents() {
+        QStringList lines;
+        const Library& library = program().library();
+        for (qint16 f = 1; f <= library.FolderCount(); ++f) {
+            const Folder& folder = library.FolderAt(f);
+            if (!folder.IsLive()) {
+                continue;
+            }
+            QStringList names;
+            for (qint16 p = 1; p <= folder.PictureCount(); ++p) {
+                names.append(folder.Pictures[p].Name);
+            }
+            lines.append(folder.Name + QStringLiteral(": ") + names.join(QLatin1Char(' ')));
+        }
+        return lines;
+    }
+
+    RecordingDropHost host;
+};
+
+class ImportFixture : public ::testing::Test, public ImportHome {};
+
+} // namespace murivista::test
