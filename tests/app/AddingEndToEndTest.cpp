@@ -175,11 +175,18 @@ TEST_F(AddingEndToEndTest, ADroppedDirectoryBecomesAFolderAndItsPicturesAreDelet
     ActivateLibraryWindow(*window);
     Key("End");
     Key("Right");
-    QThread::msleep(1500);
-    QImage screen = session.RootWindow();
+    QImage screen;
+    std::optional<QPoint> second;
+    std::optional<QPoint> third;
+    WaitUntil(
+        [&] {
+            screen = session.RootWindow();
+            second = FindShown(screen, tree, Thumbnail(home, photographs[1]));
+            third = FindShown(screen, tree, Thumbnail(home, photographs[2]));
+            return second.has_value() && third.has_value();
+        },
+        15000);
     SaveScreenshot(screen, "dropped.png");
-    std::optional<QPoint> second = FindShown(screen, tree, Thumbnail(home, photographs[1]));
-    const std::optional<QPoint> third = FindShown(screen, tree, Thumbnail(home, photographs[2]));
     ASSERT_TRUE(second.has_value()) << "the tree does not show " << photographs[1].toStdString();
     ASSERT_TRUE(third.has_value()) << "the tree does not show " << photographs[2].toStdString();
 
