@@ -127,7 +127,7 @@ private:
         const QString thumbnail =
             ThumbnailFilePath(program_.Home(), ThumbFileFor(FileNamePart(path)));
         if (QFile::exists(thumbnail)) {
-            QFile::remove(thumbnail);
+            DeleteThumbnailFile(program_.Home(), thumbnail);
         }
         Positions& positions = program_.positions();
         if (folderSlot == positions.CurrentFolder &&

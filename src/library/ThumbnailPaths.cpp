@@ -6,6 +6,7 @@
 #include "platform/Trim.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 
 namespace murivista {
@@ -15,7 +16,19 @@ QString ThumbnailDirectory(const HomeDirectory& home) {
 }
 
 QString ThumbnailFilePath(const HomeDirectory& home, const QString& thumbFile) {
-    return FindCaseInsensitive(ThumbnailDirectory(home), TrimSpaces(thumbFile));
+    return home.Names().Find(ThumbnailDirectory(home), TrimSpaces(thumbFile));
+}
+
+void NoteThumbnailWritten(const HomeDirectory& home, const QString& thumbnailPath) {
+    const QFileInfo file(thumbnailPath);
+    home.Names().Added(file.path(), file.fileName());
+}
+
+void DeleteThumbnailFile(const HomeDirectory& home, const QString& thumbnailPath) {
+    const QFileInfo file(thumbnailPath);
+    if (QFile::remove(thumbnailPath)) {
+        home.Names().Removed(file.path(), file.fileName());
+    }
 }
 
 void MakeThumbnailDir(const HomeDirectory& home) {

@@ -11,6 +11,11 @@ class HomeDirectory;
 QString ThumbnailDirectory(const HomeDirectory& home);
 QString ThumbnailFilePath(const HomeDirectory& home, const QString& thumbFile);
 
+// The lookups keep one listing of the directory; a thumbnail file this
+// program writes is noted here, and deleted through here.
+void NoteThumbnailWritten(const HomeDirectory& home, const QString& thumbnailPath);
+void DeleteThumbnailFile(const HomeDirectory& home, const QString& thumbnailPath);
+
 // Creates the thumbnail directory unless something of that name exists.
 void MakeThumbnailDir(const HomeDirectory& home);
 

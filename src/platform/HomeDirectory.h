@@ -1,6 +1,9 @@
 #pragma once
 
+#include "platform/DirectoryNames.h"
+
 #include <QString>
+#include <memory>
 #include <optional>
 
 namespace murivista {
@@ -13,8 +16,13 @@ public:
     const QString& Path() const { return path_; }
     QString File(const QString& name) const;
 
+    // The listing of the directory the program looks names up in most (its
+    // thumbnails), shared by every copy of this home.
+    DirectoryNames& Names() const { return *names_; }
+
 private:
     QString path_;
+    std::shared_ptr<DirectoryNames> names_ = std::make_shared<DirectoryNames>();
 };
 
 struct HomeChoiceInputs {

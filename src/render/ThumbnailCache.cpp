@@ -53,8 +53,9 @@ QImage FixedPictureImage(const HomeDirectory& home, FixedPicture which) {
 
 void MakeThumbnail(Program& program, ImagingControl& picture2, qint16 folder, qint16 picture) {
     const Picture& entry = program.library().FolderAt(folder).Pictures[picture];
-    WriteThumbnail(picture2, TrimSpaces(entry.Path),
-                   ThumbnailFilePath(program.Home(), entry.ThumbFile));
+    const QString thumbnail = ThumbnailFilePath(program.Home(), entry.ThumbFile);
+    WriteThumbnail(picture2, TrimSpaces(entry.Path), thumbnail);
+    NoteThumbnailWritten(program.Home(), thumbnail);
 }
 
 void LoadThumbnailPicture(ImagingControl& control, const QString& path, const FileInfo& info) {
