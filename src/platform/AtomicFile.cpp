@@ -90,12 +90,23 @@ public:
 
     // The whole contents in the temporary, on the disk, the file closed.
     SaveResult Write(const QByteArray& contents) {
-        if (!CreateTemporary()) {
+        SaveResult result = Begin();
+        if (result.ok) {
+            result = Append(contents.constData(), contents.size());
+        }
+        return result.ok ? Finish() : result;
+    }
+
+    // The same in pieces: Begin, Append as often as need be, Finish.
+    SaveResult Begin() { return CreateTemporary() ? SaveResult{} : Failed(errno); }
+    SaveResult Append(const char* data, qint64 size) {
+        if (!WriteAll(data, size)) {
             return Failed(errno);
         }
-        if (!WriteAll(contents)) {
-            return Failed(errno);
-        }
+        appended_ += size;
+        return {};
+    }
+    SaveResult Finish() {
         if (calls_.Sync(fd_) != 0) {
             return Failed(errno);
         }
@@ -103,10 +114,9 @@ public:
         if (size < 0) {
             return Failed(errno);
         }
-        if (size != contents.size()) {
-            return {false, QStringLiteral("only %1 of %2 bytes reached the disk")
-                               .arg(size)
-                               .arg(contents.size())};
+        if (size != appended_) {
+            return {false,
+                    QStringLiteral("only %1 of %2 bytes reached the disk").arg(size).arg(appended_)};
         }
         const int fd = fd_;
         fd_ = -1;
@@ -146,9 +156,7 @@ private:
         return false;
     }
 
-    bool WriteAll(const QByteArray& contents) {
-        const char* data = contents.constData();
-        qint64 left = contents.size();
+    bool WriteAll(const char* data, qint64 left) {
         while (left > 0) {
             const qint64 written = calls_.Write(fd_, data, left);
             if (written < 0 && errno == EINTR) {
@@ -170,21 +178,64 @@ private:
     const QString namingPath_;
     QByteArray temporary_;
     int fd_ = -1;
+    qint64 appended_ = 0;
 };
 
-} // namespace
-
-SaveResult SaveWholeFile(const QString& path, const QByteArray& contents) {
+// The file a save of `path` replaces, or why it may not.
+QString SaveTarget(const QString& path, SaveResult& refusal) {
     const QFileInfo info(path);
     const QString target = info.isSymLink() ? info.symLinkTarget() : path;
     const QFileInfo existing(target);
     // A file the user made read-only stays as it is.
     if (existing.isFile() && !existing.isWritable()) {
-        return {false, SystemReason(EACCES)};
+        refusal = {false, SystemReason(EACCES)};
+    }
+    return target;
+}
+
+} // namespace
+
+SaveResult SaveWholeFile(const QString& path, const QByteArray& contents) {
+    SaveResult refusal;
+    const QString target = SaveTarget(path, refusal);
+    if (!refusal.ok) {
+        return refusal;
     }
     Save save(Calls(), target);
     const SaveResult written = save.Write(contents);
     return written.ok ? save.Place(target, true) : written;
+}
+
+struct AtomicFileWriter::Pieces {
+    explicit Pieces(const QString& path) : target(SaveTarget(path, result)), save(Calls(), target) {
+        if (result.ok) {
+            result = save.Begin();
+        }
+    }
+    SaveResult result;
+    QString target;
+    Save save;
+};
+
+AtomicFileWriter::AtomicFileWriter(const QString& path)
+    : pieces_(std::make_unique<Pieces>(path)) {}
+
+AtomicFileWriter::~AtomicFileWriter() = default;
+
+void AtomicFileWriter::Write(const char* data, qsizetype size) {
+    if (pieces_->result.ok) {
+        pieces_->result = pieces_->save.Append(data, size);
+    }
+}
+
+SaveResult AtomicFileWriter::Commit() {
+    if (pieces_->result.ok) {
+        pieces_->result = pieces_->save.Finish();
+    }
+    if (pieces_->result.ok) {
+        pieces_->result = pieces_->save.Place(pieces_->target, true);
+    }
+    return pieces_->result;
 }
 
 struct PreparedFile::Temporary {

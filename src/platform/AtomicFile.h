@@ -18,6 +18,25 @@ struct SaveResult {
 // is followed: the file it names is replaced.
 SaveResult SaveWholeFile(const QString& path, const QByteArray& contents);
 
+// The same for a file written piece by piece: nothing replaces the old file
+// until Commit, and a failed write makes every later step fail.
+class AtomicFileWriter {
+public:
+    explicit AtomicFileWriter(const QString& path);
+    ~AtomicFileWriter();
+    AtomicFileWriter(const AtomicFileWriter&) = delete;
+    AtomicFileWriter& operator=(const AtomicFileWriter&) = delete;
+
+    void Write(const char* data, qsizetype size);
+    void Write(const QByteArray& bytes) { Write(bytes.constData(), bytes.size()); }
+    // Syncs, checks and renames as SaveWholeFile does.
+    SaveResult Commit();
+
+private:
+    struct Pieces;
+    std::unique_ptr<Pieces> pieces_;
+};
+
 // A whole file written to a temporary and synced, to be put in place later,
 // on another thread if need be. The temporary is removed unless it was.
 class PreparedFile {

@@ -11,6 +11,8 @@ namespace {
 
 constexpr int kInfoHeaderBytes = 40;
 constexpr int kFileHeaderBytes = 14;
+// Rows are handed to the file in pieces of about this size.
+constexpr qsizetype kWriteChunkBytes = qsizetype(1) << 20;
 
 qsizetype RowBytes(int width, int bits) {
     return ((qsizetype(width) * bits + 31) / 32) * 4;
@@ -23,22 +25,48 @@ QVector<QRgb> SixteenColours() {
             qRgb(0, 0, 255),     qRgb(255, 0, 255), qRgb(0, 255, 255), qRgb(255, 255, 255)};
 }
 
+// An RGB888 row in the bitmap's blue, green, red order.
+void PutBgrRow(char* out, const uchar* rgb, int width) {
+    for (int x = 0; x < width; ++x, rgb += 3, out += 3) {
+        out[0] = char(rgb[2]);
+        out[1] = char(rgb[1]);
+        out[2] = char(rgb[0]);
+    }
+}
+
 // Writes one row, padded to whole 32-bit words, at `out`.
 void WritePixelRow(char* out, const QImage& image, int y, int bits) {
     const uchar* line = image.constScanLine(y);
     memset(out, 0, size_t(RowBytes(image.width(), bits)));
     if (bits == 24) {
-        for (int x = 0; x < image.width(); ++x) {
-            out[3 * x] = char(line[3 * x + 2]);
-            out[3 * x + 1] = char(line[3 * x + 1]);
-            out[3 * x + 2] = char(line[3 * x]);
-        }
+        PutBgrRow(out, line, image.width());
         return;
     }
     const int perByte = 8 / bits;
     for (int x = 0; x < image.width(); ++x) {
         out[x / perByte] |= char(line[x] << (8 - bits * (x % perByte + 1)));
     }
+}
+
+void PutInfoHeader(QByteArray& out, QSize size, int bits, qsizetype colours) {
+    PutLe32(out, kInfoHeaderBytes);
+    PutLe32(out, quint32(size.width()));
+    PutLe32(out, quint32(size.height())); // positive: rows bottom-up
+    PutLe16(out, 1);                      // planes
+    PutLe16(out, quint16(bits));
+    PutLe32(out, 0); // BI_RGB
+    PutLe32(out, quint32(RowBytes(size.width(), bits) * size.height()));
+    PutLe32(out, 3780); // 96 dpi in pixels per metre
+    PutLe32(out, 3780);
+    PutLe32(out, quint32(colours));
+    PutLe32(out, 0);
+}
+
+void PutFileHeader(QByteArray& out, qsizetype dibBytes, qsizetype paletteBytes) {
+    out.append("BM");
+    PutLe32(out, quint32(kFileHeaderBytes + dibBytes));
+    PutLe32(out, 0);
+    PutLe32(out, quint32(kFileHeaderBytes + kInfoHeaderBytes + paletteBytes));
 }
 
 } // namespace
@@ -69,27 +97,16 @@ QImage PaletteImage(const QImage& picture, int bits) {
 QByteArray DeviceIndependentBitmap(const QImage& picture, int bits) {
     const QImage image = bits == 24 ? OpaqueRgb(picture) : PaletteImage(picture, bits);
     const QVector<QRgb> palette = bits == 24 ? QVector<QRgb>() : image.colorTable();
-    const qsizetype pixelBytes = RowBytes(image.width(), bits) * image.height();
+    const qsizetype rowBytes = RowBytes(image.width(), bits);
     QByteArray out;
-    out.reserve(kInfoHeaderBytes + palette.size() * 4 + pixelBytes);
-    PutLe32(out, kInfoHeaderBytes);
-    PutLe32(out, quint32(image.width()));
-    PutLe32(out, quint32(image.height())); // positive: rows bottom-up
-    PutLe16(out, 1);                       // planes
-    PutLe16(out, quint16(bits));
-    PutLe32(out, 0); // BI_RGB
-    PutLe32(out, quint32(pixelBytes));
-    PutLe32(out, 3780); // 96 dpi in pixels per metre
-    PutLe32(out, 3780);
-    PutLe32(out, quint32(palette.size()));
-    PutLe32(out, 0);
+    out.reserve(kInfoHeaderBytes + palette.size() * 4 + rowBytes * image.height());
+    PutInfoHeader(out, image.size(), bits, palette.size());
     for (QRgb colour : palette) {
         out.append(char(qBlue(colour))).append(char(qGreen(colour))).append(char(qRed(colour)));
         out.append('\0');
     }
     const qsizetype pixelsAt = out.size();
-    const qsizetype rowBytes = RowBytes(image.width(), bits);
-    out.resize(pixelsAt + pixelBytes);
+    out.resize(pixelsAt + rowBytes * image.height());
     for (int y = 0; y < image.height(); ++y) {
         WritePixelRow(out.data() + pixelsAt + (image.height() - 1 - y) * rowBytes, image, y, bits);
     }
@@ -99,11 +116,34 @@ QByteArray DeviceIndependentBitmap(const QImage& picture, int bits) {
 QByteArray WindowsBitmapFile(const QImage& picture, int bits) {
     const QByteArray dib = DeviceIndependentBitmap(picture, bits);
     const quint32 paletteBytes = qFromLittleEndian<quint32>(dib.constData() + 32) * 4;
-    QByteArray out("BM");
-    PutLe32(out, quint32(kFileHeaderBytes + dib.size()));
-    PutLe32(out, 0);
-    PutLe32(out, kFileHeaderBytes + kInfoHeaderBytes + paletteBytes);
+    QByteArray out;
+    PutFileHeader(out, dib.size(), paletteBytes);
     return out + dib;
+}
+
+SaveResult WriteWindowsBitmap24(const QImage& picture, const QString& path) {
+    const QImage image = OpaqueRgb(picture);
+    const qsizetype rowBytes = RowBytes(image.width(), 24);
+    QByteArray chunk;
+    chunk.reserve(qMax(kWriteChunkBytes, rowBytes) + kFileHeaderBytes + kInfoHeaderBytes);
+    PutFileHeader(chunk, kInfoHeaderBytes + rowBytes * image.height(), 0);
+    PutInfoHeader(chunk, image.size(), 24, 0);
+    AtomicFileWriter file(path);
+    for (int y = image.height() - 1; y >= 0; --y) {
+        const qsizetype at = chunk.size();
+        chunk.resize(at + rowBytes);
+        char* row = chunk.data() + at;
+        PutBgrRow(row, image.constScanLine(y), image.width());
+        memset(row + qsizetype(image.width()) * 3, 0, size_t(rowBytes - image.width() * 3));
+        if (chunk.size() >= kWriteChunkBytes || y == 0) {
+            file.Write(chunk);
+            chunk.resize(0);
+        }
+    }
+    if (image.height() == 0) {
+        file.Write(chunk);
+    }
+    return file.Commit();
 }
 
 } // namespace murivista

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/AtomicFile.h"
+
 #include <QByteArray>
 #include <QImage>
 
@@ -19,5 +21,9 @@ QByteArray DeviceIndependentBitmap(const QImage& picture, int bits);
 
 // A Windows bitmap file: the file header followed by the DIB.
 QByteArray WindowsBitmapFile(const QImage& picture, int bits);
+
+// The same at 24 bits written to `path` atomically a row at a time, so a
+// wallpaper never exists twice in memory as pixels and as file bytes.
+SaveResult WriteWindowsBitmap24(const QImage& picture, const QString& path);
 
 } // namespace murivista

@@ -80,6 +80,7 @@ QByteArray Magick(const QImage& picture, const char* magickFormat) {
                         .arg(QString::fromLatin1(magickFormat))
                         .arg(kMagickMaxSide));
     }
+    EnsureVipsModules();
     return TakeBlob(ToVImage(OpaqueRgb(picture))
                         .magicksave_buffer(vips::VImage::option()->set("format", magickFormat)));
 }
@@ -157,6 +158,15 @@ int JpegQuality(int compressionFactor) {
 
 void SavePicture(const QImage& picture, const QString& path, int code, int bitsPerPixel,
                  int quality) {
+    if (code == format::Bmp && PaletteBits(bitsPerPixel) == 24) {
+        // The wallpaper's and the thumbnails' format: written as it is made.
+        const SaveResult saved = WriteWindowsBitmap24(picture, path);
+        if (!saved.ok) {
+            throw ImagingError(kErrorWriteFailed,
+                               QStringLiteral("Cannot write %1: %2").arg(path, saved.error));
+        }
+        return;
+    }
     EnsureVips();
     QByteArray bytes;
     try {
