@@ -13,7 +13,7 @@ PACKAGES=(
   qt6-base-dev qt6-base-dev-tools qt6-multimedia-dev qt6-image-formats-plugins
   qt6-qpa-plugins libgl-dev libxkbcommon-dev
   # imaging
-  libvips-dev libvips-tools libturbojpeg0-dev libmagickcore-6.q16-dev imagemagick netpbm
+  libvips-dev libvips-tools libjpeg62-turbo-dev libmagickcore-6.q16-dev imagemagick netpbm
   libavformat-dev libavcodec-dev libswscale-dev libavutil-dev ffmpeg
   # desktop integration
   libglib2.0-dev libglib2.0-bin libxcb1-dev libxcb-randr0-dev dbus dbus-x11

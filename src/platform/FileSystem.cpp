@@ -3,6 +3,7 @@
 #include "platform/Trim.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 
 namespace murivista {
@@ -13,6 +14,20 @@ bool IsOrdinaryFile(const QString& path) {
 
 bool IsStoredFile(const QString& storedPath) {
     return IsOrdinaryFile(TrimSpaces(storedPath));
+}
+
+std::optional<FileStamp> StampOf(const QString& path) {
+    const std::filesystem::path file(QFile::encodeName(path).toStdString());
+    std::error_code error;
+    FileStamp stamp;
+    stamp.written = std::filesystem::last_write_time(file, error);
+    if (!error) {
+        stamp.size = qint64(std::filesystem::file_size(file, error));
+    }
+    if (error) {
+        return std::nullopt;
+    }
+    return stamp;
 }
 
 QString FileNamePart(const QString& path) {

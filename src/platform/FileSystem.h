@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QString>
+#include <filesystem>
+#include <optional>
 
 namespace murivista {
 
@@ -10,6 +12,17 @@ bool IsOrdinaryFile(const QString& path);
 // The same test for a path as the library stores it: with the spaces around
 // it trimmed, wherever a stored path meets the file system.
 bool IsStoredFile(const QString& storedPath);
+
+// What tells whether a file is still the one seen before: its size and the
+// time it was last written, to the resolution the file system keeps.
+struct FileStamp {
+    qint64 size = 0;
+    std::filesystem::file_time_type written{};
+    bool operator==(const FileStamp&) const = default;
+};
+
+// Empty when there is no such file.
+std::optional<FileStamp> StampOf(const QString& path);
 
 // The file name part of a stored path: everything after the last separator.
 QString FileNamePart(const QString& path);

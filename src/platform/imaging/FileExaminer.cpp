@@ -69,9 +69,7 @@ qint16 BandBits(const vips::VImage& image) {
 }
 
 // The code of a file the signature did not name, from the loader libvips chose.
-qint16 CodeFromLoader(const QString& path, const vips::VImage& image) {
-    const char* loader = vips_foreign_find_load(path.toLocal8Bit().constData());
-    const QByteArray name = loader ? QByteArray(loader) : QByteArray();
+qint16 CodeFromLoader(const QByteArray& name, const vips::VImage& image) {
     if (name.startsWith("VipsForeignLoadHeif")) {
         const bool av1 = image.get_typeof("heif-compression") != 0 &&
                          QByteArray(image.get_string("heif-compression")) == "av1";
@@ -154,6 +152,32 @@ void RefuseOversizedGif(const QString& path) {
     }
 }
 
+// libvips' own loader for a format it reads without its modules, so that
+// the file is opened by that loader alone instead of offered to each in turn.
+const char* CoreLoader(qint16 code) {
+    switch (code) {
+    case format::Jfif:
+        return "jpegload";
+    case format::Png:
+        return "pngload";
+    case format::Gif:
+        return "gifload";
+    case format::Tiff:
+    case format::Jtif:
+        return "tiffload";
+    case format::WebP:
+        return "webpload";
+    case format::Svg:
+        return "svgload";
+    case format::Jpeg2000:
+        return "jp2kload";
+    case format::Pnm:
+        return "ppmload";
+    default:
+        return nullptr;
+    }
+}
+
 // ImageMagick's coder for formats libvips does not recognise by content.
 QByteArray MagickCoder(qint16 code) {
     static const QHash<qint16, QByteArray> coders = {
@@ -164,22 +188,35 @@ QByteArray MagickCoder(qint16 code) {
     return coders.value(code);
 }
 
-void ExamineWithVips(Examination& result, const QString& path, const QByteArray& head, int page) {
-    EnsureVips();
+// The loader libvips picks by content, after loading its modules.
+QByteArray FindLoader(const QString& path) {
+    EnsureVipsModules();
     const char* loader = vips_foreign_find_load(path.toLocal8Bit().constData());
     vips_error_clear();
-    if (loader != nullptr && qstrncmp(loader, "VipsForeignLoadNsgif", 20) == 0) {
+    return loader ? QByteArray(loader) : QByteArray();
+}
+
+void ExamineWithVips(Examination& result, const QString& path, const QByteArray& head, int page) {
+    EnsureVips();
+    const qint16 sniffed = result.info.Format;
+    const QByteArray coder = MagickCoder(sniffed);
+    const char* core = CoreLoader(sniffed);
+    const QByteArray found = core || !coder.isEmpty() ? QByteArray() : FindLoader(path);
+    if (!coder.isEmpty()) {
+        EnsureVipsModules();
+    }
+    if (sniffed == format::Gif || found.startsWith("VipsForeignLoadNsgif")) {
         RefuseOversizedGif(path);
     }
-    const QByteArray coder = MagickCoder(result.info.Format);
-    auto first = std::make_unique<PendingPicture>(path, 1, coder);
+    const PendingPicture::Source source{path, core ? QByteArray(core) : found, coder};
+    auto first = std::make_unique<PendingPicture>(source, 1);
     const int pages = first->Pages();
     const int chosen = ClampPage(page, pages);
     result.pending =
-        chosen == 1 ? std::move(first) : std::make_unique<PendingPicture>(path, chosen, coder);
+        chosen == 1 ? std::move(first) : std::make_unique<PendingPicture>(source, chosen);
     result.decoder = Decoder::Vips;
-    if (result.info.Format == 0) {
-        result.info.Format = CodeFromLoader(path, result.pending->Header());
+    if (sniffed == 0) {
+        result.info.Format = CodeFromLoader(found, result.pending->Header());
     }
     result.info.Width = result.pending->Width();
     result.info.Height = result.pending->Height();

@@ -1,5 +1,6 @@
 #include "platform/imaging/ImagingControl.h"
 
+#include "platform/FileSystem.h"
 #include "platform/imaging/BitmapFile.h"
 #include "platform/imaging/FileExaminer.h"
 #include "platform/imaging/MonochromeFiles.h"
@@ -85,14 +86,41 @@ public:
     int bits = 0;
 };
 
+// The last file GetFileInfo examined, as it was then.
+class LastExamination {
+public:
+    QString path;
+    FileStamp stamp;
+    Examination examination;
+};
+
 ImagingControl::ImagingControl(QObject* parent) : QObject(parent) {}
 ImagingControl::~ImagingControl() = default;
 
 const FileInfo& ImagingControl::GetFileInfo(const QString& path, int page) {
     // A failed examination leaves no values of an earlier file behind.
     info_ = FileInfo{};
-    info_ = ExamineFile(path, page).info;
+    examined_.reset();
+    const std::optional<FileStamp> stamp = StampOf(path);
+    Examination file = ExamineFile(path, page);
+    info_ = file.info;
+    if (stamp) {
+        examined_ =
+            std::make_unique<LastExamination>(LastExamination{path, *stamp, std::move(file)});
+    }
     return info_;
+}
+
+Examination ImagingControl::TakeExamination(const QString& path, int page) {
+    const std::unique_ptr<LastExamination> last = std::move(examined_);
+    if (last && last->path == path) {
+        const FileInfo& seen = last->examination.info;
+        const bool samePage = qBound(1, page, qMax(seen.PageCount, 1)) == seen.Page;
+        if (samePage && StampOf(path) == last->stamp) {
+            return std::move(last->examination);
+        }
+    }
+    return ExamineFile(path, page);
 }
 
 void ImagingControl::Load(const QString& path, int bitsPerPixel, int page, int pageCount) {
@@ -101,7 +129,7 @@ void ImagingControl::Load(const QString& path, int bitsPerPixel, int page, int p
                            QStringLiteral("Only one page can be loaded at a time"));
     }
     Q_EMIT ProgressStatus(0);
-    Examination file = ExamineFile(path, page);
+    Examination file = TakeExamination(path, page);
     const qint16 bits = qint16(bitsPerPixel > 0 ? bitsPerPixel : file.info.BitsPerPixel);
     switch (file.decoder) {
     case Decoder::Vips:
@@ -146,8 +174,10 @@ void ImagingControl::Size(double width, double height, int flags) {
     }
     const bool shrinking = w <= BitmapWidth() && h <= BitmapHeight();
     if (pending_ && (flags == kSizeResample || shrinking)) {
-        // Let the decoder shrink while it reads instead of decoding at full size.
-        TakeImage(pending_->picture->DecodeAtSize(w, h), bitmapBits_);
+        // Let the decoder shrink while it reads instead of decoding at full
+        // size; at a depth without alpha, transparency is flattened first.
+        const bool opaque = pending_->bits == 16 || pending_->bits == 24;
+        TakeImage(pending_->picture->DecodeAtSize(w, h, opaque), bitmapBits_);
     } else {
         const Qt::TransformationMode mode =
             flags == kSizeResample ? Qt::SmoothTransformation : Qt::FastTransformation;

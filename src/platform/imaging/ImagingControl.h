@@ -21,6 +21,7 @@ constexpr int kPasteAskOnly = 0x4000; // only answer whether the clipboard holds
 constexpr int kPasteNow = 0;
 
 class PendingLoad;
+class LastExamination;
 
 // The imaging control without its window: it examines, loads, resizes and
 // writes pictures and keeps the bitmap a view paints. Forms show it through
@@ -38,7 +39,8 @@ public:
 
     // Examines `path` without decoding its pixels. `page` is 1-based; a page
     // beyond the last (such as 32000) reports the last page, which is then
-    // the page count.
+    // the page count. A Load of the same page of the unchanged file that
+    // follows takes over this examination instead of repeating it.
     const FileInfo& GetFileInfo(const QString& path, int page);
     const FileInfo& Info() const { return info_; }
     qint16 InfoFormat() const { return info_.Format; }
@@ -127,8 +129,10 @@ private:
     void TakeImage(QImage image, qint16 bits);
     const QImage& DecodedImage() const;
     QSize DisplaySize() const { return displaySize_ ? displaySize_() : QSize(); }
+    struct Examination TakeExamination(const QString& path, int page);
 
     FileInfo info_;
+    std::unique_ptr<LastExamination> examined_;    // what GetFileInfo found, until Load takes it
     mutable std::unique_ptr<PendingLoad> pending_; // a loaded file not decoded yet
     mutable QImage image_;
     qint16 bitmapBits_ = 0;

@@ -3,8 +3,13 @@
 #include "platform/imaging/ImagingError.h"
 
 #include <QFile>
+#include <csetjmp>
+#include <cstdio>
 #include <memory>
-#include <turbojpeg.h>
+
+// jpeglib.h needs the standard types declared first.
+#include <jerror.h>
+#include <jpeglib.h>
 
 namespace murivista {
 
@@ -13,10 +18,30 @@ namespace {
 // Past this (about 100 MB of pixels) the streaming general path is used.
 constexpr qint64 kMaxScaledPixels = qint64(1) << 25;
 
-struct HandleDeleter {
-    void operator()(void* handle) const { tjDestroy(handle); }
+struct CloseFile {
+    void operator()(std::FILE* file) const { std::fclose(file); }
 };
-using Decompressor = std::unique_ptr<void, HandleDeleter>;
+
+// libjpeg reports errors by calling back; the decode jumps out of it.
+struct ErrorExit {
+    jpeg_error_mgr manager;
+    std::jmp_buf jump;
+    char text[JMSG_LENGTH_MAX] = {};
+};
+
+[[noreturn]] void Fail(j_common_ptr info) {
+    auto* error = reinterpret_cast<ErrorExit*>(info->err);
+    (*info->err->format_message)(info, error->text);
+    std::longjmp(error->jump, 1);
+}
+
+// A warning (truncated or corrupt data) stops the decode too: a damaged
+// file is refused, not shown half grey.
+void FailOnWarning(j_common_ptr info, int level) {
+    if (level < 0) {
+        Fail(info);
+    }
+}
 
 [[noreturn]] void Damaged(const QString& path, const char* why) {
     throw ImagingError(
@@ -24,57 +49,77 @@ using Decompressor = std::unique_ptr<void, HandleDeleter>;
         QStringLiteral("Cannot read the picture %1: %2").arg(path, QString::fromUtf8(why)));
 }
 
-// The smallest scale whose output is at least width x height.
-tjscalingfactor CoveringScale(int fileWidth, int fileHeight, int width, int height) {
-    for (const int denominator : {8, 4, 2}) {
-        const tjscalingfactor scale{1, denominator};
-        if (TJSCALED(fileWidth, scale) >= width && TJSCALED(fileHeight, scale) >= height) {
-            return scale;
+// The smallest of the scales 1/8, 2/8, ... 8/8 whose output is at least
+// width x height: the IDCT computes only the pixels that are kept.
+unsigned CoveringEighths(const jpeg_decompress_struct& info, int width, int height) {
+    for (unsigned eighths = 1; eighths < 8; ++eighths) {
+        const auto scaled = [&](JDIMENSION side) { return int((side * eighths + 7) / 8); };
+        if (scaled(info.image_width) >= width && scaled(info.image_height) >= height) {
+            return eighths;
         }
     }
-    return {1, 1};
+    return 8;
+}
+
+// The decode itself; the image stays null when it ends for a reason the
+// general path handles. No object with a destructor may live here: the
+// error exit jumps over this frame.
+bool Decode(jpeg_decompress_struct& info, ErrorExit& error, int width, int height, QImage& image) {
+    if (setjmp(error.jump) != 0) {
+        return false;
+    }
+    jpeg_read_header(&info, TRUE);
+    if (info.image_width == 0 || info.image_height == 0) {
+        std::snprintf(error.text, sizeof error.text, "no picture in the file");
+        return false;
+    }
+    if (info.jpeg_color_space == JCS_CMYK || info.jpeg_color_space == JCS_YCCK) {
+        return true;
+    }
+    info.out_color_space = JCS_RGB;
+    info.scale_num = CoveringEighths(info, width, height);
+    info.scale_denom = 8;
+    jpeg_calc_output_dimensions(&info);
+    if (qint64(info.output_width) * info.output_height > kMaxScaledPixels) {
+        return true;
+    }
+    image = QImage(int(info.output_width), int(info.output_height), QImage::Format_RGB888);
+    if (image.isNull()) {
+        return true;
+    }
+    jpeg_start_decompress(&info);
+    while (info.output_scanline < info.output_height) {
+        JSAMPROW row = image.scanLine(int(info.output_scanline));
+        jpeg_read_scanlines(&info, &row, 1);
+    }
+    jpeg_finish_decompress(&info);
+    return true;
 }
 
 } // namespace
 
 std::optional<QImage> DecodeJpegCovering(const QString& path, int width, int height) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
+    // Read as a stream: a large photograph is never held in memory whole.
+    const std::unique_ptr<std::FILE, CloseFile> file(
+        std::fopen(QFile::encodeName(path).constData(), "rb"));
+    if (!file) {
         Damaged(path, "cannot be opened");
     }
-    const QByteArray data = file.readAll();
-    const auto* bytes = reinterpret_cast<const unsigned char*>(data.constData());
-    const Decompressor decompressor(tjInitDecompress());
-    int fileWidth = 0;
-    int fileHeight = 0;
-    int subsampling = 0;
-    int colourspace = 0;
-    if (!decompressor ||
-        tjDecompressHeader3(decompressor.get(), bytes, qulonglong(data.size()), &fileWidth,
-                            &fileHeight, &subsampling, &colourspace) != 0) {
-        Damaged(path, tjGetErrorStr2(decompressor.get()));
+    ErrorExit error;
+    jpeg_decompress_struct info{};
+    info.err = jpeg_std_error(&error.manager);
+    error.manager.error_exit = Fail;
+    error.manager.emit_message = FailOnWarning;
+    jpeg_create_decompress(&info);
+    jpeg_stdio_src(&info, file.get());
+    QImage image;
+    const bool decoded = Decode(info, error, width, height, image);
+    jpeg_destroy_decompress(&info);
+    if (!decoded) {
+        Damaged(path, error.text);
     }
-    if (fileWidth <= 0 || fileHeight <= 0) {
-        Damaged(path, "no picture in the file");
-    }
-    if (colourspace == TJCS_CMYK || colourspace == TJCS_YCCK) {
-        return std::nullopt;
-    }
-    const tjscalingfactor scale = CoveringScale(fileWidth, fileHeight, width, height);
-    const int outWidth = TJSCALED(fileWidth, scale);
-    const int outHeight = TJSCALED(fileHeight, scale);
-    if (qint64(outWidth) * outHeight > kMaxScaledPixels) {
-        return std::nullopt;
-    }
-    QImage image(outWidth, outHeight, QImage::Format_RGB888);
     if (image.isNull()) {
         return std::nullopt;
-    }
-    // A warning (truncated or corrupt data) stops the decode: a damaged
-    // file is refused, not shown half grey.
-    if (tjDecompress2(decompressor.get(), bytes, qulonglong(data.size()), image.bits(), outWidth,
-                      int(image.bytesPerLine()), outHeight, TJPF_RGB, TJFLAG_STOPONWARNING) != 0) {
-        Damaged(path, tjGetErrorStr2(decompressor.get()));
     }
     return image;
 }

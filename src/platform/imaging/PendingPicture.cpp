@@ -15,10 +15,38 @@ namespace {
                        QStringLiteral("Cannot read the picture %1: %2").arg(path, why));
 }
 
+// The picture at exactly width x height with libvips' default (Lanczos)
+// kernel, on 8-bit samples where it can: transparency is resampled
+// premultiplied, as libvips' thumbnail does it, but without its float path.
+vips::VImage Resized(vips::VImage image, int width, int height) {
+    const double across = double(width) / image.width();
+    vips::VOption* scale = vips::VImage::option()->set("vscale", double(height) / image.height());
+    if (!image.has_alpha()) {
+        return image.resize(across, scale);
+    }
+    const VipsBandFormat samples = image.format();
+    if (samples != VIPS_FORMAT_UCHAR) {
+        return image.premultiply().resize(across, scale).unpremultiply().cast(samples);
+    }
+    return image.premultiply()
+        .cast(VIPS_FORMAT_UCHAR)
+        .resize(across, scale)
+        .unpremultiply()
+        .cast(VIPS_FORMAT_UCHAR);
+}
+
+// Transparent parts over white, as a format without alpha shows them.
+vips::VImage OverWhite(const vips::VImage& image) {
+    if (!image.has_alpha()) {
+        return image;
+    }
+    const double white = image.format() == VIPS_FORMAT_USHORT ? 65535 : 255;
+    return image.flatten(vips::VImage::option()->set("background", std::vector<double>{white}));
+}
+
 } // namespace
 
-PendingPicture::PendingPicture(QString path, int page, QByteArray magickCoder)
-    : path_(std::move(path)), page_(page), magickCoder_(std::move(magickCoder)) {
+PendingPicture::PendingPicture(Source source, int page) : source_(std::move(source)), page_(page) {
     EnsureVips();
     header_ = Open(0);
     multiPage_ = header_.get_typeof("n-pages") != 0 && header_.get_int("n-pages") > 1;
@@ -37,56 +65,73 @@ vips::VImage PendingPicture::Open(int loaderPage) const {
         if (loaderPage > 0) {
             options->set("page", loaderPage);
         }
-        if (magickCoder_ == "WMF") {
+        if (source_.magickCoder == "WMF") {
             // Metafiles are drawn at screen resolution, as Windows shows them.
             options->set("density", "96");
         }
-        if (!magickCoder_.isEmpty()) {
-            const QByteArray coded = magickCoder_ + ':' + path_.toLocal8Bit();
+        const QByteArray path = source_.path.toLocal8Bit();
+        if (!source_.magickCoder.isEmpty()) {
+            const QByteArray coded = source_.magickCoder + ':' + path;
             return vips::VImage::magickload(coded.constData(), options);
         }
-        return vips::VImage::new_from_file(path_.toLocal8Bit().constData(), options);
+        if (source_.loader.isEmpty()) {
+            return vips::VImage::new_from_file(path.constData(), options);
+        }
+        vips::VImage image;
+        vips::VImage::call(source_.loader.constData(),
+                           options->set("filename", path.constData())->set("out", &image));
+        return image;
     } catch (const vips::VError& error) {
-        Unreadable(path_, TakeVipsError(error));
+        Unreadable(source_.path, TakeVipsError(error));
     }
 }
 
 QImage PendingPicture::Decode() const {
     if (qint64(Width()) * Height() > kMaxDecodedPixels) {
-        Unreadable(path_, QStringLiteral("%1 x %2 pixels is too large").arg(Width()).arg(Height()));
+        Unreadable(source_.path,
+                   QStringLiteral("%1 x %2 pixels is too large").arg(Width()).arg(Height()));
     }
     try {
         return ToQImage(header_);
     } catch (const vips::VError& error) {
-        Unreadable(path_, TakeVipsError(error));
+        Unreadable(source_.path, TakeVipsError(error));
     }
 }
 
 QString PendingPicture::FileNameWithOptions() const {
-    return multiPage_ ? QStringLiteral("%1[page=%2]").arg(path_).arg(page_ - 1) : path_;
+    return multiPage_ ? QStringLiteral("%1[page=%2]").arg(source_.path).arg(page_ - 1)
+                      : source_.path;
 }
 
-bool PendingPicture::IsJpeg() const {
-    return magickCoder_.isEmpty() && header_.get_typeof("vips-loader") != 0 &&
-           std::string_view(header_.get_string("vips-loader")) == "jpegload";
+bool PendingPicture::LoadedBy(const char* loader) const {
+    return source_.magickCoder.isEmpty() && header_.get_typeof("vips-loader") != 0 &&
+           std::string_view(header_.get_string("vips-loader")) == loader;
 }
 
-QImage PendingPicture::DecodeAtSize(int width, int height) const {
+// Loaders that decode at a smaller size when asked (libvips' thumbnail asks).
+bool PendingPicture::ShrinksOnLoad() const {
+    for (const char* loader :
+         {"webpload", "heifload", "svgload", "jp2kload", "jxlload", "pdfload"}) {
+        if (LoadedBy(loader)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+QImage PendingPicture::DecodeAtSize(int width, int height, bool opaque) const {
     try {
-        if (IsJpeg()) {
-            // libjpeg-turbo's scaled decode is leaner than the general loader
-            // for the big photographs wallpapers come from.
-            if (std::optional<QImage> covering = DecodeJpegCovering(path_, width, height)) {
-                return ToQImage(ToVImage(*covering).resize(
-                    double(width) / covering->width(),
-                    vips::VImage::option()->set("vscale", double(height) / covering->height())));
+        if (LoadedBy("jpegload")) {
+            // libjpeg's scaled decode is leaner than the general loader for
+            // the big photographs wallpapers come from.
+            if (std::optional<QImage> covering = DecodeJpegCovering(source_.path, width, height)) {
+                return ToQImage(Resized(WrapRgbPixels(*covering), width, height));
             }
         }
-        if (!magickCoder_.isEmpty()) {
-            // ImageMagick decodes whole pictures anyway: resize what it read.
-            return ToQImage(header_.thumbnail_image(
-                width,
-                vips::VImage::option()->set("height", height)->set("size", VIPS_SIZE_FORCE)));
+        if (!ShrinksOnLoad()) {
+            // Read whole anyway (PNG, TIFF, GIF, ImageMagick's formats):
+            // resize what is already open.
+            return ToQImage(Resized(opaque ? OverWhite(header_) : header_, width, height));
         }
         vips::VImage small =
             vips::VImage::thumbnail(FileNameWithOptions().toLocal8Bit().constData(), width,
@@ -95,9 +140,9 @@ QImage PendingPicture::DecodeAtSize(int width, int height) const {
                                         ->set("size", VIPS_SIZE_FORCE)
                                         ->set("no_rotate", true)
                                         ->set("fail_on", VIPS_FAIL_ON_TRUNCATED));
-        return ToQImage(small);
+        return ToQImage(opaque ? OverWhite(small) : small);
     } catch (const vips::VError& error) {
-        Unreadable(path_, TakeVipsError(error));
+        Unreadable(source_.path, TakeVipsError(error));
     }
 }
 

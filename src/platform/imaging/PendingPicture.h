@@ -13,11 +13,18 @@ constexpr qint64 kMaxDecodedPixels = qint64(1) << 27;
 // A picture file libvips has opened (header only) and not decoded yet.
 class PendingPicture {
 public:
-    // `page` is 1-based and already within the file's pages. A non-empty
-    // `magickCoder` ("PCX", "WMF", ...) has ImageMagick read the file with
-    // that coder, for formats it cannot recognise by content. Throws
+    struct Source {
+        QString path;
+        // The libvips loader to open it with; empty lets libvips choose.
+        QByteArray loader;
+        // Non-empty ("PCX", "WMF", ...): ImageMagick reads the file with
+        // that coder, for formats it cannot recognise by content.
+        QByteArray magickCoder;
+    };
+
+    // `page` is 1-based and already within the file's pages. Throws
     // ImagingError(kErrorFileUnreadable) when the file cannot be opened.
-    PendingPicture(QString path, int page, QByteArray magickCoder = {});
+    PendingPicture(Source source, int page);
 
     int Width() const { return header_.width(); }
     int Height() const { return header_.height(); }
@@ -28,16 +35,17 @@ public:
     QImage Decode() const;
     // The whole page squeezed to exactly width x height, shrinking while it
     // is read where the format allows (JPEG, WebP, HEIF, SVG, ...).
-    QImage DecodeAtSize(int width, int height) const;
+    // `opaque`: transparent parts over white, flattened before resizing.
+    QImage DecodeAtSize(int width, int height, bool opaque = false) const;
 
 private:
     vips::VImage Open(int loaderPage) const;
-    bool IsJpeg() const;
+    bool LoadedBy(const char* loader) const;
+    bool ShrinksOnLoad() const;
     QString FileNameWithOptions() const;
 
-    QString path_;
+    Source source_;
     int page_;
-    QByteArray magickCoder_;
     bool multiPage_ = false;
     vips::VImage header_;
 };

@@ -1,14 +1,86 @@
 #include "platform/imaging/VipsBridge.h"
 
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QThread>
 #include <glib.h>
+#include <gmodule.h>
 #include <mutex>
 
+#ifdef Q_OS_LINUX
+#include <dlfcn.h>
+#endif
+
 namespace murivista {
+
+namespace {
+
+// Scientific, slide and document loaders have no business with wallpapers;
+// keeping them out narrows what a hostile file can reach.
+void BlockLoaders() {
+    for (const char* loader :
+         {"VipsForeignLoadMat", "VipsForeignLoadFits", "VipsForeignLoadOpenslide",
+          "VipsForeignLoadAnalyze", "VipsForeignLoadCsv", "VipsForeignLoadMatrix",
+          "VipsForeignLoadPdf", "VipsForeignLoadRaw"}) {
+        vips_operation_block_set(loader, TRUE);
+    }
+}
+
+#ifdef Q_OS_LINUX
+// libvips loads its optional modules (HEIF, JPEG XL, ImageMagick, PDF,
+// slides) when it starts, from $VIPSHOME/lib; they pull in a hundred
+// libraries most pictures never need. Started with VIPSHOME naming a prefix
+// that holds none (only root could create it), it loads none, and
+// EnsureVipsModules loads them from beside libvips when a picture needs one.
+int StartWithoutModules() {
+    const QByteArray earlier = qgetenv("VIPSHOME");
+    qputenv("VIPSHOME", "/nonexistent");
+    const int result = VIPS_INIT("murivista");
+    if (earlier.isNull()) {
+        qunsetenv("VIPSHOME");
+    } else {
+        qputenv("VIPSHOME", earlier);
+    }
+    return result;
+}
+
+QString ModuleDirectory() {
+    Dl_info library{};
+    if (dladdr(reinterpret_cast<const void*>(&vips_init), &library) == 0 ||
+        library.dli_fname == nullptr) {
+        return {};
+    }
+    return QFileInfo(QString::fromLocal8Bit(library.dli_fname))
+        .dir()
+        .filePath(
+            QStringLiteral("vips-modules-%1.%2").arg(VIPS_MAJOR_VERSION).arg(VIPS_MINOR_VERSION));
+}
+
+void LoadModules() {
+    const QDir directory(ModuleDirectory());
+    for (const QString& name : directory.entryList({QStringLiteral("*.so")}, QDir::Files)) {
+        GModule* module = g_module_open(QFile::encodeName(directory.filePath(name)).constData(),
+                                        G_MODULE_BIND_LAZY);
+        if (module != nullptr) {
+            g_module_make_resident(module);
+        }
+    }
+}
+#else
+int StartWithoutModules() {
+    return VIPS_INIT("murivista");
+}
+
+void LoadModules() {}
+#endif
+
+} // namespace
 
 void EnsureVips() {
     static std::once_flag started;
     std::call_once(started, [] {
-        if (VIPS_INIT("murivista") != 0) {
+        if (StartWithoutModules() != 0) {
             vips_error_exit("cannot start libvips");
         }
         // Damaged files are reported through the errors thrown; the warnings
@@ -16,14 +88,7 @@ void EnsureVips() {
         g_log_set_handler(
             "VIPS", G_LOG_LEVEL_WARNING,
             [](const gchar*, GLogLevelFlags, const gchar*, gpointer) {}, nullptr);
-        // Scientific, slide and document loaders have no business with
-        // wallpapers; keeping them out narrows what a hostile file can reach.
-        for (const char* loader :
-             {"VipsForeignLoadMat", "VipsForeignLoadFits", "VipsForeignLoadOpenslide",
-              "VipsForeignLoadAnalyze", "VipsForeignLoadCsv", "VipsForeignLoadMatrix",
-              "VipsForeignLoadPdf", "VipsForeignLoadRaw"}) {
-            vips_operation_block_set(loader, TRUE);
-        }
+        BlockLoaders();
         // Pictures are opened once each; caching decoded operations only costs memory.
         vips_cache_set_max(0);
         // One worker per computation. With several, libvips 8.14's thread
@@ -34,6 +99,17 @@ void EnsureVips() {
         // worker finishes each tile before it asks for the next. Decoding is
         // sequential anyway: measured no slower.
         vips_concurrency_set(1);
+        vips_cache_set_max_mem(0);
+        vips_cache_set_max_files(0);
+    });
+}
+
+void EnsureVipsModules() {
+    EnsureVips();
+    static std::once_flag loaded;
+    std::call_once(loaded, [] {
+        LoadModules();
+        BlockLoaders(); // the modules' loaders exist only now
     });
 }
 
@@ -94,6 +170,21 @@ vips::VImage ToVImage(const QImage& picture) {
         throw vips::VError();
     }
     return vips::VImage(copy).copy(
+        vips::VImage::option()->set("interpretation", VIPS_INTERPRETATION_sRGB));
+}
+
+vips::VImage WrapRgbPixels(const QImage& rgb888) {
+    const qsizetype rowBytes = qsizetype(rgb888.width()) * 3;
+    if (rgb888.format() != QImage::Format_RGB888 || rgb888.bytesPerLine() != rowBytes) {
+        return ToVImage(rgb888);
+    }
+    VipsImage* wrapped =
+        vips_image_new_from_memory(rgb888.constBits(), size_t(rowBytes * rgb888.height()),
+                                   rgb888.width(), rgb888.height(), 3, VIPS_FORMAT_UCHAR);
+    if (wrapped == nullptr) {
+        throw vips::VError();
+    }
+    return vips::VImage(wrapped).copy(
         vips::VImage::option()->set("interpretation", VIPS_INTERPRETATION_sRGB));
 }
 

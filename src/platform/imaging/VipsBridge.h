@@ -6,8 +6,13 @@
 
 namespace murivista {
 
-// Starts libvips once per process; safe to call from every entry point.
+// Starts libvips once per process, without its optional modules; safe to
+// call from every entry point.
 void EnsureVips();
+
+// Also loads libvips' optional modules (HEIF, JPEG XL, ImageMagick), once:
+// for pictures libvips' own loaders do not read.
+void EnsureVipsModules();
 
 // 8-bit sRGB pixels of a libvips image as a QImage: grey, RGB or RGBA.
 // Computes the image (decodes it) now.
@@ -15,6 +20,10 @@ QImage ToQImage(const vips::VImage& image);
 
 // A libvips image holding a copy of the picture's pixels (RGB or RGBA).
 vips::VImage ToVImage(const QImage& picture);
+
+// A libvips image reading an RGB888 picture's pixels where they are, which
+// must outlive every use of it; a copy when its rows are padded.
+vips::VImage WrapRgbPixels(const QImage& rgb888);
 
 // The text of the last libvips error, cleared.
 QString TakeVipsError(const vips::VError& error);
