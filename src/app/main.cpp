@@ -1,6 +1,8 @@
 #include "app/CommandLine.h"
 #include "app/DisplayCheck.h"
 #include "app/Startup.h"
+#include "platform/MemoryUse.h"
+#include "platform/imaging/VipsBridge.h"
 
 #include <QApplication>
 #include <cstdio>
@@ -32,6 +34,12 @@ int main(int argc, char* argv[]) {
         std::fprintf(stderr, "murivista: %s\n", qPrintable(*missing));
         return 1;
     }
+
+    // Both before any thread starts: the allocator's limits apply to the
+    // threads made after, and libvips is started without its modules by way
+    // of the environment.
+    LimitMemoryArenas();
+    EnsureVips();
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Murivista"));
     QApplication::setApplicationVersion(QStringLiteral(MURIVISTA_VERSION));

@@ -4,79 +4,21 @@
 #include "engine/ProgramFiles.h"
 #include "library/Library.h"
 #include "platform/DesktopSettings.h"
+#include "platform/MemoryUse.h"
 #include "platform/Prompter.h"
 #include "platform/Trim.h"
 #include "platform/desktop/DesktopValues.h"
 #include "platform/imaging/ImagingControl.h"
-#include "platform/imaging/LoadPicture.h"
+#include "render/WallpaperBitmap.h"
+#include "render/WallpaperPreparer.h"
 
 namespace murivista {
 namespace {
 
 constexpr qint16 kTiled = qint16(WallpaperStyle::Tiled);
-constexpr qint16 kStretched = qint16(WallpaperStyle::Stretched);
-constexpr qint16 kScaled = qint16(WallpaperStyle::Scaled);
-constexpr qint16 kCentred = qint16(WallpaperStyle::Centred);
-
-void LoadInto(ImagingControl& lead1, const QString& path, qint16 page) {
-    lead1.GetFileInfo(path, 1);
-    if (lead1.InfoFormat() == format::Gif) {
-        lead1.SetPicture(LoadPicture(path));
-    } else {
-        lead1.Load(path, lead1.InfoBits(), page, 1);
-    }
-}
-
-// The longer of the picture's own sides goes to the screen's matching side,
-// in single precision (a landscape picture narrower than the screen's
-// proportions ends up taller than the screen).
-void ScaleToFit(ImagingControl& lead1, QSize screen) {
-    const float w = float(lead1.InfoWidth());
-    const float h = float(lead1.InfoHeight());
-    const float screenWidth = float(screen.width());
-    const float screenHeight = float(screen.height());
-    if (h >= w) {
-        lead1.Size(screenHeight / h * w, screenHeight, kSizeResample);
-    } else {
-        lead1.Size(screenWidth, screenWidth / w * h, kSizeResample);
-    }
-}
-
-// Stretching and fitting are done here; the desktop then only centres.
-qint16 ResizeForStyle(ImagingControl& lead1, QSize screen, qint16 style) {
-    if (style == kStretched) {
-        lead1.Size(screen.width(), screen.height(), kSizeResample);
-        return kCentred;
-    }
-    if (style == kScaled) {
-        ScaleToFit(lead1, screen);
-        return kCentred;
-    }
-    return style;
-}
 
 bool IsResizedToScreen(qint16 style) {
-    return style == kStretched || style == kScaled;
-}
-
-// A monitor of the primary screen's size shows what lead1 holds; another
-// gets its own copy of the picture resized for it, so lead1 keeps the
-// primary screen's.
-MonitorPicture PictureForEachMonitor(const ImagingControl& lead1, const QString& path, qint16 style,
-                                     qint16 page, QSize primary) {
-    return [&lead1, path, style, page, primary](QSize monitor) -> QImage {
-        try {
-            if (!IsResizedToScreen(style) || monitor == primary) {
-                return lead1.Bitmap();
-            }
-            ImagingControl own;
-            LoadInto(own, path, page);
-            ResizeForStyle(own, monitor, style);
-            return own.Bitmap();
-        } catch (const ImagingError&) {
-            return {};
-        }
-    };
+    return style == qint16(WallpaperStyle::Stretched) || style == qint16(WallpaperStyle::Scaled);
 }
 
 void TellUserItFailed(Program& program) {
@@ -84,36 +26,75 @@ void TellUserItFailed(Program& program) {
                 QStringLiteral("Murivista"), MessageIcon::None);
 }
 
+// The full work: the picture loaded, resized and written as the bitmap.
+std::optional<WallpaperPixels> MakeNow(ImagingControl& lead1, const WallpaperOrder& order,
+                                       const QString& bitmap) {
+    try {
+        WallpaperPixels pixels = MakeWallpaperPixels(lead1, order);
+        WriteWallpaperBitmap(pixels, bitmap);
+        return pixels;
+    } catch (const ImagingError&) {
+        return std::nullopt;
+    }
+}
+
+// A monitor of the primary screen's size shows the bitmap's pixels, from
+// memory; another gets its own copy of the picture made for it.
+MonitorPicture PictureForEachMonitor(const WallpaperOrder& order, const QImage& bitmap) {
+    return [order, bitmap](QSize monitor) -> QImage {
+        if (!IsResizedToScreen(order.style) || monitor == order.screen) {
+            return bitmap;
+        }
+        try {
+            ImagingControl own;
+            WallpaperOrder forMonitor = order;
+            forMonitor.screen = monitor;
+            return MakeWallpaperPixels(own, forMonitor).bitmap;
+        } catch (const ImagingError&) {
+            return {};
+        }
+    };
+}
+
+void TellDesktop(Program& program, const WallpaperOrder& order, const QString& bitmap,
+                 const WallpaperPixels& wallpaper) {
+    DesktopSettings& desktop = program.desktop();
+    const qint16 style = wallpaper.style;
+    desktop.SetRegistryString(desktop::CurrentUser, desktop::DesktopKey, desktop::TileWallpaper,
+                              style == kTiled ? QStringLiteral("1") : QStringLiteral("0"));
+    desktop.SetRegistryString(desktop::CurrentUser, desktop::DesktopKey, desktop::WallpaperStyle,
+                              QString::number(style));
+    desktop.SetMonitorPicture(PictureForEachMonitor(order, wallpaper.bitmap));
+    if (desktop.SystemParametersInfo(SPI_SETDESKWALLPAPER, 1, bitmap,
+                                     SPIF_UPDATEINIFILE | SPIF_SENDCHANGE) == 0) {
+        TellUserItFailed(program);
+    }
+}
+
 } // namespace
 
 void ApplyWallpaper(Program& program, ImagingControl& lead1, const QString& storedPath,
-                    qint16 style, qint16 page) {
+                    qint16 style, qint16 page, WallpaperPreparer* prepared) {
     const QString path = TrimSpaces(storedPath);
     if (path.isEmpty()) {
         return;
     }
     const QString bitmap = program.HomeFile(files::Wallpaper);
-    const QSize primary = program.screen().PrimaryScreenSize();
-    const qint16 pictureStyle = style;
-    try {
-        LoadInto(lead1, path, page);
-        style = ResizeForStyle(lead1, primary, style);
-        lead1.Save(bitmap, format::Bmp, 24, -1, false);
-    } catch (const ImagingError&) {
+    const WallpaperOrder order{path, style, page, program.screen().PrimaryScreenSize()};
+    std::optional<WallpaperPixels> wallpaper = prepared ? prepared->Take(order) : std::nullopt;
+    if (!wallpaper) {
+        wallpaper = MakeNow(lead1, order, bitmap);
+    }
+    // The picture is not kept between changes.
+    lead1.ReleaseBitmap();
+    if (!wallpaper) {
         // The old bitmap and desktop values stay: the wallpaper is unchanged.
         TellUserItFailed(program);
-        return;
+    } else {
+        TellDesktop(program, order, bitmap, *wallpaper);
+        wallpaper.reset();
     }
-    DesktopSettings& desktop = program.desktop();
-    desktop.SetRegistryString(desktop::CurrentUser, desktop::DesktopKey, desktop::TileWallpaper,
-                              style == kTiled ? QStringLiteral("1") : QStringLiteral("0"));
-    desktop.SetRegistryString(desktop::CurrentUser, desktop::DesktopKey, desktop::WallpaperStyle,
-                              QString::number(style));
-    desktop.SetMonitorPicture(PictureForEachMonitor(lead1, path, pictureStyle, page, primary));
-    if (desktop.SystemParametersInfo(SPI_SETDESKWALLPAPER, 1, bitmap,
-                                     SPIF_UPDATEINIFILE | SPIF_SENDCHANGE) == 0) {
-        TellUserItFailed(program);
-    }
+    ReturnFreedMemorySoon();
 }
 
 } // namespace murivista

@@ -7,6 +7,7 @@ namespace murivista {
 
 class Program;
 class ImagingControl;
+class WallpaperPreparer;
 
 // Makes a picture file the desktop wallpaper: loads it into `lead1` (the
 // frame `page` of a multi-page file), resizes it to the primary screen for
@@ -15,7 +16,11 @@ class ImagingControl;
 // and tells the desktop. A blank path does nothing. When the desktop refuses,
 // or the picture cannot be read or written, the user is told "Error changing
 // wallpaper"; a picture that cannot be read leaves the wallpaper as it was.
+//
+// With `prepared`, a wallpaper it made ahead for this picture, file and
+// screen takes the place of the loading, resizing and writing; everything
+// else is the same. `lead1` holds no picture afterwards.
 void ApplyWallpaper(Program& program, ImagingControl& lead1, const QString& storedPath,
-                    qint16 style, qint16 page);
+                    qint16 style, qint16 page, WallpaperPreparer* prepared = nullptr);
 
 } // namespace murivista

@@ -3,11 +3,13 @@
 #include "engine/FirstRun.h"
 #include "engine/InterruptedSaves.h"
 #include "engine/Program.h"
+#include "engine/ProgramFiles.h"
 #include "engine/Rotation.h"
 #include "engine/SettingsFile.h"
 #include "icon/ProgramIcon.h"
 #include "library/LibraryFile.h"
 #include "library/ThumbnailPaths.h"
+#include "platform/DesktopSettings.h"
 #include "platform/EventPump.h"
 #include "platform/FileSystem.h"
 #include "platform/Prompter.h"
@@ -24,7 +26,8 @@
 namespace murivista {
 
 TaskBar::TaskBar(Program& program, TrayIcon& icon, Hooks hooks)
-    : program_(program), icon_(icon), hooks_(std::move(hooks)) {
+    : program_(program), icon_(icon), hooks_(std::move(hooks)),
+      prepared_(program.HomeFile(files::Wallpaper)) {
     menu_.Connect({[this] { MenuCommand(&TaskBar::WSetup_Click); },
                    [this] { MenuCommand(&TaskBar::mnuOptions2_Click); },
                    [this] { MenuCommand(&TaskBar::mnuChangeTo_Click); },
@@ -40,6 +43,7 @@ void TaskBar::SetLibraryWindow(LibraryWindowHost* window) {
 }
 
 bool TaskBar::StartUp() {
+    std::optional<CountHold> hold(std::in_place, preparationHeld_);
     WindowFlags& flags = program_.flags();
     flags.InTray = true;
     RemoveInterruptedSaves(program_.Home());
@@ -63,6 +67,8 @@ bool TaskBar::StartUp() {
     if (program_.settings().ChangeOnTimer) {
         program_.timer().SetInterval(kTickIntervalMs);
     }
+    hold.reset();
+    PrepareNextWallpaper();
     startedUp_ = true;
     // Told after the start-up change, so that the message does not hold it up.
     if (noNotificationArea_) {
@@ -130,6 +136,8 @@ void TaskBar::LoadIntoMenu() {
     } else {
         menu_.ShowPreviews(false);
     }
+    // The next picture may have changed (the library window closed, say).
+    PrepareNextWallpaper();
     program_.pump().DoEvents();
 }
 
@@ -159,6 +167,7 @@ QPixmap TaskBar::ThumbnailOrPlaceholder(const QString& thumbFile) const {
 
 void TaskBar::mnuChangeTo_Click() {
     const CountHold changing(running_);
+    std::optional<CountHold> hold(std::in_place, preparationHeld_);
     Positions& positions = program_.positions();
     positions.CurrentFolder = positions.NextFolder;
     positions.CurrentPicture = positions.NextPicture;
@@ -172,6 +181,8 @@ void TaskBar::mnuChangeTo_Click() {
         return;
     }
     ApplyCurrentPicture();
+    hold.reset();
+    PrepareNextWallpaper();
 }
 
 void TaskBar::ApplyCurrentPicture() {
@@ -194,10 +205,22 @@ void TaskBar::ApplyCurrentPicture() {
         Exit(ExitMode::Always);
         return;
     }
-    ApplyWallpaper(program_, LEAD1_, picture.Path, picture.Style, picture.Frame);
+    ApplyWallpaper(program_, LEAD1_, picture.Path, picture.Style, picture.Frame, &prepared_);
     if (program_.settings().PlaySounds && IsStoredFile(picture.SoundFile)) {
         program_.sound().PlaySoundAsync(TrimSpaces(picture.SoundFile));
     }
+}
+
+void TaskBar::PrepareNextWallpaper() {
+    const Positions& positions = program_.positions();
+    const Library& library = program_.library();
+    if (preparationHeld_ > 0 || ended_ || positions.NextFolder < 1 || positions.NextPicture < 1 ||
+        !library.HasPictureSlot(positions.NextFolder, positions.NextPicture)) {
+        return;
+    }
+    const Picture& next = library.FolderAt(positions.NextFolder).Pictures[positions.NextPicture];
+    prepared_.Prepare(
+        {TrimSpaces(next.Path), next.Style, next.Frame, program_.screen().PrimaryScreenSize()});
 }
 
 void TaskBar::Timer1_Timer() {
@@ -246,6 +269,7 @@ void TaskBar::Unload() {
     program_.timer().SetInterval(0);
     SaveShownList(program_);
     program_.library().Release();
+    prepared_.Discard();
     icon_.Remove();
 }
 

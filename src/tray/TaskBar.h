@@ -2,6 +2,8 @@
 
 #include "platform/imaging/ImagingControl.h"
 #include "tray/AgentRequest.h"
+
+#include "render/WallpaperPreparer.h"
 #include "tray/TrayMenu.h"
 
 #include <QObject>
@@ -79,6 +81,7 @@ private:
     void LoadInNextPicture();
     QPixmap ThumbnailOrPlaceholder(const QString& thumbFile) const;
     void ApplyCurrentPicture();
+    void PrepareNextWallpaper();
     void Exit(ExitMode mode);
     // The icon's clicks and the menu's commands do nothing while a modal
     // dialog of ours is open, as while the library window is.
@@ -94,6 +97,10 @@ private:
     LibraryWindowHost* window_ = nullptr;
     TrayMenu menu_;
     ImagingControl LEAD1_;
+    // The next picture's wallpaper, made after each change; not while a
+    // change or the start-up runs (they would give up the one in hand).
+    WallpaperPreparer prepared_;
+    int preparationHeld_ = 0;
     QPixmap Preview_;
     QPixmap NextPicture_;
     bool busy_ = false;

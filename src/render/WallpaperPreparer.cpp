@@ -1,0 +1,127 @@
+#include "render/WallpaperPreparer.h"
+
+#include "library/Library.h"
+#include "platform/MemoryUse.h"
+#include "platform/desktop/WallpaperCanvas.h"
+#include "platform/imaging/ImagingControl.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <filesystem>
+
+namespace murivista {
+
+namespace {
+
+enum Stage { kQueued, kRunning, kDropped };
+
+std::filesystem::path NativePath(const QString& path) {
+    return std::filesystem::path(QFile::encodeName(path).toStdString());
+}
+
+QString PreparedFileFor(const QString& bitmapPath) {
+    const QFileInfo bitmap(bitmapPath);
+    return bitmap.dir().filePath(bitmap.completeBaseName() + QStringLiteral(".next.") +
+                                 bitmap.suffix());
+}
+
+} // namespace
+
+WallpaperPreparer::WallpaperPreparer(const QString& bitmapPath)
+    : bitmapPath_(bitmapPath), preparedFile_(PreparedFileFor(bitmapPath)) {}
+
+WallpaperPreparer::~WallpaperPreparer() {
+    Discard();
+}
+
+WallpaperPreparer::Result WallpaperPreparer::Make(const WallpaperOrder& order, const QString& file,
+                                                  const std::atomic<int>& stage) {
+    Result result;
+    // Taken before reading: a file changed while it is read no longer matches.
+    const std::optional<FileStamp> stamp = StampOf(order.path);
+    if (!stamp) {
+        return result;
+    }
+    try {
+        ImagingControl control;
+        WallpaperPixels pixels = MakeWallpaperPixels(control, order);
+        control.ReleaseBitmap();
+        if (stage == kDropped) {
+            return result;
+        }
+        WriteWallpaperBitmap(pixels, file);
+        const bool tiled = pixels.style == qint16(WallpaperStyle::Tiled);
+        result.wallpaper.screen = ComposeWallpaper(pixels.bitmap, order.screen, tiled);
+        result.wallpaper.pixels = std::move(pixels);
+        result.stamp = stamp;
+    } catch (const ImagingError&) {
+        // Not prepared: the change does it in full and reports the failure.
+    }
+    ReturnFreedMemory();
+    return result;
+}
+
+void WallpaperPreparer::Prepare(const WallpaperOrder& order) {
+    if (job_ && job_->order == order) {
+        return;
+    }
+    Drop();
+    auto stage = std::make_shared<std::atomic<int>>(kQueued);
+    auto promise = std::make_shared<std::promise<Result>>();
+    job_ = Job{order, stage, promise->get_future()};
+    worker_.Post([order, file = preparedFile_, stage, promise] {
+        int queued = kQueued;
+        if (!stage->compare_exchange_strong(queued, kRunning)) {
+            promise->set_value({});
+            return;
+        }
+        promise->set_value(Make(order, file, *stage));
+    });
+}
+
+std::optional<ReadyWallpaper> WallpaperPreparer::Take(const WallpaperOrder& order) {
+    if (!job_ || job_->order != order) {
+        return std::nullopt;
+    }
+    Job job = std::move(*job_);
+    job_.reset();
+    // Not started yet (the worker is busy with an older order): the change
+    // is done at once in full rather than after both.
+    int queued = kQueued;
+    if (job.stage->compare_exchange_strong(queued, kDropped)) {
+        return std::nullopt;
+    }
+    Result result = job.result.get();
+    if (!result.stamp || StampOf(order.path) != result.stamp) {
+        return std::nullopt;
+    }
+    std::error_code error;
+    std::filesystem::rename(NativePath(preparedFile_), NativePath(bitmapPath_), error);
+    if (error) {
+        return std::nullopt;
+    }
+    return std::move(result.wallpaper);
+}
+
+void WallpaperPreparer::Discard() {
+    if (job_) {
+        job_->stage->store(kDropped);
+        // Jobs run in order: once the last one has ended, nothing writes the
+        // prepared file any more.
+        job_->result.wait();
+        job_.reset();
+    }
+    QFile::remove(preparedFile_);
+}
+
+void WallpaperPreparer::Drop() {
+    // A job already running finishes on its own; the next one overwrites
+    // what it wrote before its own result is handed out.
+    if (job_) {
+        job_->stage->store(kDropped);
+        job_.reset();
+    }
+}
+
+} // namespace murivista

@@ -1,0 +1,75 @@
+#pragma once
+
+#include "platform/FileSystem.h"
+#include "platform/WorkerThread.h"
+#include "render/WallpaperBitmap.h"
+
+#include <QImage>
+#include <QString>
+#include <atomic>
+#include <future>
+#include <memory>
+#include <optional>
+
+namespace murivista {
+
+// A wallpaper made before its change, as the desktop will get it.
+struct ReadyWallpaper {
+    WallpaperPixels pixels;
+    // The whole screen composed from the bitmap, centred or tiled (null
+    // when not made).
+    QImage screen;
+};
+
+// Makes the next wallpaper ahead of its change, on a worker thread at low
+// priority: decoded, resized, written as a bitmap beside the real one and
+// composed for the screen. The worker sees only the order's plain values and
+// hands back a plain result, which only the thread that owns this object
+// takes. At most one wallpaper is held.
+class WallpaperPreparer {
+public:
+    // `bitmapPath`: the wallpaper bitmap the prepared one will replace.
+    explicit WallpaperPreparer(const QString& bitmapPath);
+    // Waits for the job in hand and deletes what it wrote.
+    ~WallpaperPreparer();
+    WallpaperPreparer(const WallpaperPreparer&) = delete;
+    WallpaperPreparer& operator=(const WallpaperPreparer&) = delete;
+
+    // Starts making `order`, dropping what was prepared for another order.
+    void Prepare(const WallpaperOrder& order);
+
+    // The wallpaper prepared for `order` when the picture file is still the
+    // one read (same size and time of writing), waiting for it when it is
+    // being made: its bitmap is moved over the real one and its pixels
+    // handed back. Empty otherwise, and the change is done in full.
+    std::optional<ReadyWallpaper> Take(const WallpaperOrder& order);
+
+    // Drops what was prepared and deletes its bitmap, waiting for a job
+    // that is running.
+    void Discard();
+
+    // The file a prepared bitmap is written to.
+    const QString& PreparedFile() const { return preparedFile_; }
+
+private:
+    struct Result {
+        std::optional<FileStamp> stamp; // the picture file as read; empty when it failed
+        ReadyWallpaper wallpaper;
+    };
+    struct Job {
+        WallpaperOrder order;
+        std::shared_ptr<std::atomic<int>> stage; // kQueued, kRunning, kDropped
+        std::future<Result> result;
+    };
+
+    static Result Make(const WallpaperOrder& order, const QString& file,
+                       const std::atomic<int>& stage);
+    void Drop();
+
+    QString bitmapPath_;
+    QString preparedFile_;
+    std::optional<Job> job_;
+    WorkerThread worker_; // last: stopped first
+};
+
+} // namespace murivista
