@@ -6,7 +6,8 @@ namespace murivista {
 // back in an arena per thread, so decoding a picture now and then would
 // raise the resident size step by step.
 
-// Caps the allocator's arenas; to be called before any thread starts.
+// Caps the allocator's arenas and gives large blocks their own pages; to be
+// called before any thread starts.
 void LimitMemoryArenas();
 
 // Gives memory freed since to the system, after a picture is done with.

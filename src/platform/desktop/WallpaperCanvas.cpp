@@ -1,21 +1,42 @@
 #include "platform/desktop/WallpaperCanvas.h"
 
 #include <QPainter>
+#include <cstring>
 
 namespace murivista {
 
-QImage ComposeWallpaper(const QImage& picture, QSize screen, bool tiled) {
+namespace {
+
+// Centred: the rows of the picture that fall on the screen copied as they
+// are, black around them.
+QImage Centred(const QImage& picture, QSize screen) {
+    const QImage rows = picture.convertToFormat(QImage::Format_RGB32);
     QImage canvas(screen, QImage::Format_RGB32);
-    canvas.fill(Qt::black);
+    const QPoint topLeft((screen.width() - rows.width()) / 2,
+                         (screen.height() - rows.height()) / 2);
+    const QRect shown = QRect(topLeft, rows.size()).intersected(canvas.rect());
+    if (shown.size() != screen) {
+        canvas.fill(Qt::black);
+    }
+    const qsizetype rowBytes = qsizetype(shown.width()) * 4;
+    for (int y = shown.top(); y <= shown.bottom(); ++y) {
+        std::memcpy(canvas.scanLine(y) + qsizetype(shown.left()) * 4,
+                    rows.constScanLine(y - topLeft.y()) + qsizetype(shown.left() - topLeft.x()) * 4,
+                    size_t(rowBytes));
+    }
+    return canvas;
+}
+
+} // namespace
+
+QImage ComposeWallpaper(const QImage& picture, QSize screen, bool tiled) {
+    if (!tiled) {
+        return Centred(picture, screen);
+    }
+    QImage canvas(screen, QImage::Format_RGB32);
     QPainter painter(&canvas);
     painter.setCompositionMode(QPainter::CompositionMode_Source);
-    if (tiled) {
-        painter.fillRect(canvas.rect(), QBrush(picture));
-    } else {
-        const QPoint topLeft((screen.width() - picture.width()) / 2,
-                             (screen.height() - picture.height()) / 2);
-        painter.drawImage(topLeft, picture);
-    }
+    painter.fillRect(canvas.rect(), QBrush(picture));
     return canvas;
 }
 
@@ -29,6 +50,9 @@ QImage ComposeMonitor(const WallpaperRequest& request, const QImage& bitmap, QSi
 
 QImage ComposeMonitors(const WallpaperRequest& request, const QImage& bitmap, QSize size,
                        const QVector<QRect>& monitors) {
+    if (monitors.size() == 1 && monitors.first() == QRect(QPoint(0, 0), size)) {
+        return ComposeMonitor(request, bitmap, size); // one monitor: no second canvas
+    }
     QImage canvas(size, QImage::Format_RGB32);
     canvas.fill(Qt::black);
     QPainter painter(&canvas);

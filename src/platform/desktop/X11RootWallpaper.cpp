@@ -82,15 +82,24 @@ QImage::Format RootFormat(xcb_connection_t* connection, const xcb_screen_t* scre
     return QImage::Format_Invalid;
 }
 
-xcb_atom_t Atom(xcb_connection_t* connection, const char* name) {
-    const auto cookie = xcb_intern_atom(connection, 0, static_cast<uint16_t>(qstrlen(name)), name);
+// Requests are sent first and their answers read afterwards, so that the
+// change waits for the server a few times rather than once a step.
+xcb_intern_atom_cookie_t AskAtom(xcb_connection_t* connection, const char* name) {
+    return xcb_intern_atom(connection, 0, static_cast<uint16_t>(qstrlen(name)), name);
+}
+
+xcb_atom_t Atom(xcb_connection_t* connection, xcb_intern_atom_cookie_t cookie) {
     Reply<xcb_intern_atom_reply_t> reply(xcb_intern_atom_reply(connection, cookie, nullptr));
     return reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
 }
 
-std::optional<xcb_pixmap_t> PixmapProperty(xcb_connection_t* connection, xcb_window_t root,
-                                           xcb_atom_t property) {
-    const auto cookie = xcb_get_property(connection, 0, root, property, XCB_ATOM_PIXMAP, 0, 1);
+xcb_get_property_cookie_t AskPixmapProperty(xcb_connection_t* connection, xcb_window_t root,
+                                            xcb_atom_t property) {
+    return xcb_get_property(connection, 0, root, property, XCB_ATOM_PIXMAP, 0, 1);
+}
+
+std::optional<xcb_pixmap_t> PixmapProperty(xcb_connection_t* connection,
+                                           xcb_get_property_cookie_t cookie) {
     Reply<xcb_get_property_reply_t> reply(xcb_get_property_reply(connection, cookie, nullptr));
     if (!reply || reply->type != XCB_ATOM_PIXMAP || reply->format != 32 ||
         xcb_get_property_value_length(reply.get()) != 4) {
@@ -124,11 +133,13 @@ bool Upload(xcb_connection_t* connection, xcb_pixmap_t pixmap, uint8_t depth, co
 // resources after disconnecting; killing that client frees it.
 void ReleasePrevious(xcb_connection_t* connection, xcb_window_t root, xcb_atom_t rootPixmap,
                      xcb_atom_t esetrootPixmap) {
-    const auto shown = PixmapProperty(connection, root, rootPixmap);
-    const auto retained = PixmapProperty(connection, root, esetrootPixmap);
+    const auto askShown = AskPixmapProperty(connection, root, rootPixmap);
+    const auto askRetained = AskPixmapProperty(connection, root, esetrootPixmap);
+    const auto shown = PixmapProperty(connection, askShown);
+    const auto retained = PixmapProperty(connection, askRetained);
     if (shown && retained && *shown == *retained) {
         // It may be gone already; that error is of no interest.
-        Succeeded(connection, xcb_kill_client_checked(connection, *retained));
+        xcb_discard_reply(connection, xcb_kill_client_checked(connection, *retained).sequence);
     }
 }
 
@@ -170,14 +181,17 @@ bool X11RootWallpaper::Apply(const WallpaperRequest& request) {
     // Until the close-down mode is changed at the end, a failure frees the
     // new pixmap with the connection.
     const xcb_pixmap_t pixmap = xcb_generate_id(c);
-    if (!Succeeded(c, xcb_create_pixmap_checked(c, screen->root_depth, pixmap, screen->root,
-                                                uint16_t(size.width()), uint16_t(size.height()))) ||
-        !Upload(c, pixmap, screen->root_depth, canvas)) {
+    const auto created = xcb_create_pixmap_checked(c, screen->root_depth, pixmap, screen->root,
+                                                   uint16_t(size.width()), uint16_t(size.height()));
+    if (!Upload(c, pixmap, screen->root_depth, canvas)) {
         return false;
     }
-    const xcb_atom_t rootPixmap = Atom(c, "_XROOTPMAP_ID");
-    const xcb_atom_t esetrootPixmap = Atom(c, "ESETROOT_PMAP_ID");
-    if (rootPixmap == XCB_ATOM_NONE || esetrootPixmap == XCB_ATOM_NONE) {
+    const auto askRootPixmap = AskAtom(c, "_XROOTPMAP_ID");
+    const auto askEsetrootPixmap = AskAtom(c, "ESETROOT_PMAP_ID");
+    const xcb_atom_t rootPixmap = Atom(c, askRootPixmap);
+    const xcb_atom_t esetrootPixmap = Atom(c, askEsetrootPixmap);
+    // Answered by now, before the atoms asked after it.
+    if (!Succeeded(c, created) || rootPixmap == XCB_ATOM_NONE || esetrootPixmap == XCB_ATOM_NONE) {
         return false;
     }
     ReleasePrevious(c, screen->root, rootPixmap, esetrootPixmap);

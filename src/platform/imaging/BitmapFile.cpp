@@ -34,6 +34,15 @@ void PutBgrRow(char* out, const uchar* rgb, int width) {
     }
 }
 
+// Rows top to bottom of the opaque `image`, in the bitmap's blue, green, red
+// order (Qt's BGR888), by Qt's own converters.
+QImage BgrRows(const QImage& image, int top, int rows) {
+    QImage band(image.constScanLine(top), image.width(), rows, image.bytesPerLine(),
+                image.format());
+    band.setColorTable(image.colorTable());
+    return band.convertToFormat(QImage::Format_BGR888);
+}
+
 // Writes one row, padded to whole 32-bit words, at `out`.
 void WritePixelRow(char* out, const QImage& image, int y, int bits) {
     const uchar* line = image.constScanLine(y);
@@ -122,27 +131,29 @@ QByteArray WindowsBitmapFile(const QImage& picture, int bits) {
 }
 
 SaveResult WriteWindowsBitmap24(const QImage& picture, const QString& path) {
-    const QImage image = OpaqueRgb(picture);
+    const QImage image = picture.hasAlphaChannel() ? OpaqueRgb(picture) : picture;
     const qsizetype rowBytes = RowBytes(image.width(), 24);
+    const qsizetype pixelBytes = qsizetype(image.width()) * 3;
+    const int bandRows = int(qMax<qsizetype>(1, kWriteChunkBytes / rowBytes));
     QByteArray chunk;
-    chunk.reserve(qMax(kWriteChunkBytes, rowBytes) + kFileHeaderBytes + kInfoHeaderBytes);
     PutFileHeader(chunk, kInfoHeaderBytes + rowBytes * image.height(), 0);
     PutInfoHeader(chunk, image.size(), 24, 0);
     AtomicFileWriter file(path);
-    for (int y = image.height() - 1; y >= 0; --y) {
+    // Bottom-up, a band of rows at a time.
+    for (int bottom = image.height(); bottom > 0; bottom -= bandRows) {
+        const int top = qMax(0, bottom - bandRows);
+        const QImage band = BgrRows(image, top, bottom - top);
         const qsizetype at = chunk.size();
-        chunk.resize(at + rowBytes);
-        char* row = chunk.data() + at;
-        PutBgrRow(row, image.constScanLine(y), image.width());
-        memset(row + qsizetype(image.width()) * 3, 0, size_t(rowBytes - image.width() * 3));
-        if (chunk.size() >= kWriteChunkBytes || y == 0) {
-            file.Write(chunk);
-            chunk.resize(0);
+        chunk.resize(at + rowBytes * band.height());
+        char* out = chunk.data() + at;
+        for (int y = band.height() - 1; y >= 0; --y, out += rowBytes) {
+            memcpy(out, band.constScanLine(y), size_t(pixelBytes));
+            memset(out + pixelBytes, 0, size_t(rowBytes - pixelBytes));
         }
-    }
-    if (image.height() == 0) {
         file.Write(chunk);
+        chunk.resize(0);
     }
+    file.Write(chunk);
     return file.Commit();
 }
 

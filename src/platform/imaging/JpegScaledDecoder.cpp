@@ -49,17 +49,25 @@ void FailOnWarning(j_common_ptr info, int level) {
         QStringLiteral("Cannot read the picture %1: %2").arg(path, QString::fromUtf8(why)));
 }
 
-// The smallest of the scales 1/8, 2/8, ... 8/8 whose output is at least
-// width x height: the IDCT computes only the pixels that are kept.
-unsigned CoveringEighths(const jpeg_decompress_struct& info, int width, int height) {
-    for (unsigned eighths = 1; eighths < 8; ++eighths) {
-        const auto scaled = [&](JDIMENSION side) { return int((side * eighths + 7) / 8); };
+// The smallest of the scales 1/8, 1/4, 1/2 and 1/1 whose output is at
+// least width x height: the IDCT computes only the pixels that are kept.
+// (libjpeg-turbo has fast code for these; the other eighths are slower than
+// decoding whole.)
+unsigned CoveringDenominator(const jpeg_decompress_struct& info, int width, int height) {
+    for (const unsigned denominator : {8u, 4u, 2u}) {
+        const auto scaled = [&](JDIMENSION side) {
+            return int((side + denominator - 1) / denominator);
+        };
         if (scaled(info.image_width) >= width && scaled(info.image_height) >= height) {
-            return eighths;
+            return denominator;
         }
     }
-    return 8;
+    return 1;
 }
+
+// Decoded straight into the layout of QImage::Format_RGB32.
+constexpr J_COLOR_SPACE kRgb32Layout =
+    Q_BYTE_ORDER == Q_LITTLE_ENDIAN ? JCS_EXT_BGRX : JCS_EXT_XRGB;
 
 // The decode itself; the image stays null when it ends for a reason the
 // general path handles. No object with a destructor may live here: the
@@ -76,14 +84,14 @@ bool Decode(jpeg_decompress_struct& info, ErrorExit& error, int width, int heigh
     if (info.jpeg_color_space == JCS_CMYK || info.jpeg_color_space == JCS_YCCK) {
         return true;
     }
-    info.out_color_space = JCS_RGB;
-    info.scale_num = CoveringEighths(info, width, height);
-    info.scale_denom = 8;
+    info.out_color_space = kRgb32Layout;
+    info.scale_num = 1;
+    info.scale_denom = CoveringDenominator(info, width, height);
     jpeg_calc_output_dimensions(&info);
     if (qint64(info.output_width) * info.output_height > kMaxScaledPixels) {
         return true;
     }
-    image = QImage(int(info.output_width), int(info.output_height), QImage::Format_RGB888);
+    image = QImage(int(info.output_width), int(info.output_height), QImage::Format_RGB32);
     if (image.isNull()) {
         return true;
     }

@@ -4,6 +4,7 @@
 #include "platform/imaging/JpegScaledDecoder.h"
 #include "platform/imaging/VipsBridge.h"
 
+#include <QPainter>
 #include <string_view>
 
 namespace murivista {
@@ -15,8 +16,23 @@ namespace {
                        QStringLiteral("Cannot read the picture %1: %2").arg(path, why));
 }
 
-// The picture at exactly width x height with libvips' default (Lanczos)
-// kernel, on 8-bit samples where it can: transparency is resampled
+// Pictures up to this many pixels are decoded whole and resized by Qt, whose
+// smooth scaling (an area average going down, as feh's imlib2 does it) is
+// several times faster than libvips' convolution; larger ones stream.
+constexpr qint64 kMaxPixelsScaledWhole = qint64(1) << 25;
+
+// The picture at exactly width x height, 32 bits a pixel.
+QImage ScaledSmoothly(const QImage& picture, int width, int height) {
+    const QImage pixels = picture.convertToFormat(
+        picture.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32);
+    if (pixels.width() == width && pixels.height() == height) {
+        return pixels;
+    }
+    return pixels.scaled(width, height, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+}
+
+// The same for pictures too large to decode whole: libvips' default
+// (Lanczos) kernel, on 8-bit samples where it can: transparency is resampled
 // premultiplied, as libvips' thumbnail does it, but without its float path.
 vips::VImage Resized(vips::VImage image, int width, int height) {
     const double across = double(width) / image.width();
@@ -36,12 +52,16 @@ vips::VImage Resized(vips::VImage image, int width, int height) {
 }
 
 // Transparent parts over white, as a format without alpha shows them.
-vips::VImage OverWhite(const vips::VImage& image) {
-    if (!image.has_alpha()) {
-        return image;
+QImage OverWhite(const QImage& picture) {
+    if (!picture.hasAlphaChannel()) {
+        return picture;
     }
-    const double white = image.format() == VIPS_FORMAT_USHORT ? 65535 : 255;
-    return image.flatten(vips::VImage::option()->set("background", std::vector<double>{white}));
+    QImage flat(picture.size(), QImage::Format_RGB32);
+    flat.fill(Qt::white);
+    QPainter painter(&flat);
+    painter.drawImage(0, 0, picture);
+    painter.end();
+    return flat;
 }
 
 } // namespace
@@ -61,7 +81,11 @@ int PendingPicture::Pages() const {
 
 vips::VImage PendingPicture::Open(int loaderPage) const {
     try {
-        vips::VOption* options = vips::VImage::option()->set("fail_on", VIPS_FAIL_ON_TRUNCATED);
+        // Read once, top to bottom: the loader then streams instead of
+        // decoding into a buffer of its own first.
+        vips::VOption* options = vips::VImage::option()
+                                     ->set("fail_on", VIPS_FAIL_ON_TRUNCATED)
+                                     ->set("access", VIPS_ACCESS_SEQUENTIAL);
         if (loaderPage > 0) {
             options->set("page", loaderPage);
         }
@@ -120,18 +144,27 @@ bool PendingPicture::ShrinksOnLoad() const {
 }
 
 QImage PendingPicture::DecodeAtSize(int width, int height, bool opaque) const {
+    // Resampled premultiplied, then flattened: the same as flattening first,
+    // on far fewer pixels.
+    const QImage picture = DecodeScaled(width, height);
+    return opaque ? OverWhite(picture) : picture;
+}
+
+QImage PendingPicture::DecodeScaled(int width, int height) const {
     try {
         if (LoadedBy("jpegload")) {
             // libjpeg's scaled decode is leaner than the general loader for
             // the big photographs wallpapers come from.
             if (std::optional<QImage> covering = DecodeJpegCovering(source_.path, width, height)) {
-                return ToQImage(Resized(WrapRgbPixels(*covering), width, height));
+                return ScaledSmoothly(*covering, width, height);
             }
         }
         if (!ShrinksOnLoad()) {
-            // Read whole anyway (PNG, TIFF, GIF, ImageMagick's formats):
-            // resize what is already open.
-            return ToQImage(Resized(opaque ? OverWhite(header_) : header_, width, height));
+            // Read whole anyway (PNG, TIFF, GIF, ImageMagick's formats).
+            if (qint64(Width()) * Height() <= kMaxPixelsScaledWhole) {
+                return ScaledSmoothly(ToQImage(header_), width, height);
+            }
+            return ToQImage(Resized(header_, width, height));
         }
         vips::VImage small =
             vips::VImage::thumbnail(FileNameWithOptions().toLocal8Bit().constData(), width,
@@ -140,7 +173,7 @@ QImage PendingPicture::DecodeAtSize(int width, int height, bool opaque) const {
                                         ->set("size", VIPS_SIZE_FORCE)
                                         ->set("no_rotate", true)
                                         ->set("fail_on", VIPS_FAIL_ON_TRUNCATED));
-        return ToQImage(opaque ? OverWhite(small) : small);
+        return ToQImage(small);
     } catch (const vips::VError& error) {
         Unreadable(source_.path, TakeVipsError(error));
     }

@@ -36,9 +36,10 @@ public:
     // The whole page squeezed to exactly width x height, shrinking while it
     // is read where the format allows (JPEG, WebP, HEIF, SVG, ...).
     // `opaque`: transparent parts over white, flattened before resizing.
-    QImage DecodeAtSize(int width, int height, bool opaque = false) const;
+    QImage DecodeAtSize(int width, int height, bool opaque) const;
 
 private:
+    QImage DecodeScaled(int width, int height) const;
     vips::VImage Open(int loaderPage) const;
     bool LoadedBy(const char* loader) const;
     bool ShrinksOnLoad() const;

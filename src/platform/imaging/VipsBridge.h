@@ -6,8 +6,10 @@
 
 namespace murivista {
 
-// Starts libvips once per process, without its optional modules; safe to
-// call from every entry point.
+// Starts libvips once per process, without its optional modules, and fixes
+// the number of threads pictures are decoded and resized on (libvips' and
+// Qt's global pool), kept for the whole run; safe to call from every entry
+// point.
 void EnsureVips();
 
 // Also loads libvips' optional modules (HEIF, JPEG XL, ImageMagick), once:

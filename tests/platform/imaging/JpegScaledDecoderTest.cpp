@@ -16,9 +16,8 @@ TEST(JpegScaledDecoder, DecodesAtTheSmallestScaleThatCoversTheTarget) {
         QSize decoded;
     };
     for (const Case c :
-         {Case{32, 32, {100, 50}}, Case{101, 10, {200, 100}}, Case{300, 150, {300, 150}},
-          Case{301, 100, {400, 200}}, Case{500, 100, {500, 250}}, Case{701, 10, {800, 400}},
-          Case{1600, 800, {800, 400}}}) {
+         {Case{32, 32, {100, 50}}, Case{101, 10, {200, 100}}, Case{300, 150, {400, 200}},
+          Case{500, 100, {800, 400}}, Case{1600, 800, {800, 400}}}) {
         const std::optional<QImage> image = DecodeJpegCovering(jpg, c.width, c.height);
         ASSERT_TRUE(image) << c.width << "x" << c.height;
         EXPECT_EQ(image->size(), c.decoded) << c.width << "x" << c.height;
