@@ -131,6 +131,10 @@ TEST(EndToEndTest, AgentChangesTheWallpaperShowsItsIconAndExitsFromItsMenu) {
         20000))
         << "no icon in the tray";
 
+    // The next wallpaper is made ahead beside the bitmap.
+    const QString prepared = home.HomeFile(QStringLiteral("murivista.next.bmp"));
+    EXPECT_TRUE(WaitUntil([&] { return QFileInfo::exists(prepared); }, 20000));
+
     // A second start hands over to this one, which opens its library
     // window; nothing in the home changes.
     const QStringList before = HomeState(home.HomePath());
@@ -169,8 +173,9 @@ TEST(EndToEndTest, AgentChangesTheWallpaperShowsItsIconAndExitsFromItsMenu) {
     ASSERT_TRUE(agent.waitForFinished(15000)) << "the agent did not end";
     EXPECT_EQ(agent.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(agent.exitCode(), 0) << agent.readAllStandardError().toStdString();
-    // The unloading ran: the history was written.
+    // The unloading ran: the history was written, the prepared bitmap deleted.
     EXPECT_TRUE(home.HomeFileExists(files::ShownList));
+    EXPECT_FALSE(QFileInfo::exists(prepared));
     EXPECT_EQ(SettingsLines(home).value(1), QStringLiteral(" 2 "));
     EXPECT_FALSE(session.TrayIconArea(QStringLiteral("murivista")).has_value());
 }

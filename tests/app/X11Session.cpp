@@ -82,8 +82,8 @@ std::optional<QPoint> FindShown(const QImage& screen, const QRect& area, const Q
     return std::nullopt;
 }
 
-X11Session::X11Session() {
-    if (!StartServer()) {
+X11Session::X11Session(QSize screen) {
+    if (!StartServer(screen)) {
         return;
     }
     Start(QStringLiteral("openbox"), {}, Environment());
@@ -120,9 +120,9 @@ X11Session::~X11Session() {
     }
 }
 
-bool X11Session::StartServer() {
+bool X11Session::StartServer(QSize screen) {
     processes_.push_back(std::make_unique<QProcess>());
-    display_ = StartXvfb(*processes_.back(), error_);
+    display_ = StartXvfb(*processes_.back(), error_, screen);
     return !display_.isEmpty();
 }
 

@@ -5,6 +5,7 @@
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QRect>
+#include <QSize>
 #include <QStringList>
 #include <QTemporaryDir>
 #include <functional>
@@ -32,7 +33,7 @@ inline bool Shows(const QImage& screen, const QRect& area, const QImage& needle)
 // process it starts ends with it.
 class X11Session {
 public:
-    X11Session();
+    explicit X11Session(QSize screen = QSize(1024, 768));
     ~X11Session();
     X11Session(const X11Session&) = delete;
     X11Session& operator=(const X11Session&) = delete;
@@ -55,7 +56,7 @@ public:
     std::optional<QRect> LargestWindow(const QString& windowClass) const;
 
 private:
-    bool StartServer();
+    bool StartServer(QSize screen);
 
     QTemporaryDir runtime_;
     QString display_;

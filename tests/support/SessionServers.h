@@ -1,13 +1,14 @@
 #pragma once
 
 #include <QProcess>
+#include <QSize>
 #include <QString>
 
 namespace murivista::test {
 
-// Starts Xvfb on a display it picks itself (1024 x 768, 24 bits); the
-// display's name (":N"), or empty with `error` set.
-QString StartXvfb(QProcess& server, QString& error);
+// Starts Xvfb on a display it picks itself (24 bits); the display's name
+// (":N"), or empty with `error` set.
+QString StartXvfb(QProcess& server, QString& error, QSize screen = QSize(1024, 768));
 
 // Starts a private session bus; its address, or empty with `error` set.
 QString StartSessionBus(QProcess& daemon, QString& error);

@@ -1,0 +1,193 @@
+// Wallpaper changes of a real agent through a library of real wallpapers of
+// every kind, each timed from the double-click on its tray icon to the root
+// window's _XROOTPMAP_ID changing, interleaved on the same file with
+// `feh --bg-max` and `xwallpaper --maximize` timed from their start to the
+// same change, on a 1920 x 1080 Xvfb with openbox and trayer. Every picture
+// is "Scale To Fit". Two rounds: with the wallpaper made ahead (the normal
+// case), and the full path, forced by touching the next file after it was
+// prepared. Then changes go on to 200 and the agent's memory is read after
+// 10, 50 and 200 changes.
+//
+//   change_bench [CYCLES]   each round goes CYCLES times through the library
+
+#include "app/X11Session.h"
+#include "support/AgentHome.h"
+#include "support/ProcessFigures.h"
+#include "support/RootWatch.h"
+#include "support/Wallpapers.h"
+
+#include <QFile>
+#include <QGuiApplication>
+#include <QTemporaryDir>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <map>
+
+using namespace murivista;
+using namespace murivista::bench;
+
+namespace {
+
+constexpr int kStyleScaleToFit = 3;
+constexpr int kTimeoutMs = 30000;
+const std::vector<int> kMemoryPoints = {10, 50, 200};
+
+[[noreturn]] void Fail(const char* what) {
+    std::fprintf(stderr, "change_bench: %s\n", what);
+    std::exit(1);
+}
+
+// Times one reference setter on `file`; empty when it cannot show it.
+std::optional<double> TimeTool(test::X11Session& session, RootWatch& watch, const QString& tool,
+                               const QStringList& arguments) {
+    watch.Drain();
+    QProcess process;
+    process.setProcessEnvironment(session.Environment());
+    const qint64 start = NowNs();
+    process.start(tool, arguments);
+    const std::optional<double> ms = watch.WaitForNewWallpaper(start, kTimeoutMs);
+    process.waitForFinished(kTimeoutMs);
+    return process.exitCode() == 0 ? ms : std::nullopt;
+}
+
+void Touch(const QString& path) {
+    const std::filesystem::path file(QFile::encodeName(path).toStdString());
+    std::filesystem::last_write_time(file, std::filesystem::file_time_type::clock::now());
+}
+
+struct Figures {
+    std::map<int, std::vector<double>> ours, feh, xwallpaper;
+};
+
+void PrintRound(const char* title, const Figures& figures) {
+    std::printf("\n%s: trigger to _XROOTPMAP_ID, ms, median [lowest - highest] (count)\n", title);
+    std::printf("%-22s %-26s %-26s %-26s %8s %8s\n", "kind", "Murivista", "feh --bg-max",
+                "xwallpaper --maximize", "vs feh", "vs xw");
+    const auto cell = [](const std::vector<double>& values) {
+        if (values.empty()) {
+            return std::string("n/a");
+        }
+        const Spread s = SpreadOf(values);
+        char text[64];
+        std::snprintf(text, sizeof text, "%.1f [%.1f - %.1f] (%d)", s.median, s.low, s.high,
+                      s.count);
+        return std::string(text);
+    };
+    const auto ratio = [](const std::vector<double>& ours, const std::vector<double>& theirs) {
+        if (ours.empty() || theirs.empty()) {
+            return std::string("n/a");
+        }
+        char text[32];
+        std::snprintf(text, sizeof text, "%.2fx", SpreadOf(ours).median / SpreadOf(theirs).median);
+        return std::string(text);
+    };
+    for (const auto& [kind, ours] : figures.ours) {
+        const auto feh = figures.feh.count(kind) ? figures.feh.at(kind) : std::vector<double>();
+        const auto xw =
+            figures.xwallpaper.count(kind) ? figures.xwallpaper.at(kind) : std::vector<double>();
+        std::printf("%-22s %-26s %-26s %-26s %8s %8s\n",
+                    qPrintable(WallpaperKinds()[size_t(kind)].name), cell(ours).c_str(),
+                    cell(feh).c_str(), cell(xw).c_str(), ratio(ours, feh).c_str(),
+                    ratio(ours, xw).c_str());
+    }
+}
+
+} // namespace
+
+int main(int argc, char* argv[]) {
+    const int cycles = argc > 1 ? std::max(1, std::atoi(argv[1])) : 1;
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication application(argc, argv);
+    QTemporaryDir work;
+    const QString home = work.filePath(QStringLiteral("home"));
+    const std::vector<Wallpaper> wallpapers =
+        CopyWallpapers(work.filePath(QStringLiteral("pictures")));
+    QStringList paths;
+    for (const Wallpaper& wallpaper : wallpapers) {
+        paths.append(wallpaper.path);
+    }
+    WriteAgentHome(home, paths, kStyleScaleToFit, false);
+
+    test::X11Session session(QSize(1920, 1080));
+    if (!session.Error().isEmpty()) {
+        Fail(qPrintable(session.Error()));
+    }
+    QProcessEnvironment environment = session.Environment();
+    environment.insert(QStringLiteral("MURIVISTA_DESKTOP"), QStringLiteral("x11"));
+    QProcess& agent = session.Start(QStringLiteral(MURIVISTA_EXECUTABLE),
+                                    {QStringLiteral("--home"), home}, environment);
+    std::optional<QRect> icon;
+    if (!test::WaitUntil(
+            [&] { return (icon = session.TrayIconArea(QStringLiteral("murivista"))).has_value(); },
+            kTimeoutMs)) {
+        Fail("the agent's icon did not appear");
+    }
+    const qint64 pid = agent.processId();
+    WaitUntilIdle(pid, 300, kTimeoutMs);
+    RootWatch watch(environment.value(QStringLiteral("DISPLAY")).toLocal8Bit());
+    if (!watch.Connected()) {
+        Fail("cannot watch the root window");
+    }
+    std::printf("%zu wallpapers, %d cycle(s) per round, 1920 x 1080 Xvfb, Scale To Fit\n",
+                wallpapers.size(), cycles);
+
+    int changes = 0;
+    std::map<int, MemoryFigures> memory;
+    const auto change = [&](bool forceFullPath, size_t index) {
+        if (forceFullPath) {
+            Touch(wallpapers[index].path);
+        }
+        watch.Drain();
+        const qint64 clicked = watch.DoubleClick(icon->center());
+        const std::optional<double> ms = watch.WaitForNewWallpaper(clicked, kTimeoutMs);
+        if (!ms) {
+            std::fprintf(stderr, "after %d changes, at %s; agent %s, its errors: %s\n", changes,
+                         qPrintable(wallpapers[index].path),
+                         agent.state() == QProcess::Running ? "running" : "ended",
+                         agent.readAllStandardError().constData());
+            Fail("the agent did not change the wallpaper");
+        }
+        ++changes;
+        WaitUntilIdle(pid, 150, kTimeoutMs);
+        if (std::find(kMemoryPoints.begin(), kMemoryPoints.end(), changes) != kMemoryPoints.end()) {
+            memory[changes] = MemoryOf(pid);
+        }
+        return *ms;
+    };
+
+    Figures rounds[2];
+    for (int round = 0; round < 2; ++round) {
+        for (int cycle = 0; cycle < cycles; ++cycle) {
+            for (size_t i = 0; i < wallpapers.size(); ++i) {
+                const Wallpaper& wallpaper = wallpapers[i];
+                rounds[round].ours[wallpaper.kind].push_back(change(round == 1, i));
+                if (const auto feh = TimeTool(session, watch, QStringLiteral("feh"),
+                                              {QStringLiteral("--no-fehbg"),
+                                               QStringLiteral("--bg-max"), wallpaper.path})) {
+                    rounds[round].feh[wallpaper.kind].push_back(*feh);
+                }
+                if (WallpaperKinds()[size_t(wallpaper.kind)].xwallpaperReads) {
+                    if (const auto xw = TimeTool(session, watch, QStringLiteral("xwallpaper"),
+                                                 {QStringLiteral("--maximize"), wallpaper.path})) {
+                        rounds[round].xwallpaper[wallpaper.kind].push_back(*xw);
+                    }
+                }
+            }
+        }
+    }
+    PrintRound("Prepared ahead (the normal change)", rounds[0]);
+    PrintRound("Full path (the next file touched after it was prepared)", rounds[1]);
+
+    for (size_t i = 0; changes < kMemoryPoints.back(); i = (i + 1) % wallpapers.size()) {
+        change(false, (size_t(changes)) % wallpapers.size());
+    }
+    std::printf("\nAgent memory after N changes (idle, next wallpaper prepared)\n");
+    for (const int point : kMemoryPoints) {
+        std::printf("  %4d changes: RSS %6.1f MB  PSS %6.1f MB\n", point, memory[point].rssMb,
+                    memory[point].pssMb);
+    }
+    const double growth = memory[200].rssMb / memory[10].rssMb - 1;
+    std::printf("  RSS at 200 against 10: %+.1f %%\n", growth * 100);
+    return 0;
+}

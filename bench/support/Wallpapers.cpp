@@ -1,0 +1,106 @@
+#include "Wallpapers.h"
+
+#include "platform/imaging/VipsBridge.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <cstdio>
+#include <cstdlib>
+
+namespace murivista::bench {
+
+namespace {
+
+const QString kMate = QStringLiteral("/usr/share/backgrounds/mate/");
+const QString kGnome = QStringLiteral("/usr/share/backgrounds/gnome/");
+
+struct Source {
+    int kind;
+    QStringList files;
+};
+
+const std::vector<Source>& Sources() {
+    static const std::vector<Source> sources = {
+        {0,
+         {"abstract/Elephants.jpg", "desktop/GreenTraditional.jpg", "nature/Blinds.jpg",
+          "nature/Dune.jpg", "nature/FreshFlower.jpg", "nature/GreenMeadow.jpg",
+          "nature/RainDrops.jpg", "nature/Storm.jpg"}},
+        {1,
+         {"nature/Aqua.jpg", "nature/Garden.jpg", "nature/LadyBird.jpg", "nature/TwoWings.jpg",
+          "nature/Wood.jpg", "nature/YellowFlower.jpg"}},
+        {2, {"abstract/Elephants_3840x2160.jpg", "abstract/Elephants_5640x3172.jpg"}},
+        {3,
+         {"abstract/Arc-Colors-Transparent-Wallpaper.png", "abstract/Flow.png", "abstract/Gulp.png",
+          "abstract/Silk.png", "abstract/Spring.png", "abstract/Waves.png",
+          "desktop/Float-into-MATE.png", "desktop/MATE-Stripes-Dark.png",
+          "desktop/MATE-Stripes-Light.png", "desktop/Stripes.png"}},
+        {4,
+         {"desktop/Ubuntu-Mate-Cold-no-logo.png", "desktop/Ubuntu-Mate-Dark-no-logo.png",
+          "desktop/Ubuntu-Mate-Radioactive-no-logo.png", "desktop/Ubuntu-Mate-Warm-no-logo.png"}},
+        {5, {"adwaita-l.webp", "pixels-d.webp", "truchet-l.webp", "wood-d.webp"}},
+        {6, {"blobs-l.svg", "drool-d.svg"}},
+    };
+    return sources;
+}
+
+[[noreturn]] void Missing(const QString& path) {
+    std::fprintf(stderr, "missing %s (Debian packages mate-backgrounds, gnome-backgrounds)\n",
+                 qPrintable(path));
+    std::exit(1);
+}
+
+// A GNOME drawing rendered at 5120 x 5120 and cut to 5120 x 2880: a real
+// wallpaper as a large PNG with an alpha channel.
+void DrawLargeRgbaPng(const QString& svg, const QString& png) {
+    EnsureVips();
+    vips::VImage drawn = vips::VImage::svgload(svg.toLocal8Bit().constData(),
+                                               vips::VImage::option()->set("scale", 1.25));
+    drawn.crop(0, (drawn.height() - 2880) / 2, 5120, 2880)
+        .pngsave(png.toLocal8Bit().constData(), vips::VImage::option()->set("compression", 6));
+}
+
+} // namespace
+
+const std::vector<WallpaperKind>& WallpaperKinds() {
+    static const std::vector<WallpaperKind> kinds = {
+        {QStringLiteral("JPEG up to 1920"), true},
+        {QStringLiteral("JPEG 2560"), true},
+        {QStringLiteral("JPEG photo 3840/5640"), true},
+        {QStringLiteral("PNG with alpha"), true},
+        {QStringLiteral("PNG opaque"), true},
+        {QStringLiteral("WebP 4096"), false},
+        {QStringLiteral("SVG 4096"), false},
+        {QStringLiteral("PNG RGBA 5120x2880"), true},
+    };
+    return kinds;
+}
+
+std::vector<Wallpaper> CopyWallpapers(const QString& directory) {
+    QDir().mkpath(directory);
+    std::vector<Wallpaper> wallpapers;
+    for (const Source& source : Sources()) {
+        for (const QString& file : source.files) {
+            const QString from = (source.kind >= 5 ? kGnome : kMate) + file;
+            const QString to = QDir(directory).filePath(QFileInfo(file).fileName());
+            if (!QFile::exists(from)) {
+                Missing(from);
+            }
+            QFile::copy(from, to);
+            wallpapers.push_back({to, source.kind});
+        }
+    }
+    for (const char* svg : {"blobs-d.svg", "field-l.svg", "oceans.svg"}) {
+        const QString from = kGnome + QLatin1String(svg);
+        if (!QFile::exists(from)) {
+            Missing(from);
+        }
+        const QString to = QDir(directory).filePath(QFileInfo(from).completeBaseName() +
+                                                    QStringLiteral("-5120x2880.png"));
+        DrawLargeRgbaPng(from, to);
+        wallpapers.push_back({to, 7});
+    }
+    return wallpapers;
+}
+
+} // namespace murivista::bench
