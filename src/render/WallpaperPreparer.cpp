@@ -4,6 +4,7 @@
 #include "platform/MemoryUse.h"
 #include "platform/desktop/WallpaperCanvas.h"
 #include "platform/imaging/ImagingControl.h"
+#include <vips/vips.h>
 
 #include <QDir>
 #include <QFile>
@@ -58,6 +59,8 @@ WallpaperPreparer::Result WallpaperPreparer::Make(const WallpaperOrder& order, c
     } catch (const ImagingError&) {
         // Not prepared: the change does it in full and reports the failure.
     }
+    // libvips keeps buffers for each thread that uses it until told.
+    vips_thread_shutdown();
     ReturnFreedMemory();
     return result;
 }

@@ -1,74 +1,33 @@
 #include "platform/desktop/QtSoundPlayer.h"
 
+#include "platform/ProgramModules.h"
+#include "platform/desktop/SoundModule.h"
 #include "platform/desktop/WaveFile.h"
 
-#include <QAudioDevice>
-#include <QAudioFormat>
-#include <QAudioSink>
-#include <QBuffer>
-#include <QMediaDevices>
-
 namespace murivista {
-namespace {
-
-QAudioFormat::SampleFormat SampleFormatOf(WaveSound::Sample sample) {
-    switch (sample) {
-    case WaveSound::Sample::UInt8:
-        return QAudioFormat::UInt8;
-    case WaveSound::Sample::Int16:
-        return QAudioFormat::Int16;
-    case WaveSound::Sample::Int32:
-        return QAudioFormat::Int32;
-    case WaveSound::Sample::Float:
-        return QAudioFormat::Float;
-    }
-    return QAudioFormat::Unknown;
-}
-
-} // namespace
 
 QtSoundPlayer::QtSoundPlayer() = default;
-
-QtSoundPlayer::~QtSoundPlayer() {
-    Stop();
-}
-
-void QtSoundPlayer::Stop() {
-    if (sink_) {
-        sink_->stop();
-    }
-    sink_.reset();
-    samples_.reset();
-    current_.clear();
-}
+QtSoundPlayer::~QtSoundPlayer() = default;
 
 void QtSoundPlayer::PlaySoundAsync(const QString& file) {
-    Stop();
+    if (output_) {
+        output_->Stop();
+    }
+    current_.clear();
     std::optional<WaveSound> sound = ReadWaveFile(file);
     if (!sound) {
         return;
     }
     current_ = file;
-    const QAudioDevice device = QMediaDevices::defaultAudioOutput();
-    QAudioFormat format;
-    format.setSampleRate(sound->sampleRate);
-    format.setChannelCount(sound->channels);
-    format.setSampleFormat(SampleFormatOf(sound->sample));
-    if (device.isNull() || !device.isFormatSupported(format)) {
-        return;
+    if (!output_) {
+        if (const auto entry =
+                reinterpret_cast<SoundModuleEntry>(ModuleEntry("sound", kSoundModuleEntry))) {
+            output_.reset(entry());
+        }
     }
-    samples_ = std::make_unique<QBuffer>();
-    samples_->setData(std::move(sound->frames));
-    samples_->open(QIODevice::ReadOnly);
-    sink_ = std::make_unique<QAudioSink>(device, format);
-    // Idle means every sample was played: close the stream then.
-    QObject::connect(sink_.get(), &QAudioSink::stateChanged, sink_.get(),
-                     [sink = sink_.get()](QAudio::State state) {
-                         if (state == QAudio::IdleState) {
-                             sink->stop();
-                         }
-                     });
-    sink_->start(samples_.get());
+    if (output_) {
+        output_->Play(std::move(*sound));
+    }
 }
 
 QString QtSoundPlayer::Current() const {
@@ -76,7 +35,7 @@ QString QtSoundPlayer::Current() const {
 }
 
 bool QtSoundPlayer::Playing() const {
-    return sink_ && sink_->state() != QAudio::StoppedState;
+    return output_ && output_->Playing();
 }
 
 } // namespace murivista

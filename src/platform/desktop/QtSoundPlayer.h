@@ -5,18 +5,16 @@
 #include <QString>
 #include <memory>
 
-class QAudioSink;
-class QBuffer;
-
 namespace murivista {
+
+class SoundOutput;
 
 // WAV files through the default audio output, playing on while the program
 // goes on. A new sound stops the one playing. A file that is missing,
 // unreadable or not an uncompressed WAV file plays nothing; so does a
-// machine without an audio device. Needs a Qt application object.
-//
-// The samples are decoded here and fed to a QAudioSink: QSoundEffect's
-// shared sample cache can deadlock when the program exits after a sound.
+// machine without an audio device, or without the program's sound module
+// (Qt Multimedia is loaded with the first sound, not at start). Needs a Qt
+// application object.
 class QtSoundPlayer final : public SoundPlayer {
 public:
     QtSoundPlayer();
@@ -31,10 +29,7 @@ public:
     bool Playing() const;
 
 private:
-    void Stop();
-
-    std::unique_ptr<QAudioSink> sink_;
-    std::unique_ptr<QBuffer> samples_;
+    std::unique_ptr<SoundOutput> output_; // made with the first sound
     QString current_;
 };
 
