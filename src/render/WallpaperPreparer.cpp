@@ -1,10 +1,8 @@
 #include "render/WallpaperPreparer.h"
 
-#include "library/Library.h"
 #include "platform/MemoryUse.h"
-#include "platform/desktop/WallpaperCanvas.h"
 #include "platform/imaging/ImagingControl.h"
-#include <vips/vips.h>
+#include "platform/imaging/VipsBridge.h"
 
 #include <QDir>
 #include <QFile>
@@ -52,15 +50,12 @@ WallpaperPreparer::Result WallpaperPreparer::Make(const WallpaperOrder& order, c
             return result;
         }
         WriteWallpaperBitmap(pixels, file);
-        const bool tiled = pixels.style == qint16(WallpaperStyle::Tiled);
-        result.wallpaper.screen = ComposeWallpaper(pixels.bitmap, order.screen, tiled);
-        result.wallpaper.pixels = std::move(pixels);
+        result.pixels = std::move(pixels);
         result.stamp = stamp;
     } catch (const ImagingError&) {
         // Not prepared: the change does it in full and reports the failure.
     }
-    // libvips keeps buffers for each thread that uses it until told.
-    vips_thread_shutdown();
+    ForgetThreadBuffers();
     ReturnFreedMemory();
     return result;
 }
@@ -83,7 +78,7 @@ void WallpaperPreparer::Prepare(const WallpaperOrder& order) {
     });
 }
 
-std::optional<ReadyWallpaper> WallpaperPreparer::Take(const WallpaperOrder& order) {
+std::optional<WallpaperPixels> WallpaperPreparer::Take(const WallpaperOrder& order) {
     if (!job_ || job_->order != order) {
         return std::nullopt;
     }
@@ -104,7 +99,7 @@ std::optional<ReadyWallpaper> WallpaperPreparer::Take(const WallpaperOrder& orde
     if (error) {
         return std::nullopt;
     }
-    return std::move(result.wallpaper);
+    return std::move(result.pixels);
 }
 
 void WallpaperPreparer::Discard() {

@@ -13,17 +13,9 @@
 
 namespace murivista {
 
-// A wallpaper made before its change, as the desktop will get it.
-struct ReadyWallpaper {
-    WallpaperPixels pixels;
-    // The whole screen composed from the bitmap, centred or tiled (null
-    // when not made).
-    QImage screen;
-};
-
 // Makes the next wallpaper ahead of its change, on a worker thread at low
-// priority: decoded, resized, written as a bitmap beside the real one and
-// composed for the screen. The worker sees only the order's plain values and
+// priority: decoded, resized and written as a bitmap beside the real one.
+// The worker sees only the order's plain values and
 // hands back a plain result, which only the thread that owns this object
 // takes. At most one wallpaper is held.
 class WallpaperPreparer {
@@ -42,7 +34,7 @@ public:
     // one read (same size and time of writing), waiting for it when it is
     // being made: its bitmap is moved over the real one and its pixels
     // handed back. Empty otherwise, and the change is done in full.
-    std::optional<ReadyWallpaper> Take(const WallpaperOrder& order);
+    std::optional<WallpaperPixels> Take(const WallpaperOrder& order);
 
     // Drops what was prepared and deletes its bitmap, waiting for a job
     // that is running.
@@ -54,7 +46,7 @@ public:
 private:
     struct Result {
         std::optional<FileStamp> stamp; // the picture file as read; empty when it failed
-        ReadyWallpaper wallpaper;
+        WallpaperPixels pixels;
     };
     struct Job {
         WallpaperOrder order;

@@ -11,8 +11,9 @@ namespace {
 
 constexpr int kInfoHeaderBytes = 40;
 constexpr int kFileHeaderBytes = 14;
-// Rows are handed to the file in pieces of about this size.
-constexpr qsizetype kWriteChunkBytes = qsizetype(1) << 20;
+// Rows are converted and handed to the file in pieces of about this size,
+// small enough for the allocator to reuse rather than map anew each time.
+constexpr qsizetype kWriteChunkBytes = qsizetype(256) << 10;
 
 qsizetype RowBytes(int width, int bits) {
     return ((qsizetype(width) * bits + 31) / 32) * 4;

@@ -183,19 +183,8 @@ vips::VImage ToVImage(const QImage& picture) {
         vips::VImage::option()->set("interpretation", VIPS_INTERPRETATION_sRGB));
 }
 
-vips::VImage WrapRgbPixels(const QImage& rgb888) {
-    const qsizetype rowBytes = qsizetype(rgb888.width()) * 3;
-    if (rgb888.format() != QImage::Format_RGB888 || rgb888.bytesPerLine() != rowBytes) {
-        return ToVImage(rgb888);
-    }
-    VipsImage* wrapped =
-        vips_image_new_from_memory(rgb888.constBits(), size_t(rowBytes * rgb888.height()),
-                                   rgb888.width(), rgb888.height(), 3, VIPS_FORMAT_UCHAR);
-    if (wrapped == nullptr) {
-        throw vips::VError();
-    }
-    return vips::VImage(wrapped).copy(
-        vips::VImage::option()->set("interpretation", VIPS_INTERPRETATION_sRGB));
+void ForgetThreadBuffers() {
+    vips_thread_shutdown();
 }
 
 QString TakeVipsError(const vips::VError& error) {

@@ -20,12 +20,12 @@ void EnsureVipsModules();
 // Computes the image (decodes it) now.
 QImage ToQImage(const vips::VImage& image);
 
+// libvips keeps buffers for each thread that has used it until told; a
+// thread of the program's own tells it when it is done with a picture.
+void ForgetThreadBuffers();
+
 // A libvips image holding a copy of the picture's pixels (RGB or RGBA).
 vips::VImage ToVImage(const QImage& picture);
-
-// A libvips image reading an RGB888 picture's pixels where they are, which
-// must outlive every use of it; a copy when its rows are padded.
-vips::VImage WrapRgbPixels(const QImage& rgb888);
 
 // The text of the last libvips error, cleared.
 QString TakeVipsError(const vips::VError& error);
