@@ -6,7 +6,7 @@
 // is "Scale To Fit". Two rounds: with the wallpaper made ahead (the normal
 // case), and the full path, forced by touching the next file after it was
 // prepared. Then changes go on to 200 and the agent's memory is read after
-// 10, 50 and 200 changes.
+// 10, 50 and 200 changes, once it has been left alone for a few seconds.
 //
 //   change_bench [CYCLES]   each round goes CYCLES times through the library
 
@@ -14,11 +14,13 @@
 #include "support/AgentHome.h"
 #include "support/ProcessFigures.h"
 #include "support/RootWatch.h"
+#include "support/SessionServers.h"
 #include "support/Wallpapers.h"
 
 #include <QFile>
 #include <QGuiApplication>
 #include <QTemporaryDir>
+#include <QThread>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -32,6 +34,7 @@ namespace {
 constexpr int kStyleScaleToFit = 3;
 constexpr int kTimeoutMs = 30000;
 const std::vector<int> kMemoryPoints = {10, 50, 200};
+constexpr int kSettleSeconds = 7;
 
 [[noreturn]] void Fail(const char* what) {
     std::fprintf(stderr, "change_bench: %s\n", what);
@@ -39,11 +42,11 @@ const std::vector<int> kMemoryPoints = {10, 50, 200};
 }
 
 // Times one reference setter on `file`; empty when it cannot show it.
-std::optional<double> TimeTool(test::X11Session& session, RootWatch& watch, const QString& tool,
-                               const QStringList& arguments) {
+std::optional<double> TimeTool(const QProcessEnvironment& environment, RootWatch& watch,
+                               const QString& tool, const QStringList& arguments) {
     watch.Drain();
     QProcess process;
-    process.setProcessEnvironment(session.Environment());
+    process.setProcessEnvironment(environment);
     const qint64 start = NowNs();
     process.start(tool, arguments);
     const std::optional<double> ms = watch.WaitForNewWallpaper(start, kTimeoutMs);
@@ -114,6 +117,11 @@ int main(int argc, char* argv[]) {
         Fail(qPrintable(session.Error()));
     }
     QProcessEnvironment environment = session.Environment();
+    // Every desktop has a session bus; without one Qt and GTK would start one.
+    QProcess bus;
+    QString busError;
+    environment.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"),
+                       test::StartSessionBus(bus, busError));
     environment.insert(QStringLiteral("MURIVISTA_DESKTOP"), QStringLiteral("x11"));
     QProcess& agent = session.Start(QStringLiteral(MURIVISTA_EXECUTABLE),
                                     {QStringLiteral("--home"), home}, environment);
@@ -151,6 +159,8 @@ int main(int argc, char* argv[]) {
         ++changes;
         WaitUntilIdle(pid, 150, kTimeoutMs);
         if (std::find(kMemoryPoints.begin(), kMemoryPoints.end(), changes) != kMemoryPoints.end()) {
+            // The agent gives freed memory back after a few quiet seconds.
+            QThread::sleep(kSettleSeconds);
             memory[changes] = MemoryOf(pid);
         }
         return *ms;
@@ -162,13 +172,13 @@ int main(int argc, char* argv[]) {
             for (size_t i = 0; i < wallpapers.size(); ++i) {
                 const Wallpaper& wallpaper = wallpapers[i];
                 rounds[round].ours[wallpaper.kind].push_back(change(round == 1, i));
-                if (const auto feh = TimeTool(session, watch, QStringLiteral("feh"),
+                if (const auto feh = TimeTool(environment, watch, QStringLiteral("feh"),
                                               {QStringLiteral("--no-fehbg"),
                                                QStringLiteral("--bg-max"), wallpaper.path})) {
                     rounds[round].feh[wallpaper.kind].push_back(*feh);
                 }
                 if (WallpaperKinds()[size_t(wallpaper.kind)].xwallpaperReads) {
-                    if (const auto xw = TimeTool(session, watch, QStringLiteral("xwallpaper"),
+                    if (const auto xw = TimeTool(environment, watch, QStringLiteral("xwallpaper"),
                                                  {QStringLiteral("--maximize"), wallpaper.path})) {
                         rounds[round].xwallpaper[wallpaper.kind].push_back(*xw);
                     }
@@ -189,5 +199,6 @@ int main(int argc, char* argv[]) {
     }
     const double growth = memory[200].rssMb / memory[10].rssMb - 1;
     std::printf("  RSS at 200 against 10: %+.1f %%\n", growth * 100);
+    test::EndProcess(bus);
     return 0;
 }

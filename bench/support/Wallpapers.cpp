@@ -60,6 +60,22 @@ void DrawLargeRgbaPng(const QString& svg, const QString& png) {
         .pngsave(png.toLocal8Bit().constData(), vips::VImage::option()->set("compression", 6));
 }
 
+// One of each kind in turn, so that every few changes show every kind.
+std::vector<Wallpaper> TakingTurns(const std::vector<Wallpaper>& wallpapers) {
+    std::vector<Wallpaper> turns;
+    for (size_t round = 0; turns.size() < wallpapers.size(); ++round) {
+        for (size_t kind = 0; kind < WallpaperKinds().size(); ++kind) {
+            size_t seen = 0;
+            for (const Wallpaper& wallpaper : wallpapers) {
+                if (size_t(wallpaper.kind) == kind && seen++ == round) {
+                    turns.push_back(wallpaper);
+                }
+            }
+        }
+    }
+    return turns;
+}
+
 } // namespace
 
 const std::vector<WallpaperKind>& WallpaperKinds() {
@@ -100,7 +116,7 @@ std::vector<Wallpaper> CopyWallpapers(const QString& directory) {
         DrawLargeRgbaPng(from, to);
         wallpapers.push_back({to, 7});
     }
-    return wallpapers;
+    return TakingTurns(wallpapers);
 }
 
 } // namespace murivista::bench

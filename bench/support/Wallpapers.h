@@ -19,10 +19,10 @@ struct Wallpaper {
 const std::vector<WallpaperKind>& WallpaperKinds();
 
 // Copies of the wallpapers of Debian's mate-backgrounds and gnome-backgrounds
-// into `directory`, every kind in turn: JPEGs up to 1920 and of 2560 pixels,
-// the large photographs, PNGs with and without transparency, WebP, SVG, and
-// 5120 x 2880 RGBA PNGs drawn from the GNOME drawings. Exits when the
-// packages are missing.
+// into `directory`: JPEGs up to 1920 and of 2560 pixels, the large
+// photographs, PNGs with and without transparency, WebP, SVG, and 5120 x 2880
+// RGBA PNGs drawn from the GNOME drawings, one of each kind in turn. Exits
+// when the packages are missing.
 std::vector<Wallpaper> CopyWallpapers(const QString& directory);
 
 } // namespace murivista::bench

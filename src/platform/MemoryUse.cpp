@@ -1,5 +1,7 @@
 #include "platform/MemoryUse.h"
 
+#include <QCoreApplication>
+#include <QTimer>
 #include <cstdlib> // defines __GLIBC__ on glibc
 
 #if defined(__GLIBC__)
@@ -8,20 +10,42 @@
 
 namespace murivista {
 
-void LimitMemoryArenas() {
-#if defined(__GLIBC__)
-    mallopt(M_ARENA_MAX, 2);
-    // Pictures get blocks of their own, given back the moment they are
-    // freed; otherwise glibc raises this threshold to the largest block
-    // freed so far and keeps later pictures in its heap.
-    mallopt(M_MMAP_THRESHOLD, 1 << 20);
-#endif
-}
+namespace {
+
+constexpr int kQuietMs = 5000;
 
 void ReturnFreedMemory() {
 #if defined(__GLIBC__)
     malloc_trim(0);
 #endif
+}
+
+} // namespace
+
+void LimitMemoryArenas() {
+#if defined(__GLIBC__)
+    mallopt(M_ARENA_MAX, 2);
+#endif
+}
+
+void ReturnFreedMemorySoon() {
+    QCoreApplication* application = QCoreApplication::instance();
+    if (application == nullptr) {
+        ReturnFreedMemory();
+        return;
+    }
+    QMetaObject::invokeMethod(application, [] {
+        // Made on first use in the application's thread, kept for the run;
+        // restarted by every later call.
+        static QTimer* const quiet = [] {
+            auto* timer = new QTimer;
+            timer->setSingleShot(true);
+            timer->setInterval(kQuietMs);
+            QObject::connect(timer, &QTimer::timeout, &ReturnFreedMemory);
+            return timer;
+        }();
+        quiet->start();
+    });
 }
 
 } // namespace murivista

@@ -6,11 +6,13 @@ namespace murivista {
 // back in an arena per thread, so decoding a picture now and then would
 // raise the resident size step by step.
 
-// Caps the allocator's arenas and gives large blocks their own pages; to be
-// called before any thread starts.
+// Caps the allocator's arenas; to be called before any thread starts.
 void LimitMemoryArenas();
 
-// Gives memory freed since to the system, after a picture is done with.
-void ReturnFreedMemory();
+// Gives the memory freed since to the system once no picture has been
+// worked on for a few seconds, so that a run of quick changes reuses what
+// the last one freed instead of mapping it anew. From any thread; at once
+// when there is no Qt application to wait in.
+void ReturnFreedMemorySoon();
 
 } // namespace murivista

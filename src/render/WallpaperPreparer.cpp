@@ -56,7 +56,7 @@ WallpaperPreparer::Result WallpaperPreparer::Make(const WallpaperOrder& order, c
         // Not prepared: the change does it in full and reports the failure.
     }
     ForgetThreadBuffers();
-    ReturnFreedMemory();
+    ReturnFreedMemorySoon();
     return result;
 }
 
