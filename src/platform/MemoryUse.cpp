@@ -24,7 +24,10 @@ void ReturnFreedMemory() {
 
 void LimitMemoryArenas() {
 #if defined(__GLIBC__)
-    mallopt(M_ARENA_MAX, 2);
+    // One arena for every thread: trimming gives back the free memory of
+    // the main arena, but not the top of the others, and the few threads
+    // here gain nothing measurable from arenas of their own.
+    mallopt(M_ARENA_MAX, 1);
 #endif
 }
 

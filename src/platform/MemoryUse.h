@@ -6,7 +6,7 @@ namespace murivista {
 // back in an arena per thread, so decoding a picture now and then would
 // raise the resident size step by step.
 
-// Caps the allocator's arenas; to be called before any thread starts.
+// One allocator arena for all threads; to be called before any thread starts.
 void LimitMemoryArenas();
 
 // Gives the memory freed since to the system once no picture has been
