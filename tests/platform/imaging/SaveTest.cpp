@@ -1,4 +1,5 @@
 #include "imaging/ImagingTestSupport.h"
+#include "platform/imaging/BitmapFile.h"
 #include "platform/imaging/ImagingControl.h"
 
 #include <QDir>
@@ -128,6 +129,37 @@ TEST(Save, WindowsBitmapAtTwentyFourAndEightBits) {
         const QImage back = ReadBack(path, "bmptopnm");
         EXPECT_EQ(back.pixelColor(1, 1), QColor(Qt::red)) << "four colours fit the palette exactly";
         EXPECT_EQ(back.pixelColor(11, 6), QColor(Qt::yellow));
+    }
+}
+
+// The 24-bit bitmap is written a band of rows at a time straight from the
+// picture's own pixels; the bytes must be those of the whole-file encoder,
+// which an independent reader checks above, whatever the picture's layout.
+TEST(Save, TwentyFourBitBitmapsWrittenInBandsMatchTheWholeFileEncoder) {
+    FixtureDir dir;
+    QImage translucent(21, 9, QImage::Format_ARGB32);
+    translucent.fill(QColor(250, 20, 90, 100));
+    const QImage tall = test::Quadrants(301, 1500).convertToFormat(QImage::Format_RGB32);
+    const struct {
+        const char* what;
+        QImage picture;
+    } cases[] = {
+        {"32-bit, odd width", Sample().convertToFormat(QImage::Format_RGB32)},
+        {"RGB888", Sample().convertToFormat(QImage::Format_RGB888)},
+        {"with transparency", translucent},
+        {"palette", Sample().convertToFormat(QImage::Format_Indexed8)},
+        {"grey", Sample().convertToFormat(QImage::Format_Grayscale8)},
+        {"many bands", tall},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QString path = dir.Path(QStringLiteral("band.bmp"));
+        ImagingControl control;
+        control.SetPicture(c.picture);
+        control.Save(path, format::Bmp, 24, -1, false);
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        EXPECT_EQ(file.readAll(), WindowsBitmapFile(c.picture, 24));
     }
 }
 

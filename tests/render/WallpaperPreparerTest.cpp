@@ -1,0 +1,241 @@
+#include "render/WallpaperPreparer.h"
+#include "engine/ProgramFiles.h"
+#include "imaging/ImagingTestSupport.h"
+#include "platform/imaging/ImagingControl.h"
+#include "render/WallpaperApplier.h"
+#include "support/TestProgram.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QImage>
+#include <QThread>
+#include <chrono>
+#include <filesystem>
+#include <gtest/gtest.h>
+
+namespace murivista::test {
+namespace {
+
+Message ErrorChangingWallpaper() {
+    return {QStringLiteral("Error changing wallpaper"), QStringLiteral("Murivista"),
+            MessageIcon::None, MessageButtons::Ok};
+}
+
+// Polls until the worker has written the prepared bitmap.
+bool WaitForFile(const QString& path) {
+    QElapsedTimer clock;
+    clock.start();
+    while (!QFileInfo::exists(path)) {
+        if (clock.elapsed() > 20000) {
+            return false;
+        }
+        QThread::msleep(10);
+    }
+    return true;
+}
+
+QString WritePicture(TestProgram& t, const QString& name, QSize size, QColor colour) {
+    QImage image(size, QImage::Format_RGB32);
+    image.fill(colour);
+    const QString path = t.MakePictureFile(name);
+    EXPECT_TRUE(image.save(path));
+    return path;
+}
+
+// A later time of writing, as a file copied over the picture would have.
+void Touch(const QString& path) {
+    const std::filesystem::path file(QFile::encodeName(path).toStdString());
+    std::filesystem::last_write_time(file, std::filesystem::last_write_time(file) +
+                                               std::chrono::seconds(2));
+}
+
+class WallpaperPreparerTest : public ::testing::Test {
+protected:
+    void SetUp() override { EnsureGuiApplication(); }
+
+    QString Bitmap() const { return t.HomeFile(files::Wallpaper); }
+    WallpaperOrder Order(const QString& path, qint16 style = 3) const {
+        return {path, style, 1, t.screen.size};
+    }
+    // Prepares `order` and waits until it is made.
+    void PrepareNow(const WallpaperOrder& order) {
+        preparer.Prepare(order);
+        ASSERT_TRUE(WaitForFile(preparer.PreparedFile()));
+    }
+
+    TestProgram t;
+    WallpaperPreparer preparer{t.HomeFile(files::Wallpaper)};
+    ImagingControl lead1;
+};
+
+TEST_F(WallpaperPreparerTest, UsedOnlyForTheSamePictureFileStyleFrameAndScreen) {
+    const QString red = WritePicture(t, QStringLiteral("red.png"), QSize(300, 200), Qt::red);
+    const QString blue = WritePicture(t, QStringLiteral("blue.png"), QSize(300, 200), Qt::blue);
+    const struct {
+        const char* what;
+        std::function<WallpaperOrder(WallpaperOrder)> atTheChange;
+        bool used;
+    } cases[] = {
+        {"all as prepared", [](WallpaperOrder o) { return o; }, true},
+        {"another picture",
+         [&](WallpaperOrder o) {
+             o.path = blue;
+             return o;
+         },
+         false},
+        {"another style",
+         [](WallpaperOrder o) {
+             o.style = 2;
+             return o;
+         },
+         false},
+        {"another frame",
+         [](WallpaperOrder o) {
+             o.page = 2;
+             return o;
+         },
+         false},
+        {"another screen size",
+         [](WallpaperOrder o) {
+             o.screen = QSize(800, 600);
+             return o;
+         },
+         false},
+        {"the file written again",
+         [&](WallpaperOrder o) {
+             Touch(red);
+             return o;
+         },
+         false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        PrepareNow(Order(red));
+        const std::optional<WallpaperPixels> taken = preparer.Take(c.atTheChange(Order(red)));
+        EXPECT_EQ(taken.has_value(), c.used);
+        if (taken) {
+            EXPECT_EQ(taken->bitmap.size(), QSize(1024, 683));
+            EXPECT_EQ(taken->style, 0);
+            EXPECT_EQ(QImage(Bitmap()).pixelColor(500, 300), QColor(Qt::red));
+            EXPECT_FALSE(QFileInfo::exists(preparer.PreparedFile())) << "moved into place";
+        }
+        preparer.Discard();
+    }
+}
+
+TEST_F(WallpaperPreparerTest, PictureReplacedAfterItWasPreparedIsShownAsItIsNow) {
+    const QString path = WritePicture(t, QStringLiteral("photo.png"), QSize(400, 300), Qt::red);
+    PrepareNow(Order(path));
+    // The same size on disk and a new time of writing, or another size.
+    WritePicture(t, QStringLiteral("photo.png"), QSize(400, 300), Qt::green);
+    Touch(path);
+    ApplyWallpaper(t.program(), lead1, path, 3, 1, &preparer);
+    EXPECT_EQ(QImage(Bitmap()).pixelColor(500, 300), QColor(Qt::green));
+
+    PrepareNow(Order(path));
+    WritePicture(t, QStringLiteral("photo.png"), QSize(200, 100), Qt::blue);
+    ApplyWallpaper(t.program(), lead1, path, 3, 1, &preparer);
+    EXPECT_EQ(QImage(Bitmap()).size(), QSize(1024, 512));
+    EXPECT_EQ(QImage(Bitmap()).pixelColor(500, 250), QColor(Qt::blue));
+    EXPECT_EQ(t.desktop.calls.size(), 2);
+}
+
+TEST_F(WallpaperPreparerTest, TheWorkerWorksFromItsOwnCopyOfTheOrder) {
+    const QString red = WritePicture(t, QStringLiteral("red.png"), QSize(300, 200), Qt::red);
+    const QString blue = WritePicture(t, QStringLiteral("blue.png"), QSize(300, 200), Qt::blue);
+    WallpaperOrder order = Order(red);
+    preparer.Prepare(order);
+    order.path = blue; // the caller's values change while the worker runs
+    ASSERT_TRUE(WaitForFile(preparer.PreparedFile()));
+    EXPECT_EQ(QImage(preparer.PreparedFile()).pixelColor(10, 10), QColor(Qt::red));
+    EXPECT_FALSE(preparer.Take(order).has_value());
+}
+
+TEST_F(WallpaperPreparerTest, DiscardLeavesNoFileBehindAndAFailedPictureIsNotPrepared) {
+    const QString path = WritePicture(t, QStringLiteral("photo.png"), QSize(40, 30), Qt::red);
+    PrepareNow(Order(path));
+    preparer.Discard();
+    EXPECT_FALSE(QFileInfo::exists(preparer.PreparedFile()));
+    EXPECT_FALSE(preparer.Take(Order(path)).has_value());
+
+    const QString broken = t.WriteHomeFile(QStringLiteral("pictures/broken.png"), "not a picture");
+    preparer.Prepare(Order(broken));
+    EXPECT_FALSE(preparer.Take(Order(broken)).has_value());
+    EXPECT_FALSE(QFileInfo::exists(Bitmap()));
+}
+
+// Every file of the home with its content, the pictures aside.
+QMap<QString, QByteArray> HomeFiles(const TestProgram& t) {
+    QMap<QString, QByteArray> files;
+    QDirIterator it(t.HomePath(), QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        if (!path.contains(QStringLiteral("/pictures/"))) {
+            QFile file(path);
+            file.open(QIODevice::ReadOnly);
+            files.insert(QDir(t.HomePath()).relativeFilePath(path), file.readAll());
+        }
+    }
+    return files;
+}
+
+// One home changes with the wallpaper made ahead, the other without: what
+// the user sees and what is written must not differ.
+TEST(WallpaperPreparation, ChangesShowTheSameMessagesAndWriteTheSameFiles) {
+    EnsureGuiApplication();
+    TestProgram plain, ahead;
+    WallpaperPreparer preparer(ahead.HomeFile(files::Wallpaper));
+    ImagingControl plainControl, aheadControl;
+    struct Change {
+        QString name;
+        QSize size;
+        qint16 style;
+        bool readable;
+        int desktopAnswer;
+    };
+    const Change changes[] = {
+        {QStringLiteral("wide.png"), QSize(640, 300), 3, true, 1},
+        {QStringLiteral("tall.jpg"), QSize(300, 640), 2, true, 1},
+        {QStringLiteral("tile.png"), QSize(33, 17), 1, true, 1},
+        {QStringLiteral("small.png"), QSize(50, 40), 0, true, 0}, // the desktop refuses
+        {QStringLiteral("broken.png"), QSize(), 3, false, 1},
+        {QStringLiteral("odd.png"), QSize(333, 77), 5, true, 1},
+    };
+    for (const Change& change : changes) {
+        SCOPED_TRACE(change.name.toStdString());
+        QString paths[2];
+        TestProgram* homes[] = {&plain, &ahead};
+        for (int i = 0; i < 2; ++i) {
+            TestProgram& home = *homes[i];
+            if (change.readable) {
+                QImage image(change.size, QImage::Format_ARGB32);
+                image.fill(QColor(200, 120, 30, 160));
+                paths[i] = home.MakePictureFile(change.name);
+                ASSERT_TRUE(image.save(paths[i]));
+            } else {
+                paths[i] = home.WriteHomeFile(QStringLiteral("pictures/") + change.name, "junk");
+            }
+            home.desktop.result = change.desktopAnswer;
+            if (change.desktopAnswer == 0 || !change.readable) {
+                home.prompter.ExpectMessage(ErrorChangingWallpaper());
+            }
+        }
+        preparer.Prepare({paths[1], change.style, 1, ahead.screen.size});
+        if (change.readable) {
+            ASSERT_TRUE(WaitForFile(preparer.PreparedFile()));
+        }
+        ApplyWallpaper(plain.program(), plainControl, paths[0], change.style, 1);
+        ApplyWallpaper(ahead.program(), aheadControl, paths[1], change.style, 1, &preparer);
+        EXPECT_EQ(ahead.prompter.Messages(), plain.prompter.Messages());
+        EXPECT_EQ(ahead.desktop.writes, plain.desktop.writes);
+        ASSERT_EQ(ahead.desktop.calls.size(), plain.desktop.calls.size());
+        EXPECT_EQ(HomeFiles(ahead), HomeFiles(plain));
+    }
+    EXPECT_FALSE(plain.prompter.Messages().isEmpty());
+}
+
+} // namespace
+} // namespace murivista::test
