@@ -4,6 +4,7 @@
 //                                     bitmap, against libvips and ImageMagick
 // imaging_bench thumbnail-once FILE  one thumbnail, for a peak-memory reading
 #include "platform/imaging/ImagingControl.h"
+#include "platform/imaging/VipsBridge.h"
 #include "render/ThumbnailCache.h"
 
 #include <QCoreApplication>
@@ -149,11 +150,12 @@ int ThumbnailOnce(const QString& file) {
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
     const QStringList arguments = app.arguments().mid(1);
-    if (VIPS_INIT(argv[0]) != 0 || arguments.size() < 2) {
+    if (arguments.size() < 2) {
         std::fprintf(stderr, "usage: imaging_bench thumbnails|wallpaper|thumbnail-once FILE...\n");
         return 2;
     }
-    vips_cache_set_max(0);
+    // As the program starts it: without libvips' optional modules.
+    murivista::EnsureVips();
     const QString mode = arguments.first();
     if (mode == QLatin1String("thumbnails")) {
         return Thumbnails(arguments.mid(1));

@@ -31,5 +31,7 @@ WORK="$(mktemp -d)"
 trap 'rm -rf "$WORK"' EXIT
 vips gaussnoise "$WORK/noise.v" 8000 8000
 vips colourspace "$WORK/noise.v" "$WORK/big.jpg[Q=90]" srgb
-/usr/bin/time -v "$BENCH" thumbnail-once "$WORK/big.jpg" 2>"$WORK/time.txt" >/dev/null
-grep "Maximum resident set size" "$WORK/time.txt"
+peak() { /usr/bin/time -v "$@" 2>&1 >/dev/null | awk '/Maximum resident/ {printf "%.1f MB\n", $6 / 1024}'; }
+echo "Murivista (MakeThumbnail's steps):  $(peak "$BENCH" thumbnail-once "$WORK/big.jpg")"
+echo "vipsthumbnail -s 32x32! to .bmp:    $(peak vipsthumbnail "$WORK/big.jpg" -s '32x32!' -o "$WORK/v.bmp")"
+echo "vipsthumbnail -s 32x32! to .jpg:    $(peak vipsthumbnail "$WORK/big.jpg" -s '32x32!' -o "$WORK/v.jpg")"
