@@ -48,8 +48,8 @@ double SecondsToMakeThumbnails(int pictures) {
         if (n > 0) {
             QFile::copy(first, path);
         }
-        Folder& entries = library.FolderAt(folder);
-        entries.Pictures.append(Picture::FromPath(path, entries.PictureCount() + 1));
+        library.AppendPicture(folder,
+                              Picture::FromPath(path, library.FolderAt(folder).PictureCount() + 1));
     }
     ImagingControl picture2;
     const auto start = std::chrono::steady_clock::now();

@@ -27,11 +27,9 @@ void WriteAgentHome(const QString& home, const QStringList& pictures, qint16 sty
     const qint16 folder = library.AppendFolder(QStringLiteral("Wallpapers"));
     ImagingControl picture2;
     for (const QString& path : pictures) {
-        Folder& pictures = library.FolderAt(folder);
-        Picture entry = Picture::FromPath(path, pictures.PictureCount() + 1);
+        Picture entry = Picture::FromPath(path, library.FolderAt(folder).PictureCount() + 1);
         entry.Style = style;
-        pictures.Pictures.append(entry);
-        MakeThumbnail(program, picture2, folder, pictures.PictureCount());
+        MakeThumbnail(program, picture2, folder, library.AppendPicture(folder, entry));
     }
     if (!SaveLibrary(program)) {
         std::fprintf(stderr, "cannot write the library in %s\n", qPrintable(home));

@@ -16,7 +16,8 @@ namespace {
 void DeleteThumbnailOf(const HomeDirectory& home, const Picture& picture) {
     const QString path = ThumbnailFilePath(home, picture.ThumbFile);
     if (IsOrdinaryFile(path)) {
-        QFile::remove(path);
+        // Noted, so that deleting a folder of thumbnails lists the directory once.
+        DeleteThumbnailFile(home, path);
     }
 }
 

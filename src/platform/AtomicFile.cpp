@@ -115,8 +115,9 @@ public:
             return Failed(errno);
         }
         if (size != appended_) {
-            return {false,
-                    QStringLiteral("only %1 of %2 bytes reached the disk").arg(size).arg(appended_)};
+            return {
+                false,
+                QStringLiteral("only %1 of %2 bytes reached the disk").arg(size).arg(appended_)};
         }
         const int fd = fd_;
         fd_ = -1;
@@ -217,8 +218,7 @@ struct AtomicFileWriter::Pieces {
     Save save;
 };
 
-AtomicFileWriter::AtomicFileWriter(const QString& path)
-    : pieces_(std::make_unique<Pieces>(path)) {}
+AtomicFileWriter::AtomicFileWriter(const QString& path) : pieces_(std::make_unique<Pieces>(path)) {}
 
 AtomicFileWriter::~AtomicFileWriter() = default;
 

@@ -82,11 +82,12 @@ void ApplyWallpaper(Program& program, ImagingControl& lead1, const QString& stor
     const QString bitmap = program.HomeFile(files::Wallpaper);
     const WallpaperOrder order{path, style, page, program.screen().PrimaryScreenSize()};
     std::optional<WallpaperPixels> wallpaper = prepared ? prepared->Take(order) : std::nullopt;
-    if (!wallpaper) {
+    if (wallpaper) {
+        // lead1 holds the last picture either way; the one before is let go.
+        lead1.SetPicture(wallpaper->bitmap);
+    } else {
         wallpaper = MakeNow(lead1, order, bitmap);
     }
-    // The picture is not kept between changes.
-    lead1.ReleaseBitmap();
     if (!wallpaper) {
         // The old bitmap and desktop values stay: the wallpaper is unchanged.
         TellUserItFailed(program);

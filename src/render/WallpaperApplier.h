@@ -19,7 +19,7 @@ class WallpaperPreparer;
 //
 // With `prepared`, a wallpaper it made ahead for this picture, file and
 // screen takes the place of the loading, resizing and writing; everything
-// else is the same. `lead1` holds no picture afterwards.
+// else is the same, `lead1` holding the picture made in both cases.
 void ApplyWallpaper(Program& program, ImagingControl& lead1, const QString& storedPath,
                     qint16 style, qint16 page, WallpaperPreparer* prepared = nullptr);
 

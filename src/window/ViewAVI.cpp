@@ -6,7 +6,7 @@
 #include "platform/FileSystem.h"
 #include "platform/Prompter.h"
 #include "platform/Trim.h"
-#include "platform/imaging/VideoFrames.h"
+#include "platform/imaging/VideoReader.h"
 #include "platform/widgets/ImagingView.h"
 #include "window/core/FrameNumber.h"
 
@@ -82,7 +82,7 @@ void ViewAVI::OpenFrames() {
         return;
     }
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    video_ = VideoFrameReader::Open(path_, [this] {
+    video_ = VideoReader::Open(path_, [this] {
         program_.pump().DoEvents();
         return true;
     });

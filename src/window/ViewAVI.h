@@ -13,7 +13,7 @@ namespace murivista {
 class ImagingView;
 class NumericBox;
 class Program;
-class VideoFrameReader;
+class VideoReader;
 
 // What the frame picker asks of the library window once a frame is picked.
 struct FramePickerHost {
@@ -67,7 +67,7 @@ private:
     int FrameCount_ = 0;
     QString path_;
     // Videos stay open while the dialog is, so that moving along seeks.
-    std::unique_ptr<VideoFrameReader> video_;
+    std::unique_ptr<VideoReader> video_;
     int wanted_ = 0;
     int shown_ = 0;
     bool showing_ = false;

@@ -33,13 +33,12 @@ QString FirstLine(QProcess& process, const QString& program, const QStringList& 
 } // namespace
 
 QString StartXvfb(QProcess& server, QString& error, QSize screen) {
-    const QString number =
-        FirstLine(server, QStringLiteral("Xvfb"),
-                  {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
-                   QStringLiteral("0"),
-                   QStringLiteral("%1x%2x24").arg(screen.width()).arg(screen.height()),
-                   QStringLiteral("-nolisten"), QStringLiteral("tcp")},
-                  error);
+    const QString number = FirstLine(
+        server, QStringLiteral("Xvfb"),
+        {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
+         QStringLiteral("0"), QStringLiteral("%1x%2x24").arg(screen.width()).arg(screen.height()),
+         QStringLiteral("-nolisten"), QStringLiteral("tcp")},
+        error);
     return number.isEmpty() ? QString() : QStringLiteral(":") + number;
 }
 

@@ -1,6 +1,6 @@
-// ProbeVideo and DecodeVideoFrame for the program: FFmpeg and the libraries
-// it pulls in are loaded with the video module the first time a file needs
-// them, not at every start.
+// ProbeVideo, DecodeVideoFrame and VideoReader for the program: FFmpeg and
+// the libraries it pulls in are loaded with the video module the first time
+// a file needs them, not at every start.
 #include "platform/ProgramModules.h"
 #include "platform/imaging/VideoModule.h"
 
@@ -27,6 +27,11 @@ std::optional<VideoSummary> ProbeVideo(const QString& path) {
 QImage DecodeVideoFrame(const QString& path, int frame) {
     const VideoModuleFunctions* module = Module();
     return module ? module->decodeFrame(path, frame) : QImage();
+}
+
+std::unique_ptr<VideoReader> VideoReader::Open(const QString& path, const KeepGoing& keepGoing) {
+    const VideoModuleFunctions* module = Module();
+    return std::unique_ptr<VideoReader>(module ? module->openReader(path, keepGoing) : nullptr);
 }
 
 } // namespace murivista

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/imaging/VideoFrames.h"
+#include "platform/imaging/VideoReader.h"
 
 namespace murivista {
 
@@ -9,6 +10,8 @@ namespace murivista {
 struct VideoModuleFunctions {
     std::optional<VideoSummary> (*probe)(const QString& path);
     QImage (*decodeFrame)(const QString& path, int frame);
+    // Null when the video cannot be opened; the caller owns the reader.
+    VideoReader* (*openReader)(const QString& path, const VideoReader::KeepGoing& keepGoing);
 };
 
 inline constexpr char kVideoModuleEntry[] = "murivista_video_functions";

@@ -1,5 +1,6 @@
 #include "imaging/ImagingTestSupport.h"
 #include "platform/imaging/VideoFrames.h"
+#include "platform/imaging/VideoReader.h"
 
 #include <gtest/gtest.h>
 
@@ -35,7 +36,7 @@ protected:
 TEST_P(VideoFrameReaderTest, EveryFrameComesOutInShowingOrderWhereverItIsAskedFor) {
     const QString path = MakeClip();
     const auto always = [] { return true; };
-    std::unique_ptr<VideoFrameReader> reader = VideoFrameReader::Open(path, always);
+    std::unique_ptr<VideoReader> reader = VideoReader::Open(path, always);
     ASSERT_NE(reader, nullptr);
     ASSERT_EQ(reader->FrameCount(), kFrames);
     // Stepping on from frame to frame: each frame is its own.
@@ -60,10 +61,10 @@ TEST_P(VideoFrameReaderTest, EveryFrameComesOutInShowingOrderWhereverItIsAskedFo
 
 TEST_P(VideoFrameReaderTest, GivingUpStopsTheWork) {
     const QString path = MakeClip();
-    EXPECT_EQ(VideoFrameReader::Open(path, [] { return false; }), nullptr);
+    EXPECT_EQ(VideoReader::Open(path, [] { return false; }), nullptr);
     // One key frame for the whole clip: the last frame is far from it.
     const QString oneKey = MakeClip(1000);
-    std::unique_ptr<VideoFrameReader> reader = VideoFrameReader::Open(oneKey, [] { return true; });
+    std::unique_ptr<VideoReader> reader = VideoReader::Open(oneKey, [] { return true; });
     ASSERT_NE(reader, nullptr);
     int asked = 0;
     EXPECT_TRUE(reader->Frame(kFrames, [&asked] { return ++asked < 2; }).isNull());
@@ -81,8 +82,8 @@ INSTANTIATE_TEST_SUITE_P(Containers, VideoFrameReaderTest,
 TEST(VideoFrameReader, WhatIsNoVideoIsNotOpened) {
     FixtureDir dir;
     const QString text = dir.WriteBytes(QStringLiteral("notes.avi"), "no video here");
-    EXPECT_EQ(VideoFrameReader::Open(text, [] { return true; }), nullptr);
-    EXPECT_EQ(VideoFrameReader::Open(dir.Path(QStringLiteral("missing.avi")), [] { return true; }),
+    EXPECT_EQ(VideoReader::Open(text, [] { return true; }), nullptr);
+    EXPECT_EQ(VideoReader::Open(dir.Path(QStringLiteral("missing.avi")), [] { return true; }),
               nullptr);
 }
 
