@@ -2,6 +2,7 @@
 
 #include <glib.h>
 #include <mutex>
+#include <vips/vector.h>
 
 namespace murivista {
 
@@ -34,6 +35,10 @@ void EnsureVips() {
         // worker finishes each tile before it asks for the next. Decoding is
         // sequential anyway: measured no slower.
         vips_concurrency_set(1);
+        // No run-time compiled vector code: liborc 0.4.33 frees compiled
+        // programs without a lock, and pictures decoded on several threads
+        // at once crash it now and then. The plain C paths are as exact.
+        vips_vector_set_enabled(FALSE);
     });
 }
 
