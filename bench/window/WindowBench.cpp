@@ -6,11 +6,8 @@
 #include "engine/Program.h"
 #include "library/LibraryFile.h"
 #include "library/ThumbnailPaths.h"
-#include "platform/EventPump.h"
-#include "platform/RandomSource.h"
-#include "support/QuietServices.h"
+#include "support/BenchProgram.h"
 #include "tray/TaskBar.h"
-#include "tray/TrayIcon.h"
 #include "window/Frmmain.h"
 #include "window/LibraryWindow.h"
 
@@ -26,48 +23,12 @@
 #include <vector>
 
 using namespace murivista;
-using murivista::bench::QuietServices;
+using murivista::bench::BenchProgram;
 
 namespace {
 
 constexpr int kRuns = 5;
 constexpr int kPicturesPerFolder = 100;
-
-class NoTrayIcon final : public TrayIcon {
-public:
-    bool IsAvailable() const override { return true; }
-    void Add(const QIcon&, const QString&, QMenu&, Callback) override {}
-    void Remove() override {}
-    void PopUpMenu(QMenu&) override {}
-};
-
-// The program on real events and quiet services, in its own home.
-class BenchProgram {
-public:
-    BenchProgram()
-        : program_(HomeDirectory(home_.path()), Services{quiet_, pump_, clock_, random_, quiet_,
-                                                         quiet_, quiet_, quiet_, quiet_}),
-          agent_(program_, icon_, {[] {}, [] {}}) {
-        MakeThumbnailDir(program_.Home());
-        program_.settings().ShowLargeInMain = true;
-        program_.settings().ShowScaled = true;
-        program_.settings().ColourDisplay = QStringLiteral("NOC");
-    }
-
-    Program& program() { return program_; }
-    TaskBar& agent() { return agent_; }
-    QString Path(const QString& name) const { return QDir(home_.path()).filePath(name); }
-
-private:
-    QTemporaryDir home_;
-    QuietServices quiet_;
-    QtEventPump pump_;
-    SystemClock clock_;
-    MixingRandomSource random_;
-    Program program_;
-    NoTrayIcon icon_;
-    TaskBar agent_;
-};
 
 double Milliseconds(const std::function<void()>& work) {
     QElapsedTimer timer;

@@ -4,7 +4,7 @@
 #include "library/LibraryText.h"
 #include "library/ThumbnailDrafts.h"
 #include "library/ThumbnailLimit.h"
-#include "library/ThumbnailPaths.h"
+#include "library/ThumbnailNames.h"
 #include "platform/FileSystem.h"
 #include "platform/Prompter.h"
 #include "platform/Trim.h"
@@ -56,7 +56,7 @@ WallpaperStyle AutomaticStyle(const Settings& settings, qint32 width, qint32 hei
 }
 
 bool AddPicture(Program& program, const QString& path, const QString& folderName,
-                ThumbnailDrafts& drafts, ThumbnailImageList& imageList) {
+                const PictureAdding& adding) {
     Library& library = program.library();
     if (PictureNameInLibrary(library, path)) {
         return false;
@@ -72,7 +72,7 @@ bool AddPicture(Program& program, const QString& path, const QString& folderName
         return false;
     }
     const bool keepable = FitsLibraryFile(path);
-    ThumbnailDraft draft = drafts.Take({path, !keepable});
+    ThumbnailDraft draft = adding.drafts.Take({path, !keepable});
     if (!draft.isPicture) {
         return false;
     }
@@ -93,10 +93,11 @@ bool AddPicture(Program& program, const QString& path, const QString& folderName
     }
     Picture picture =
         Picture::FromPath(path, static_cast<qint16>(library.FolderAt(folder).PictureCount() + 1));
-    const QString thumbnailPath = ThumbnailFilePath(program.Home(), picture.ThumbFile);
+    const QString thumbnailPath = adding.thumbnailNames.PathOf(picture.ThumbFile);
     if (!draft.thumbnail->PutInPlace(thumbnailPath).ok) {
         return false;
     }
+    adding.thumbnailNames.Placed(thumbnailPath);
     if (program.settings().PlaySounds) {
         picture.SoundFile = library.GenericSound();
     }
@@ -104,9 +105,9 @@ bool AddPicture(Program& program, const QString& path, const QString& folderName
         static_cast<qint16>(AutomaticStyle(program.settings(), draft.width, draft.height));
     picture.Frame = 1;
     if (program.settings().LoadThumbnails && library.CountPictures() + 1 <= kMaxLoadedThumbnails) {
-        imageList.Append(thumbnailPath);
+        adding.imageList.Append(thumbnailPath);
     }
-    picture.ImageIndex = imageList.Count();
+    picture.ImageIndex = adding.imageList.Count();
     return library.AppendPicture(folder, std::move(picture)) != 0;
 }
 

@@ -10,6 +10,7 @@ class Program;
 class Prompter;
 class ThumbnailDrafts;
 class ThumbnailImageList;
+class ThumbnailNames;
 struct Settings;
 
 // A live picture of a live folder has the trimmed file name of `path`.
@@ -26,8 +27,13 @@ WallpaperStyle AutomaticStyle(const Settings& settings, qint32 width, qint32 hei
 // that cannot be written are passed over silently. A path the library file
 // cannot keep, and a name that is a folder's too, are refused with a message.
 // True when the picture was added.
+struct PictureAdding {
+    ThumbnailDrafts& drafts;
+    ThumbnailImageList& imageList;
+    ThumbnailNames& thumbnailNames;
+};
 bool AddPicture(Program& program, const QString& path, const QString& folderName,
-                ThumbnailDrafts& drafts, ThumbnailImageList& imageList);
+                const PictureAdding& adding);
 
 // Appends a new, empty folder named after the part of `name` after its last
 // separator; refused, with a message, when a live folder has that name, a

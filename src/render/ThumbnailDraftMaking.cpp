@@ -68,7 +68,7 @@ PooledThumbnailDrafts::~PooledThumbnailDrafts() {
 }
 
 int PooledThumbnailDrafts::Lookahead() const {
-    return 2 * pool_.maxThreadCount();
+    return 8 * pool_.maxThreadCount();
 }
 
 void PooledThumbnailDrafts::Expect(const ThumbnailRequest& request) {

@@ -1,6 +1,7 @@
 #include "library/PictureAdding.h"
 #include "library/AddingFixture.h"
 #include "library/ThumbnailLimit.h"
+#include "library/ThumbnailNames.h"
 #include "platform/imaging/PictureWorkers.h"
 
 #include <QtEndian>
@@ -27,7 +28,8 @@ public:
             MakeDrafts(GetParam(), ThumbnailDirectoryPath());
         // Announced ahead, as an import does.
         drafts->Expect({path, false});
-        return AddPicture(program(), path, folder, *drafts, images);
+        ThumbnailNames names(program().Home());
+        return AddPicture(program(), path, folder, {*drafts, images, names});
     }
 };
 

@@ -3,7 +3,9 @@
 #include "window/core/DirectoryWalk.h"
 
 #include <QStorageInfo>
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace murivista::test {
 namespace {
@@ -85,6 +87,33 @@ TEST_F(DirectoryImportTest, ExistingFolderNamesAndNamesTheFileCannotKeep) {
     MakePicture(QStringLiteral("other/good/more/m.png"));
     Drop({PicturePath(QStringLiteral("other/good"))});
     EXPECT_EQ(Contents(), (QStringList{"Trips: t.png", "root: x.png", "good: g.png"}));
+}
+
+TEST_F(DirectoryImportTest, NamesTheSystemEncodingCannotReadAreRefusedWithAMessage) {
+    const QString root = PicturePath(QStringLiteral("latin"));
+    QFile picture(MakePicture(QStringLiteral("latin/ok.png")));
+    ASSERT_TRUE(picture.open(QIODevice::ReadOnly));
+    const QByteArray pictureBytes = picture.readAll();
+    MakePicture(QStringLiteral("latin/sub/ok2.png"));
+    // Latin-1 names, which UTF-8 cannot read: a picture, a file without a
+    // dot, and a directory with a picture below it.
+    const QByteArray rootBytes = QFile::encodeName(root);
+    for (const char* name : {"/caf\xe9.png", "/notes\xe9", "/d\xe9r/in.png"}) {
+        const QByteArray path = rootBytes + name;
+        ::mkdir((rootBytes + "/d\xe9r").constData(), 0700);
+        const int fd = ::open(path.constData(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        ASSERT_GE(fd, 0) << name;
+        ASSERT_EQ(::write(fd, pictureBytes.constData(), pictureBytes.size()), pictureBytes.size());
+        ::close(fd);
+    }
+    t.prompter.ExpectMessage(
+        UnkeepableMessage(QStringLiteral("The picture %1 has not been added to the database")
+                              .arg(QFile::decodeName(rootBytes + "/caf\xe9.png"))));
+    t.prompter.ExpectMessage(
+        UnkeepableMessage(QStringLiteral("The directory %1 has not been added to the database")
+                              .arg(QFile::decodeName(rootBytes + "/d\xe9r"))));
+    Drop({root});
+    EXPECT_EQ(Contents(), (QStringList{"latin: ok.png", "sub: ok2.png"}));
 }
 
 TEST_F(DirectoryImportTest, CancelEndsTheImportWhereItIsAndTheNextDirectoryStillComes) {

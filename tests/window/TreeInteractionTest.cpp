@@ -116,6 +116,21 @@ TEST_F(TreeInteractionTest, FoldersOfferRenameAndNothingOpensOnEmptySpace) {
     EXPECT_EQ(menus.size(), 1) << "no menu below the last node";
 }
 
+TEST_F(TreeInteractionTest, TheMenuKeyOpensTheMenuOfTheSelectedNode) {
+    PrepareHome(Library2);
+    Frmmain& window = OpenExpanded();
+    window.tree().SelectNode(5);
+    window.ClickNode(5);
+    AnswerMenus(window, QString());
+    QContextMenuEvent request(QContextMenuEvent::Keyboard, {0, 0},
+                              window.tree().mapToGlobal(QPoint(0, 0)));
+    QCoreApplication::sendEvent(&window.tree(), &request);
+    ASSERT_EQ(menus.size(), 1);
+    EXPECT_EQ(menus[0].enabled, (QStringList{"mnuDelete", "mnuSwitchTo"}));
+    EXPECT_EQ(menus[0].position, window.tree().NodeScreenRect(5).center());
+    EXPECT_EQ(library().SelectedKey(), QStringLiteral("tree.png"));
+}
+
 TEST_F(TreeInteractionTest, DeleteDeletesOncePerPressAndAsksFirst) {
     PrepareHome(Library2, [](Settings& s) { s.ConfirmDelete = true; });
     Frmmain& window = OpenExpanded();

@@ -8,6 +8,7 @@
 #include <glib.h>
 #include <gmodule.h>
 #include <mutex>
+#include <vips/vector.h>
 
 #ifdef Q_OS_LINUX
 #include <dlfcn.h>
@@ -111,6 +112,10 @@ void EnsureVips() {
         vips_concurrency_set(1);
         vips_cache_set_max_mem(0);
         vips_cache_set_max_files(0);
+        // No run-time compiled vector code: liborc 0.4.33 frees compiled
+        // programs without a lock, and pictures decoded on several threads
+        // at once crash it now and then. The plain C paths are as exact.
+        vips_vector_set_enabled(FALSE);
     });
 }
 

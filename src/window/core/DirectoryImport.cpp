@@ -3,6 +3,7 @@
 #include "engine/Program.h"
 #include "library/LibraryText.h"
 #include "library/PictureAdding.h"
+#include "library/ThumbnailNames.h"
 #include "platform/EventPump.h"
 #include "platform/FileSystem.h"
 #include "platform/Prompter.h"
@@ -59,7 +60,7 @@ public:
     Import(Program& program, DirectoryImportHost& host, ThumbnailDrafts& drafts,
            DirectoryWalk& walk, LongOperation& operation)
         : program_(program), host_(host), walk_(walk), operation_(operation),
-          drafts_(drafts, [this] { return NextRequest(); }) {}
+          drafts_(drafts, [this] { return NextRequest(); }), thumbnailNames_(program.Home()) {}
 
     void Run() {
         if (!AddEntries(*walk_.Directory(0), false)) {
@@ -133,8 +134,8 @@ private:
             }
             return;
         }
-        AddPicture(program_, EntryPath(directory, entry), directory.folderName, drafts_,
-                   host_.ImageList());
+        AddPicture(program_, EntryPath(directory, entry), directory.folderName,
+                   {drafts_, host_.ImageList(), thumbnailNames_});
     }
 
     void AdvanceActivity() {
@@ -163,6 +164,7 @@ private:
     DirectoryWalk& walk_;
     LongOperation& operation_;
     AnnouncingDrafts drafts_;
+    ThumbnailNames thumbnailNames_;
     int activity_ = 0;
     qsizetype aheadDirectory_ = 0;
     std::size_t aheadEntry_ = 0;

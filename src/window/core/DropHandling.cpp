@@ -5,6 +5,7 @@
 #include "library/PictureAdding.h"
 #include "library/ThumbnailDrafts.h"
 #include "library/ThumbnailLimit.h"
+#include "library/ThumbnailNames.h"
 #include "library/ThumbnailPaths.h"
 #include "platform/DirectoryListing.h"
 #include "platform/FileSystem.h"
@@ -90,16 +91,17 @@ private:
             }
             return std::nullopt;
         });
+        ThumbnailNames names(program_.Home());
         for (; index < paths_.size(); ++index) {
             if (IsPlainDirectory(paths_[index].path)) {
                 --index;
                 return;
             }
-            AddFile(paths_[index], announcing);
+            AddFile(paths_[index], announcing, names);
         }
     }
 
-    void AddFile(const DroppedPath& dropped, ThumbnailDrafts& drafts) {
+    void AddFile(const DroppedPath& dropped, ThumbnailDrafts& drafts, ThumbnailNames& names) {
         if (!dropped.nameDecodes) {
             if (FileNamePart(dropped.path).contains(QLatin1Char('.'))) {
                 ReportUnkeepableName(
@@ -115,8 +117,8 @@ private:
         }
         const QString folder =
             selected->kind == TreeItem::Kind::Folder ? selected->key : selected->parentKey;
-        AddPicture(program_, TrimSpaces(dropped.path), TrimSpaces(folder), drafts,
-                   host_.ImageList());
+        AddPicture(program_, TrimSpaces(dropped.path), TrimSpaces(folder),
+                   {drafts, host_.ImageList(), names});
     }
 
     Program& program_;
