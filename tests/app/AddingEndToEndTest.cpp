@@ -172,14 +172,17 @@ TEST_F(AddingEndToEndTest, ADroppedDirectoryBecomesAFolderAndItsPicturesAreDelet
     }
 
     // The new folder opened: its pictures show their thumbnails.
-    ActivateLibraryWindow(*window);
-    Key("End");
-    Key("Right");
     QImage screen;
     std::optional<QPoint> second;
     std::optional<QPoint> third;
+    // On a busy machine the window may take the keys late: ask again until
+    // the folder shows.
     WaitUntil(
         [&] {
+            ActivateLibraryWindow(*window);
+            Key("End");
+            Key("Right");
+            QThread::msleep(300);
             screen = session.RootWindow();
             second = FindShown(screen, tree, Thumbnail(home, photographs[1]));
             third = FindShown(screen, tree, Thumbnail(home, photographs[2]));

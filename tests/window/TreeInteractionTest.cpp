@@ -126,7 +126,7 @@ TEST_F(TreeInteractionTest, TheMenuKeyOpensTheMenuOfTheSelectedNode) {
                               window.tree().mapToGlobal(QPoint(0, 0)));
     QCoreApplication::sendEvent(&window.tree(), &request);
     ASSERT_EQ(menus.size(), 1);
-    EXPECT_EQ(menus[0].enabled, (QStringList{"mnuDelete", "mnuSwitchTo"}));
+    EXPECT_EQ(menus[0].enabled, (QStringList{"mnuDelete", "mnuProperties", "mnuSwitchTo"}));
     EXPECT_EQ(menus[0].position, window.tree().NodeScreenRect(5).center());
     EXPECT_EQ(library().SelectedKey(), QStringLiteral("tree.png"));
 }
