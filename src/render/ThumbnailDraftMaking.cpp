@@ -60,6 +60,15 @@ struct PooledThumbnailDrafts::Job {
     std::future<ThumbnailDraft> result = promise.get_future();
 };
 
+// A job already running finishes its one picture; its draft is taken and
+// dropped on this thread, so no draft file outlives the job's forgetting.
+void PooledThumbnailDrafts::DropDraft(Job& job) {
+    try {
+        const ThumbnailDraft unused = job.result.get();
+    } catch (...) {
+    }
+}
+
 PooledThumbnailDrafts::PooledThumbnailDrafts(QString thumbnailDirectory, QThreadPool& pool)
     : thumbnailDirectory_(std::move(thumbnailDirectory)), pool_(pool) {}
 
@@ -96,6 +105,7 @@ ThumbnailDraft PooledThumbnailDrafts::Take(const ThumbnailRequest& request) {
             return job->result.get();
         }
         job->forgotten = true;
+        DropDraft(*job);
     }
     return MakeThumbnailDraft(request, thumbnailDirectory_);
 }
@@ -103,6 +113,9 @@ ThumbnailDraft PooledThumbnailDrafts::Take(const ThumbnailRequest& request) {
 void PooledThumbnailDrafts::ForgetExpected() {
     for (const std::shared_ptr<Job>& job : expected_) {
         job->forgotten = true;
+    }
+    for (const std::shared_ptr<Job>& job : expected_) {
+        DropDraft(*job);
     }
     expected_.clear();
 }

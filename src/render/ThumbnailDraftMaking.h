@@ -49,6 +49,7 @@ public:
 
 private:
     struct Job;
+    static void DropDraft(Job& job);
 
     QString thumbnailDirectory_;
     QThreadPool& pool_;
