@@ -79,11 +79,23 @@ protected:
         Xdotool(
             {QStringLiteral("mousemove"), QString::number(point.x()), QString::number(point.y())});
     }
-    void RightClick(const QPoint& point) {
+    // Waits until `area` of the screen no longer looks as it did before the
+    // last action: a menu or a dialog has been drawn there.
+    bool ScreenChanges(const QImage& before, const QRect& area) {
+        return WaitUntil(
+            [&] {
+                const QImage now = session.RootWindow();
+                return !now.isNull() && now.copy(area) != before.copy(area);
+            },
+            10000);
+    }
+    // A right click, once the menu it opens is drawn.
+    bool RightClick(const QPoint& point) {
         MoveTo(point);
         QThread::msleep(200);
+        const QImage before = session.RootWindow();
         Xdotool({QStringLiteral("click"), QStringLiteral("3")});
-        QThread::msleep(700);
+        return ScreenChanges(before, QRect(point + QPoint(4, 30), QSize(60, 60)));
     }
     // A click on its title bar, as the window manager focuses on a click.
     void ActivateLibraryWindow(const QRect& window) {
@@ -134,7 +146,13 @@ TEST_F(AddingEndToEndTest, ADroppedDirectoryBecomesAFolderAndItsPicturesAreDelet
         << "no icon in the tray";
     MoveTo(icon->center());
     Xdotool({QStringLiteral("click"), QStringLiteral("3")});
-    QThread::msleep(800);
+    ASSERT_TRUE(WaitUntil(
+        [&] {
+            const std::optional<QRect> menu = session.LargestWindow(QStringLiteral("murivista"));
+            return menu && menu->height() > 100;
+        },
+        10000))
+        << "the icon's menu did not open";
     Key("w"); // "&Wallpaper Settings"
     std::optional<QRect> window;
     ASSERT_TRUE(WaitUntil(
@@ -194,10 +212,13 @@ TEST_F(AddingEndToEndTest, ADroppedDirectoryBecomesAFolderAndItsPicturesAreDelet
     ASSERT_TRUE(third.has_value()) << "the tree does not show " << photographs[2].toStdString();
 
     // "&Delete" from the menu of the second picture, confirmed.
-    RightClick(*second + QPoint(16, 16));
+    ASSERT_TRUE(RightClick(*second + QPoint(16, 16))) << "no context menu";
     SaveScreenshot(session.RootWindow(), "menu.png");
+    const QImage beforeQuestion = session.RootWindow();
     Key("d");
-    QThread::msleep(800);
+    ASSERT_TRUE(
+        ScreenChanges(beforeQuestion, QRect(window->center() - QPoint(40, 20), QSize(80, 40))))
+        << "no question";
     SaveScreenshot(session.RootWindow(), "confirm.png");
     Key("y");
     EXPECT_TRUE(WaitUntil([&] { return !LibraryText(home).contains(photographs[1]); }, 10000))
@@ -209,11 +230,16 @@ TEST_F(AddingEndToEndTest, ADroppedDirectoryBecomesAFolderAndItsPicturesAreDelet
     ActivateLibraryWindow(*window);
     Key("End");
     Key("Right");
-    QThread::msleep(1000);
-    screen = session.RootWindow();
-    const std::optional<QPoint> third2 = FindShown(screen, tree, Thumbnail(home, photographs[2]));
-    ASSERT_TRUE(third2.has_value()) << "the tree no longer shows " << photographs[2].toStdString();
-    RightClick(*third2 + QPoint(16, 16));
+    std::optional<QPoint> third2;
+    ASSERT_TRUE(WaitUntil(
+        [&] {
+            screen = session.RootWindow();
+            third2 = FindShown(screen, tree, Thumbnail(home, photographs[2]));
+            return third2.has_value();
+        },
+        15000))
+        << "the tree no longer shows " << photographs[2].toStdString();
+    ASSERT_TRUE(RightClick(*third2 + QPoint(16, 16))) << "no context menu";
     Key("s");
     QImageReader reader(kNature + QStringLiteral("/") + photographs[2]);
     reader.setScaledSize(screen.size());
