@@ -3,6 +3,7 @@
 #include "platform/imaging/FormatCodes.h"
 
 #include <QFileInfo>
+#include <limits>
 #include <optional>
 
 namespace murivista {
@@ -304,7 +305,13 @@ std::optional<qint64> BitmapPixelsEnd(const QByteArray& head) {
     }
     const qint64 rowBytes = (width * bits + 31) / 32 * 4;
     const qint64 lastRowBytes = (width * bits + 7) / 8;
-    return qint64(Le32(head, 10)) + rowBytes * (height - 1) + lastRowBytes;
+    const qint64 offset = Le32(head, 10);
+    // A header may claim more than 64 bits can count; no file is that long.
+    constexpr qint64 kBeyondAnyFile = std::numeric_limits<qint64>::max();
+    if (height - 1 > (kBeyondAnyFile - offset - lastRowBytes) / rowBytes) {
+        return kBeyondAnyFile;
+    }
+    return offset + rowBytes * (height - 1) + lastRowBytes;
 }
 
 bool IsJpegCompressedTiff(const QByteArray& head) {
