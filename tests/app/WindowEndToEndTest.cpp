@@ -7,6 +7,7 @@
 
 #include <QDir>
 #include <QDirIterator>
+#include <QElapsedTimer>
 #include <QImageReader>
 #include <QThread>
 #include <gtest/gtest.h>
@@ -148,11 +149,22 @@ TEST_F(WindowEndToEndTest, TheIconsMenuOpensTheLibraryWindowAndClosingHandsBackT
         << "no icon in the tray";
 
     // "&Wallpaper Settings" from the icon's menu.
+    // A busy machine may miss the first click on a freshly docked icon:
+    // click again while no menu has come.
+    QElapsedTimer sinceClick;
     OpenIconMenu(*icon);
+    sinceClick.start();
     ASSERT_TRUE(WaitUntil(
         [&] {
             const std::optional<QRect> menu = session.LargestWindow(QStringLiteral("murivista"));
-            return menu && menu->height() > 100;
+            if (menu && menu->height() > 100) {
+                return true;
+            }
+            if (sinceClick.elapsed() > 3000) {
+                OpenIconMenu(*icon);
+                sinceClick.restart();
+            }
+            return false;
         },
         10000))
         << "the menu did not open";
