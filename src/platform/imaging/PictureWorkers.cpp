@@ -5,9 +5,14 @@
 namespace murivista {
 
 QThreadPool& PictureWorkers() {
-    // A thread a core, as QThreadPool starts out.
-    static QThreadPool pool;
-    return pool;
+    static QThreadPool* const pool = [] {
+        QThreadPool* global = QThreadPool::globalInstance();
+        // A thread a core, as it starts out, but none ending after half a
+        // minute idle to be started anew with the next picture.
+        global->setExpiryTimeout(-1);
+        return global;
+    }();
+    return *pool;
 }
 
 } // namespace murivista

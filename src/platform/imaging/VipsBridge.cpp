@@ -1,10 +1,10 @@
 #include "platform/imaging/VipsBridge.h"
 
+#include "platform/imaging/PictureWorkers.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QThread>
-#include <QThreadPool>
 #include <glib.h>
 #include <gmodule.h>
 #include <mutex>
@@ -17,10 +17,6 @@
 namespace murivista {
 
 namespace {
-
-// Threads Qt converts and scales pictures on, fixed rather than one per
-// processor: they are kept for the whole run, and four keep a resize busy.
-constexpr int kImagingThreads = 4;
 
 // Scientific, slide and document loaders have no business with wallpapers;
 // keeping them out narrows what a hostile file can reach.
@@ -95,11 +91,7 @@ void EnsureVips() {
             "VIPS", G_LOG_LEVEL_WARNING,
             [](const gchar*, GLogLevelFlags, const gchar*, gpointer) {}, nullptr);
         BlockLoaders();
-        const int threads = qBound(1, QThread::idealThreadCount(), kImagingThreads);
-        // Qt scales and converts large pictures on its global pool; its
-        // threads are kept too instead of ending after half a minute idle.
-        QThreadPool::globalInstance()->setMaxThreadCount(threads);
-        QThreadPool::globalInstance()->setExpiryTimeout(-1);
+        PictureWorkers(); // kept from the start, also for Qt's own image work
         // Pictures are opened once each; caching decoded operations only costs memory.
         vips_cache_set_max(0);
         // One worker per computation. With several, libvips 8.14's thread

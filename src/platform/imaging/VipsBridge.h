@@ -6,10 +6,9 @@
 
 namespace murivista {
 
-// Starts libvips once per process, without its optional modules, and fixes
-// the number of threads pictures are decoded and resized on (libvips' and
-// Qt's global pool), kept for the whole run; safe to call from every entry
-// point.
+// Starts libvips once per process, without its optional modules, and keeps
+// the threads pictures are decoded and resized on (PictureWorkers) for the
+// whole run; safe to call from every entry point.
 void EnsureVips();
 
 // Also loads libvips' optional modules (HEIF, JPEG XL, ImageMagick), once:
