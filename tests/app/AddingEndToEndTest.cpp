@@ -97,11 +97,30 @@ protected:
         Xdotool({QStringLiteral("click"), QStringLiteral("3")});
         return ScreenChanges(before, QRect(point + QPoint(4, 30), QSize(60, 60)));
     }
-    // A click on its title bar, as the window manager focuses on a click.
-    void ActivateLibraryWindow(const QRect& window) {
-        MoveTo({window.center().x(), window.top() - 8});
-        Xdotool({QStringLiteral("click"), QStringLiteral("1")});
-        QThread::msleep(400);
+    // Gives the library window the keyboard, through the window manager.
+    void ActivateLibraryWindow() {
+        const QByteArray found = Xdotool({QStringLiteral("search"), QStringLiteral("--onlyvisible"),
+                                          QStringLiteral("--name"), QStringLiteral("^Murivista$")});
+        for (const QByteArray& id : found.trimmed().split('\n')) {
+            if (!id.isEmpty()) {
+                Xdotool({QStringLiteral("windowactivate"), QStringLiteral("--sync"),
+                         QString::fromLatin1(id)});
+            }
+        }
+    }
+    // Opens the tree's last folder from the keyboard until `shown` finds on
+    // the screen what it looks for: on a busy machine the window may take
+    // the keys late.
+    bool OpenLastFolderUntil(const std::function<bool(const QImage&)>& shown) {
+        return WaitUntil(
+            [&] {
+                ActivateLibraryWindow();
+                Key("End");
+                Key("Right");
+                QThread::msleep(300);
+                return shown(session.RootWindow());
+            },
+            15000);
     }
     std::optional<QRect> LibraryWindow() {
         const std::optional<QRect> window = session.LargestWindow(QStringLiteral("murivista"));
@@ -144,14 +163,21 @@ TEST_F(AddingEndToEndTest, ADroppedDirectoryBecomesAFolderAndItsPicturesAreDelet
         },
         20000))
         << "no icon in the tray";
-    MoveTo(icon->center());
-    Xdotool({QStringLiteral("click"), QStringLiteral("3")});
+    // The icon may be shown before the agent answers it: clicked again
+    // until its menu opens.
     ASSERT_TRUE(WaitUntil(
         [&] {
-            const std::optional<QRect> menu = session.LargestWindow(QStringLiteral("murivista"));
-            return menu && menu->height() > 100;
+            MoveTo(icon->center());
+            Xdotool({QStringLiteral("click"), QStringLiteral("3")});
+            return WaitUntil(
+                [&] {
+                    const std::optional<QRect> menu =
+                        session.LargestWindow(QStringLiteral("murivista"));
+                    return menu && menu->height() > 100;
+                },
+                2000);
         },
-        10000))
+        20000))
         << "the icon's menu did not open";
     Key("w"); // "&Wallpaper Settings"
     std::optional<QRect> window;
@@ -193,20 +219,12 @@ TEST_F(AddingEndToEndTest, ADroppedDirectoryBecomesAFolderAndItsPicturesAreDelet
     QImage screen;
     std::optional<QPoint> second;
     std::optional<QPoint> third;
-    // On a busy machine the window may take the keys late: ask again until
-    // the folder shows.
-    WaitUntil(
-        [&] {
-            ActivateLibraryWindow(*window);
-            Key("End");
-            Key("Right");
-            QThread::msleep(300);
-            screen = session.RootWindow();
-            second = FindShown(screen, tree, Thumbnail(home, photographs[1]));
-            third = FindShown(screen, tree, Thumbnail(home, photographs[2]));
-            return second.has_value() && third.has_value();
-        },
-        15000);
+    OpenLastFolderUntil([&](const QImage& shown) {
+        screen = shown;
+        second = FindShown(screen, tree, Thumbnail(home, photographs[1]));
+        third = FindShown(screen, tree, Thumbnail(home, photographs[2]));
+        return second.has_value() && third.has_value();
+    });
     SaveScreenshot(screen, "dropped.png");
     ASSERT_TRUE(second.has_value()) << "the tree does not show " << photographs[1].toStdString();
     ASSERT_TRUE(third.has_value()) << "the tree does not show " << photographs[2].toStdString();
@@ -227,18 +245,13 @@ TEST_F(AddingEndToEndTest, ADroppedDirectoryBecomesAFolderAndItsPicturesAreDelet
     EXPECT_TRUE(QFile::exists(kNature + QStringLiteral("/") + photographs[1]));
 
     // "&Switch To" on the third makes it the wallpaper.
-    ActivateLibraryWindow(*window);
-    Key("End");
-    Key("Right");
     std::optional<QPoint> third2;
-    ASSERT_TRUE(WaitUntil(
-        [&] {
-            screen = session.RootWindow();
-            third2 = FindShown(screen, tree, Thumbnail(home, photographs[2]));
-            return third2.has_value();
-        },
-        15000))
-        << "the tree no longer shows " << photographs[2].toStdString();
+    ASSERT_TRUE(OpenLastFolderUntil([&](const QImage& shown) {
+        screen = shown;
+        third2 = FindShown(screen, tree, Thumbnail(home, photographs[2]));
+        return third2.has_value();
+    })) << "the tree no longer shows "
+        << photographs[2].toStdString();
     ASSERT_TRUE(RightClick(*third2 + QPoint(16, 16))) << "no context menu";
     Key("s");
     QImageReader reader(kNature + QStringLiteral("/") + photographs[2]);
