@@ -33,6 +33,8 @@ namespace {
 
 constexpr int kStyleScaleToFit = 3;
 constexpr int kTimeoutMs = 30000;
+constexpr int kClickAttempts = 3;
+constexpr int kClickTimeoutMs = 10000;
 const std::vector<int> kMemoryPoints = {10, 50, 200};
 constexpr int kSettleSeconds = 7;
 
@@ -141,14 +143,26 @@ int main(int argc, char* argv[]) {
                 wallpapers.size(), cycles);
 
     int changes = 0;
+    int repeatedClicks = 0;
     std::map<int, MemoryFigures> memory;
     const auto change = [&](bool forceFullPath, size_t index) {
         if (forceFullPath) {
             Touch(wallpapers[index].path);
         }
-        watch.Drain();
-        const qint64 clicked = watch.DoubleClick(icon->center());
-        const std::optional<double> ms = watch.WaitForNewWallpaper(clicked, kTimeoutMs);
+        std::optional<double> ms;
+        for (int attempt = 0; attempt < kClickAttempts && !ms; ++attempt) {
+            if (attempt > 0) {
+                // Now and then a double-click sent to the tray icon is not
+                // seen as one (the tray may be busy with the pointer resting
+                // on it): the pointer leaves and comes back, and it is sent again.
+                ++repeatedClicks;
+                watch.MovePointer(QPoint(0, 0));
+                QThread::msleep(500);
+            }
+            watch.Drain();
+            const qint64 clicked = watch.DoubleClick(icon->center());
+            ms = watch.WaitForNewWallpaper(clicked, kClickTimeoutMs);
+        }
         if (!ms) {
             std::fprintf(stderr, "after %d changes, at %s; agent %s, its errors: %s\n", changes,
                          qPrintable(wallpapers[index].path),
@@ -199,6 +213,8 @@ int main(int argc, char* argv[]) {
     }
     const double growth = memory[200].rssMb / memory[10].rssMb - 1;
     std::printf("  RSS at 200 against 10: %+.1f %%\n", growth * 100);
+    std::printf("\nDouble-clicks sent again after one was not seen: %d of %d changes\n",
+                repeatedClicks, changes);
     test::EndProcess(bus);
     return 0;
 }

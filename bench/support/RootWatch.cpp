@@ -70,6 +70,12 @@ std::optional<double> RootWatch::WaitForNewWallpaper(qint64 sinceNs, int timeout
     }
 }
 
+void RootWatch::MovePointer(QPoint to) {
+    xcb_test_fake_input(connection_, XCB_MOTION_NOTIFY, 0, XCB_CURRENT_TIME, root_, int16_t(to.x()),
+                        int16_t(to.y()), 0);
+    xcb_flush(connection_);
+}
+
 qint64 RootWatch::DoubleClick(QPoint at) {
     xcb_test_fake_input(connection_, XCB_MOTION_NOTIFY, 0, XCB_CURRENT_TIME, root_, int16_t(at.x()),
                         int16_t(at.y()), 0);

@@ -26,6 +26,7 @@ public:
     std::optional<double> WaitForNewWallpaper(qint64 sinceNs, int timeoutMs);
     // A left double-click at `at`; returns the steady-clock time it was sent.
     qint64 DoubleClick(QPoint at);
+    void MovePointer(QPoint to);
 
 private:
     xcb_connection_t* connection_ = nullptr;
