@@ -31,6 +31,10 @@ public:
     // each monitor, for desktops where the program places it per monitor.
     // The others show the bitmap and ignore this.
     virtual void SetMonitorPicture(MonitorPicture picture) { (void)picture; }
+    // False when, given a monitor picture, the desktop shows it from memory
+    // and never reads the bitmap file: the file can then be written while
+    // the desktop is told.
+    virtual bool ReadsBitmapFile() const { return true; }
 };
 
 // The primary screen's size in device pixels.

@@ -26,15 +26,21 @@ void TellUserItFailed(Program& program) {
                 QStringLiteral("Murivista"), MessageIcon::None);
 }
 
-// The full work: the picture loaded, resized and written as the bitmap.
-std::optional<WallpaperPixels> MakeNow(ImagingControl& lead1, const WallpaperOrder& order,
-                                       const QString& bitmap) {
+// The picture loaded and resized; empty when it cannot be read.
+std::optional<WallpaperPixels> MakeNow(ImagingControl& lead1, const WallpaperOrder& order) {
     try {
-        WallpaperPixels pixels = MakeWallpaperPixels(lead1, order);
-        WriteWallpaperBitmap(pixels, bitmap);
-        return pixels;
+        return MakeWallpaperPixels(lead1, order);
     } catch (const ImagingError&) {
         return std::nullopt;
+    }
+}
+
+bool WriteNow(const WallpaperPixels& pixels, const QString& bitmap) {
+    try {
+        WriteWallpaperBitmap(pixels, bitmap);
+        return true;
+    } catch (const ImagingError&) {
+        return false;
     }
 }
 
@@ -56,7 +62,8 @@ MonitorPicture PictureForEachMonitor(const WallpaperOrder& order, const QImage& 
     };
 }
 
-void TellDesktop(Program& program, const WallpaperOrder& order, const QString& bitmap,
+// True when the desktop took the wallpaper.
+bool TellDesktop(Program& program, const WallpaperOrder& order, const QString& bitmap,
                  const WallpaperPixels& wallpaper) {
     DesktopSettings& desktop = program.desktop();
     const qint16 style = wallpaper.style;
@@ -65,8 +72,17 @@ void TellDesktop(Program& program, const WallpaperOrder& order, const QString& b
     desktop.SetRegistryString(desktop::CurrentUser, desktop::DesktopKey, desktop::WallpaperStyle,
                               QString::number(style));
     desktop.SetMonitorPicture(PictureForEachMonitor(order, wallpaper.bitmap));
-    if (desktop.SystemParametersInfo(SPI_SETDESKWALLPAPER, 1, bitmap,
-                                     SPIF_UPDATEINIFILE | SPIF_SENDCHANGE) == 0) {
+    return desktop.SystemParametersInfo(SPI_SETDESKWALLPAPER, 1, bitmap,
+                                        SPIF_UPDATEINIFILE | SPIF_SENDCHANGE) != 0;
+}
+
+// The new picture shown, its bitmap written meanwhile where the desktop
+// does not read it; one message when either fails.
+void Show(Program& program, const WallpaperOrder& order, const QString& bitmap,
+          const WallpaperPixels& wallpaper, std::optional<std::future<bool>> writing) {
+    const bool shown = TellDesktop(program, order, bitmap, wallpaper);
+    const bool written = !writing || writing->get();
+    if (!shown || !written) {
         TellUserItFailed(program);
     }
 }
@@ -82,17 +98,22 @@ void ApplyWallpaper(Program& program, ImagingControl& lead1, const QString& stor
     const QString bitmap = program.HomeFile(files::Wallpaper);
     const WallpaperOrder order{path, style, page, program.screen().PrimaryScreenSize()};
     std::optional<WallpaperPixels> wallpaper = prepared ? prepared->Take(order) : std::nullopt;
+    std::optional<std::future<bool>> writing;
     if (wallpaper) {
         // lead1 holds the last picture either way; the one before is let go.
         lead1.SetPicture(wallpaper->bitmap);
-    } else {
-        wallpaper = MakeNow(lead1, order, bitmap);
+    } else if ((wallpaper = MakeNow(lead1, order))) {
+        if (!program.desktop().ReadsBitmapFile()) {
+            writing = WriteWallpaperBitmapMeanwhile(*wallpaper, bitmap);
+        } else if (!WriteNow(*wallpaper, bitmap)) {
+            wallpaper.reset();
+        }
     }
     if (!wallpaper) {
         // The old bitmap and desktop values stay: the wallpaper is unchanged.
         TellUserItFailed(program);
     } else {
-        TellDesktop(program, order, bitmap, *wallpaper);
+        Show(program, order, bitmap, *wallpaper, std::move(writing));
         wallpaper.reset();
     }
     ReturnFreedMemorySoon();

@@ -16,6 +16,8 @@ class WallpaperPreparer;
 // and tells the desktop. A blank path does nothing. When the desktop refuses,
 // or the picture cannot be read or written, the user is told "Error changing
 // wallpaper"; a picture that cannot be read leaves the wallpaper as it was.
+// A desktop that shows the picture from memory is told while the bitmap is
+// written, and the change ends once it is.
 //
 // With `prepared`, a wallpaper it made ahead for this picture, file and
 // screen takes the place of the loading, resizing and writing; everything

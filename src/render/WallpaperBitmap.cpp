@@ -4,6 +4,10 @@
 #include "platform/imaging/ImagingControl.h"
 #include "platform/imaging/LoadPicture.h"
 #include "platform/imaging/PictureSaver.h"
+#include "platform/imaging/PictureWorkers.h"
+
+#include <QThreadPool>
+#include <memory>
 
 namespace murivista {
 namespace {
@@ -14,6 +18,8 @@ constexpr qint16 kCentred = qint16(WallpaperStyle::Centred);
 // The bitmap is written at this depth; loading at it flattens transparency
 // onto white before resizing rather than after, with the same result.
 constexpr int kBitmapBits = 24;
+// Above the thumbnails an import may have queued.
+constexpr int kUrgent = 1;
 
 void LoadInto(ImagingControl& control, const QString& path, qint16 page) {
     control.GetFileInfo(path, 1);
@@ -67,6 +73,23 @@ WallpaperPixels MakeWallpaperPixels(ImagingControl& control, const WallpaperOrde
 
 void WriteWallpaperBitmap(const WallpaperPixels& pixels, const QString& bitmapPath) {
     SavePicture(pixels.bitmap, bitmapPath, format::Bmp, kBitmapBits, -1);
+}
+
+std::future<bool> WriteWallpaperBitmapMeanwhile(const WallpaperPixels& pixels,
+                                                const QString& bitmapPath) {
+    auto written = std::make_shared<std::promise<bool>>();
+    std::future<bool> result = written->get_future();
+    PictureWorkers().start(
+        [pixels, bitmapPath, written] {
+            try {
+                WriteWallpaperBitmap(pixels, bitmapPath);
+                written->set_value(true);
+            } catch (const ImagingError&) {
+                written->set_value(false);
+            }
+        },
+        kUrgent);
+    return result;
 }
 
 } // namespace murivista

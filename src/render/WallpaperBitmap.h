@@ -4,6 +4,7 @@
 #include <QSize>
 #include <QString>
 #include <QtGlobal>
+#include <future>
 
 namespace murivista {
 
@@ -33,5 +34,10 @@ WallpaperPixels MakeWallpaperPixels(ImagingControl& control, const WallpaperOrde
 
 // Writes the pixels as a 24-bit Windows bitmap. Throws ImagingError.
 void WriteWallpaperBitmap(const WallpaperPixels& pixels, const QString& bitmapPath);
+
+// The same on a picture worker, ahead of other work there, while the caller
+// goes on; the future tells whether the bitmap was written.
+std::future<bool> WriteWallpaperBitmapMeanwhile(const WallpaperPixels& pixels,
+                                                const QString& bitmapPath);
 
 } // namespace murivista

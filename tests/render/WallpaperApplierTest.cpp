@@ -3,6 +3,7 @@
 #include "platform/imaging/ImagingControl.h"
 #include "support/TestProgram.h"
 
+#include <QDir>
 #include <QFile>
 #include <QImage>
 #include <QProcess>
@@ -186,6 +187,39 @@ TEST_F(WallpaperApplierTest, PageOfAMultiPageFileIsTheOneShown) {
     EXPECT_EQ(Wallpaper().pixelColor(5, 5), QColor(Qt::green));
     Apply(tiff, 0, 3);
     EXPECT_EQ(Wallpaper().pixelColor(5, 5), QColor(Qt::blue));
+}
+
+// A desktop that shows the picture from memory is told while the bitmap is
+// written; the change still ends with the same whole file.
+TEST_F(WallpaperApplierTest, BitmapIsTheSameWhetherTheDesktopReadsItOrNot) {
+    const QString path = Picture(QStringLiteral("wide.png"), QSize(300, 100), Qt::magenta);
+    QByteArray written[2];
+    for (const bool readsFile : {false, true}) {
+        t.desktop.readsBitmapFile = readsFile;
+        Apply(path, 3);
+        written[readsFile] = t.ReadHomeFile(files::Wallpaper);
+    }
+    EXPECT_EQ(written[false], written[true]);
+    EXPECT_EQ(QImage::fromData(written[false], "BMP").size(), QSize(1024, 341));
+    EXPECT_EQ(t.desktop.calls.size(), 2);
+    EXPECT_TRUE(t.prompter.Messages().isEmpty());
+}
+
+// A bitmap that cannot be written is told once: before the desktop is asked
+// when it reads the file, after it when it does not.
+TEST_F(WallpaperApplierTest, UnwritableBitmapIsToldOnce) {
+    ASSERT_TRUE(QDir().mkpath(Bitmap())); // a directory where the file goes
+    const QString path = Picture(QStringLiteral("photo.png"), QSize(40, 30));
+    for (const bool readsFile : {true, false}) {
+        SCOPED_TRACE(readsFile);
+        t.desktop.calls.clear();
+        t.desktop.readsBitmapFile = readsFile;
+        t.prompter.ExpectMessage(ErrorChangingWallpaper());
+        Apply(path, 1);
+        EXPECT_TRUE(t.prompter.AllAnswered());
+        EXPECT_EQ(t.desktop.calls.size(), readsFile ? 0 : 1);
+    }
+    EXPECT_EQ(t.prompter.Messages().size(), 2);
 }
 
 } // namespace

@@ -79,9 +79,11 @@ public:
     void SetRegistryString(const QString& root, const QString& subkey, const QString& valueName,
                            const QString& text) override;
     int SystemParametersInfo(int action, int parameter, const QString& path, int flags) override;
+    bool ReadsBitmapFile() const override { return readsBitmapFile; }
     QVector<RegistryWrite> writes;
     QVector<WallpaperCall> calls;
     int result = 1;
+    bool readsBitmapFile = true;
 };
 
 class FixedScreen final : public ScreenInfo {

@@ -24,6 +24,10 @@ void SessionDesktopSettings::SetMonitorPicture(MonitorPicture picture) {
     monitorPicture_ = std::move(picture);
 }
 
+bool SessionDesktopSettings::ReadsBitmapFile() const {
+    return !backend_ || backend_->ReadsBitmapFile();
+}
+
 int SessionDesktopSettings::SystemParametersInfo(int action, int, const QString& path, int) {
     // What it was given describes this call's picture and no later one.
     MonitorPicture monitorPicture = std::exchange(monitorPicture_, {});

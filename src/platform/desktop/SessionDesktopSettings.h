@@ -18,6 +18,7 @@ public:
                            const QString& text) override;
     int SystemParametersInfo(int action, int parameter, const QString& path, int flags) override;
     void SetMonitorPicture(MonitorPicture picture) override;
+    bool ReadsBitmapFile() const override;
 
 private:
     std::unique_ptr<WallpaperBackend> backend_;

@@ -22,6 +22,8 @@ public:
     virtual ~WallpaperBackend() = default;
     // True when the desktop took the wallpaper.
     virtual bool Apply(const WallpaperRequest& request) = 0;
+    // False when a request with a monitor picture never reads its file.
+    virtual bool ReadsBitmapFile() const { return true; }
 };
 
 } // namespace murivista

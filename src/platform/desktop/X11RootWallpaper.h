@@ -17,6 +17,7 @@ public:
     // An empty display name means $DISPLAY.
     explicit X11RootWallpaper(QByteArray displayName = {});
     bool Apply(const WallpaperRequest& request) override;
+    bool ReadsBitmapFile() const override { return false; }
 
 private:
     QByteArray displayName_;

@@ -8,7 +8,8 @@ namespace murivista {
 namespace {
 
 // Thumbnails are Windows bitmaps, which Qt reads itself: naming the format
-// spares loading every image format plugin to ask each whether it can.
+// and turning off detection spares loading every image format plugin to ask
+// each whether it can (Qt asks them even with a format named).
 bool IsWindowsBitmap(const QString& path) {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) && file.read(2) == "BM";
@@ -22,6 +23,7 @@ QImage LoadPicture(const QString& path) {
     }
     if (IsWindowsBitmap(path)) {
         QImageReader bitmap(path, "bmp");
+        bitmap.setAutoDetectImageFormat(false);
         const QImage picture = bitmap.read();
         if (!picture.isNull()) {
             return picture;
