@@ -20,7 +20,7 @@ PACKAGES=(
   # pictures on the library window's toolbar where the desktop has no icon theme
   adwaita-icon-theme
   # tests
-  libgtest-dev libgmock-dev libbenchmark-dev
+  libgtest-dev libgmock-dev libbenchmark-dev libxcb-xtest0-dev
   xvfb x11-utils x11-apps x11-xserver-utils xdotool xclip openbox trayer pulseaudio pulseaudio-utils
   # the desktops the wallpaper tests run: sway, GNOME/Cinnamon/MATE schemas on
   # dconf, Xfce, LXQt
