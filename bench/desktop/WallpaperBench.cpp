@@ -36,7 +36,8 @@ namespace {
 
 const char* kDefaultPhoto = "/usr/share/backgrounds/mate/abstract/Elephants_5640x3172.jpg";
 
-// Times the desktop's part of a change (the root window backend).
+// Times the desktop's part of a change (the root window backend, which
+// takes the picture from memory).
 class TimedDesktop final : public DesktopSettings {
 public:
     explicit TimedDesktop(DesktopSettings& real) : real_(real) {}
@@ -55,6 +56,10 @@ public:
         }
         return result;
     }
+    void SetMonitorPicture(MonitorPicture picture) override {
+        real_.SetMonitorPicture(std::move(picture));
+    }
+    bool ReadsBitmapFile() const override { return real_.ReadsBitmapFile(); }
     double lastMs = 0;
 
 private:
@@ -157,8 +162,8 @@ int main(int argc, char* argv[]) {
     const double m = Median(murivista), f = Median(feh), x = Median(xwallpaper);
     std::printf("%-28s %10s %14s\n", "", "ms", "vs Murivista");
     std::printf("%-28s %10.1f %14s\n", "Murivista (ApplyWallpaper)", m, "1.00x");
-    std::printf("%-28s %10.1f\n", "  of which picture to bitmap", m - Median(desktopPart));
-    std::printf("%-28s %10.1f\n", "  of which bitmap to root", Median(desktopPart));
+    // The bitmap file is written while the root window is set.
+    std::printf("%-28s %10.1f\n", "  of which to the root", Median(desktopPart));
     std::printf("%-28s %10.1f %13.2fx\n", "feh --bg-max", f, f / m);
     std::printf("%-28s %10.1f %13.2fx\n", "xwallpaper --maximize", x, x / m);
     std::printf("\nmurivista.bmp: %d x %d\n", bitmap.width(), bitmap.height());

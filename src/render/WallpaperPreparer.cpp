@@ -2,7 +2,9 @@
 
 #include "platform/MemoryUse.h"
 #include "platform/imaging/ImagingControl.h"
+#include "platform/imaging/LoadPicture.h"
 #include "platform/imaging/VipsBridge.h"
+#include "render/KeptWallpaperNote.h"
 
 #include <QDir>
 #include <QFile>
@@ -19,19 +21,37 @@ std::filesystem::path NativePath(const QString& path) {
     return std::filesystem::path(QFile::encodeName(path).toStdString());
 }
 
-QString PreparedFileFor(const QString& bitmapPath) {
+// Beside the bitmap, "<name>.next.<suffix>".
+QString NextFileFor(const QString& bitmapPath, const QString& suffix) {
     const QFileInfo bitmap(bitmapPath);
-    return bitmap.dir().filePath(bitmap.completeBaseName() + QStringLiteral(".next.") +
-                                 bitmap.suffix());
+    return bitmap.dir().filePath(bitmap.completeBaseName() + QStringLiteral(".next.") + suffix);
 }
 
 } // namespace
 
 WallpaperPreparer::WallpaperPreparer(const QString& bitmapPath)
-    : bitmapPath_(bitmapPath), preparedFile_(PreparedFileFor(bitmapPath)) {}
+    : bitmapPath_(bitmapPath),
+      preparedFile_(NextFileFor(bitmapPath, QFileInfo(bitmapPath).suffix())),
+      noteFile_(NextFileFor(bitmapPath, QStringLiteral("txt"))) {
+    TakeUpKept();
+}
 
 WallpaperPreparer::~WallpaperPreparer() {
-    Discard();
+    if (!kept_) {
+        Discard();
+    }
+}
+
+// What the last run kept stands as a job already done; its pixels are read
+// only if its order comes.
+void WallpaperPreparer::TakeUpKept() {
+    const std::optional<KeptWallpaper> kept = TakeKeptWallpaperNote(noteFile_);
+    if (!kept || !QFileInfo::exists(preparedFile_)) {
+        return;
+    }
+    std::promise<Result> done;
+    done.set_value({kept->stamp, {QImage(), kept->style}});
+    job_ = Job{kept->order, std::make_shared<std::atomic<int>>(kRunning), done.get_future()};
 }
 
 WallpaperPreparer::Result WallpaperPreparer::Make(const WallpaperOrder& order, const QString& file,
@@ -94,6 +114,10 @@ std::optional<WallpaperPixels> WallpaperPreparer::Take(const WallpaperOrder& ord
     if (!result.stamp || StampOf(order.path) != result.stamp) {
         return std::nullopt;
     }
+    if (result.pixels.bitmap.isNull() &&
+        (result.pixels.bitmap = LoadPicture(preparedFile_)).isNull()) {
+        return std::nullopt;
+    }
     std::error_code error;
     std::filesystem::rename(NativePath(preparedFile_), NativePath(bitmapPath_), error);
     if (error) {
@@ -111,6 +135,23 @@ void WallpaperPreparer::Discard() {
         job_.reset();
     }
     QFile::remove(preparedFile_);
+}
+
+void WallpaperPreparer::KeepForNextStart() {
+    if (job_) {
+        Job job = std::move(*job_);
+        job_.reset();
+        int queued = kQueued;
+        if (job.stage->compare_exchange_strong(queued, kDropped)) {
+            job.result.wait(); // the worker hands back nothing for it
+        } else if (const Result result = job.result.get();
+                   result.stamp && WriteKeptWallpaperNote(noteFile_, {job.order, *result.stamp,
+                                                                      result.pixels.style})) {
+            kept_ = true;
+            return;
+        }
+    }
+    Discard();
 }
 
 void WallpaperPreparer::Drop() {

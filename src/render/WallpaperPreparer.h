@@ -17,12 +17,13 @@ namespace murivista {
 // priority: decoded, resized and written as a bitmap beside the real one.
 // The worker sees only the order's plain values and
 // hands back a plain result, which only the thread that owns this object
-// takes. At most one wallpaper is held.
+// takes. At most one wallpaper is held. One kept at the end of a run (see
+// KeepForNextStart) is taken up by the next run's preparer.
 class WallpaperPreparer {
 public:
     // `bitmapPath`: the wallpaper bitmap the prepared one will replace.
     explicit WallpaperPreparer(const QString& bitmapPath);
-    // Waits for the job in hand and deletes what it wrote.
+    // Waits for the job in hand and deletes what it wrote, unless kept.
     ~WallpaperPreparer();
     WallpaperPreparer(const WallpaperPreparer&) = delete;
     WallpaperPreparer& operator=(const WallpaperPreparer&) = delete;
@@ -40,13 +41,19 @@ public:
     // that is running.
     void Discard();
 
+    // At the end of a run: leaves the wallpaper prepared (waiting for a job
+    // that is running) on disk with a note of what it was made of, so that
+    // the first change of the next run need not make it again. Discards it
+    // when there is none or the note cannot be written.
+    void KeepForNextStart();
+
     // The file a prepared bitmap is written to.
     const QString& PreparedFile() const { return preparedFile_; }
 
 private:
     struct Result {
         std::optional<FileStamp> stamp; // the picture file as read; empty when it failed
-        WallpaperPixels pixels;
+        WallpaperPixels pixels;         // a null bitmap: still only on disk
     };
     struct Job {
         WallpaperOrder order;
@@ -57,10 +64,13 @@ private:
     static Result Make(const WallpaperOrder& order, const QString& file,
                        const std::atomic<int>& stage);
     void Drop();
+    void TakeUpKept();
 
     QString bitmapPath_;
     QString preparedFile_;
+    QString noteFile_;
     std::optional<Job> job_;
+    bool kept_ = false;
     WorkerThread worker_; // last: stopped first
 };
 

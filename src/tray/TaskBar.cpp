@@ -269,7 +269,7 @@ void TaskBar::Unload() {
     program_.timer().SetInterval(0);
     SaveShownList(program_);
     program_.library().Release();
-    prepared_.Discard();
+    prepared_.KeepForNextStart();
     icon_.Remove();
 }
 

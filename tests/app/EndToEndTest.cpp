@@ -106,15 +106,41 @@ void SaveMenuScreenshot(const QImage& screen, const QRect& icon, const QRect& me
     EXPECT_TRUE(screen.copy(area).save(target)) << target.toStdString();
 }
 
-TEST(EndToEndTest, AgentChangesTheWallpaperShowsItsIconAndExitsFromItsMenu) {
+// What a later start of the program ended with.
+struct Finished {
+    int exitCode = -1;
+    QString errors;
+};
+
+// A private X session with a tray, and a home of two pictures for the agent.
+class EndToEndTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(session.Error().isEmpty()) << session.Error().toStdString();
+        PrepareHome(home);
+        environment.insert(QStringLiteral("MURIVISTA_DESKTOP"), QStringLiteral("x11"));
+    }
+    QProcess& Start(const QStringList& commands = {}) {
+        return session.Start(QStringLiteral(MURIVISTA_EXECUTABLE), homeOption + commands,
+                             environment);
+    }
+    // Runs a later start of the program to its end.
+    Finished RunToEnd(const QStringList& commands) {
+        QProcess& process = Start(commands);
+        if (!process.waitForFinished(30000)) {
+            return {};
+        }
+        return {process.exitCode(), QString::fromLocal8Bit(process.readAllStandardError())};
+    }
+
     X11Session session;
-    ASSERT_TRUE(session.Error().isEmpty()) << session.Error().toStdString();
     TestProgram home;
-    PrepareHome(home);
     QProcessEnvironment environment = session.Environment();
-    environment.insert(QStringLiteral("MURIVISTA_DESKTOP"), QStringLiteral("x11"));
-    const QStringList arguments = {QStringLiteral("--home"), home.HomePath()};
-    QProcess& agent = session.Start(QStringLiteral(MURIVISTA_EXECUTABLE), arguments, environment);
+    const QStringList homeOption = {QStringLiteral("--home"), home.HomePath()};
+};
+
+TEST_F(EndToEndTest, AgentChangesTheWallpaperShowsItsIconAndExitsFromItsMenu) {
+    QProcess& agent = Start();
 
     ASSERT_TRUE(
         WaitUntil([&] { return SettingsLines(home).value(1) == QStringLiteral(" 2 "); }, 20000))
@@ -138,7 +164,7 @@ TEST(EndToEndTest, AgentChangesTheWallpaperShowsItsIconAndExitsFromItsMenu) {
     // A second start hands over to this one, which opens its library
     // window; nothing in the home changes.
     const QStringList before = HomeState(home.HomePath());
-    QProcess& second = session.Start(QStringLiteral(MURIVISTA_EXECUTABLE), arguments, environment);
+    QProcess& second = Start();
     ASSERT_TRUE(second.waitForFinished(15000));
     EXPECT_EQ(second.exitCode(), 0) << second.readAllStandardError().toStdString();
     EXPECT_EQ(agent.state(), QProcess::Running);
@@ -173,45 +199,25 @@ TEST(EndToEndTest, AgentChangesTheWallpaperShowsItsIconAndExitsFromItsMenu) {
     ASSERT_TRUE(agent.waitForFinished(15000)) << "the agent did not end";
     EXPECT_EQ(agent.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(agent.exitCode(), 0) << agent.readAllStandardError().toStdString();
-    // The unloading ran: the history was written, the prepared bitmap deleted.
+    // The unloading ran: the history was written, the prepared bitmap kept
+    // for the next start with a note of what it shows.
     EXPECT_TRUE(home.HomeFileExists(files::ShownList));
-    EXPECT_FALSE(QFileInfo::exists(prepared));
+    EXPECT_TRUE(QFileInfo::exists(prepared));
+    EXPECT_TRUE(home.HomeFileExists(QStringLiteral("murivista.next.txt")));
     EXPECT_EQ(SettingsLines(home).value(1), QStringLiteral(" 2 "));
     EXPECT_FALSE(session.TrayIconArea(QStringLiteral("murivista")).has_value());
 }
 
-// Runs a later start of the program to its end.
-struct Finished {
-    int exitCode = -1;
-    QString errors;
-};
-Finished RunToEnd(X11Session& session, const QStringList& arguments,
-                  const QProcessEnvironment& environment) {
-    QProcess& process = session.Start(QStringLiteral(MURIVISTA_EXECUTABLE), arguments, environment);
-    if (!process.waitForFinished(30000)) {
-        return {};
-    }
-    return {process.exitCode(), QString::fromLocal8Bit(process.readAllStandardError())};
-}
+TEST_F(EndToEndTest, RemoteCommandsChangeTheWallpaperAndEndTheAgent) {
 
-TEST(EndToEndTest, RemoteCommandsChangeTheWallpaperAndEndTheAgent) {
-    X11Session session;
-    ASSERT_TRUE(session.Error().isEmpty()) << session.Error().toStdString();
-    TestProgram home;
-    PrepareHome(home);
-    QProcessEnvironment environment = session.Environment();
-    environment.insert(QStringLiteral("MURIVISTA_DESKTOP"), QStringLiteral("x11"));
-    const QStringList homeOption = {QStringLiteral("--home"), home.HomePath()};
-
-    const Finished none = RunToEnd(session, homeOption + QStringList{"--quit"}, environment);
+    const Finished none = RunToEnd({QStringLiteral("--quit")});
     EXPECT_EQ(none.exitCode, 1);
     EXPECT_TRUE(none.errors.contains(QStringLiteral("Murivista is not running")))
         << none.errors.toStdString();
 
     // With no agent, --change starts one: its start-up change shows the
     // second picture, and the command the first again.
-    QProcess& agent = session.Start(QStringLiteral(MURIVISTA_EXECUTABLE),
-                                    homeOption + QStringList{"--change"}, environment);
+    QProcess& agent = Start({QStringLiteral("--change")});
     ASSERT_TRUE(
         WaitUntil([&] { return SettingsLines(home).value(1) == QStringLiteral(" 1 "); }, 20000))
         << "config.cfg: " << home.ReadHomeFile(files::Settings).toStdString();
@@ -221,14 +227,14 @@ TEST(EndToEndTest, RemoteCommandsChangeTheWallpaperAndEndTheAgent) {
     ASSERT_TRUE(WaitUntil(
         [&] { return session.TrayIconArea(QStringLiteral("murivista")).has_value(); }, 20000));
 
-    const Finished change = RunToEnd(session, homeOption + QStringList{"--change"}, environment);
+    const Finished change = RunToEnd({QStringLiteral("--change")});
     EXPECT_EQ(change.exitCode, 0) << change.errors.toStdString();
     EXPECT_TRUE(WaitUntil([&] { return ShowsSecondPicture(session.RootWindow()); }, 20000))
         << "--change did not change the wallpaper";
     EXPECT_EQ(SettingsLines(home).value(1), QStringLiteral(" 2 "));
 
     ASSERT_FALSE(home.HomeFileExists(files::ShownList));
-    const Finished quit = RunToEnd(session, homeOption + QStringList{"--quit"}, environment);
+    const Finished quit = RunToEnd({QStringLiteral("--quit")});
     EXPECT_EQ(quit.exitCode, 0) << quit.errors.toStdString();
     // --quit returns once the agent has unloaded and given up the home.
     EXPECT_TRUE(home.HomeFileExists(files::ShownList));
@@ -237,6 +243,34 @@ TEST(EndToEndTest, RemoteCommandsChangeTheWallpaperAndEndTheAgent) {
     EXPECT_EQ(agent.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(agent.exitCode(), 0) << agent.readAllStandardError().toStdString();
     EXPECT_FALSE(session.TrayIconArea(QStringLiteral("murivista")).has_value());
+}
+
+// The session ends the agent with SIGTERM at logout: it unloads as Exit
+// does and keeps the next wallpaper made for the next start.
+TEST_F(EndToEndTest, TheSessionsEndUnloadsTheAgentAndKeepsTheNextWallpaper) {
+    const QString note = QStringLiteral("murivista.next.txt");
+
+    QProcess& agent = Start();
+    ASSERT_TRUE(WaitUntil([&] { return ShowsSecondPicture(session.RootWindow()); }, 20000));
+    ASSERT_TRUE(WaitUntil([&] { return home.HomeFileExists(QStringLiteral("murivista.next.bmp")); },
+                          20000));
+    agent.terminate();
+    ASSERT_TRUE(agent.waitForFinished(15000));
+    EXPECT_EQ(agent.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(agent.exitCode(), 0) << agent.readAllStandardError().toStdString();
+    EXPECT_TRUE(home.HomeFileExists(files::ShownList));
+    EXPECT_FALSE(home.HomeFileExists(QStringLiteral("murivista.lock")));
+    ASSERT_TRUE(home.HomeFileExists(note));
+
+    // The next start shows the picture after the second: the first.
+    QProcess& next = Start();
+    EXPECT_TRUE(
+        WaitUntil([&] { return ShowsPicture(session.RootWindow(), Left1, Right1); }, 20000));
+    EXPECT_TRUE(
+        WaitUntil([&] { return SettingsLines(home).value(1) == QStringLiteral(" 1 "); }, 20000));
+    EXPECT_FALSE(home.HomeFileExists(note)) << "read once";
+    next.terminate();
+    EXPECT_TRUE(next.waitForFinished(15000));
 }
 
 } // namespace

@@ -167,6 +167,82 @@ TEST_F(WallpaperPreparerTest, DiscardLeavesNoFileBehindAndAFailedPictureIsNotPre
     EXPECT_FALSE(QFileInfo::exists(Bitmap()));
 }
 
+// Ends a run with `order` made ahead, as the tray does on its way out.
+void EndRunWithPrepared(const QString& bitmap, const WallpaperOrder& order) {
+    WallpaperPreparer lastRun(bitmap);
+    lastRun.Prepare(order);
+    ASSERT_TRUE(WaitForFile(lastRun.PreparedFile()));
+    lastRun.KeepForNextStart();
+}
+
+TEST_F(WallpaperPreparerTest, TheNextRunUsesWhatTheLastKeptOnlyWhileItStillMatches) {
+    const QString red = WritePicture(t, QStringLiteral("red.png"), QSize(300, 200), Qt::red);
+    const QString note = t.HomeFile(QStringLiteral("murivista.next.txt"));
+    const struct {
+        const char* what;
+        std::function<WallpaperOrder(WallpaperOrder)> betweenTheRuns;
+        bool used;
+    } cases[] = {
+        {"nothing changed", [](WallpaperOrder o) { return o; }, true},
+        {"another style asked for",
+         [](WallpaperOrder o) {
+             o.style = 2;
+             return o;
+         },
+         false},
+        {"the picture written again",
+         [&](WallpaperOrder o) {
+             Touch(red);
+             return o;
+         },
+         false},
+        {"the kept bitmap deleted",
+         [&](WallpaperOrder o) {
+             QFile::remove(preparer.PreparedFile());
+             return o;
+         },
+         false},
+        {"the kept bitmap damaged",
+         [&](WallpaperOrder o) {
+             t.WriteHomeFile(QStringLiteral("murivista.next.bmp"), "BM garbage");
+             return o;
+         },
+         false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        EndRunWithPrepared(Bitmap(), Order(red));
+        ASSERT_TRUE(QFileInfo::exists(preparer.PreparedFile())) << "kept past the run";
+        ASSERT_TRUE(QFileInfo::exists(note));
+        const WallpaperOrder order = c.betweenTheRuns(Order(red));
+
+        WallpaperPreparer nextRun(Bitmap());
+        EXPECT_FALSE(QFileInfo::exists(note)) << "read once";
+        const std::optional<WallpaperPixels> taken = nextRun.Take(order);
+        EXPECT_EQ(taken.has_value(), c.used);
+        if (taken) {
+            EXPECT_EQ(taken->bitmap.size(), QSize(1024, 683));
+            EXPECT_EQ(taken->bitmap.pixelColor(500, 300), QColor(Qt::red));
+            EXPECT_EQ(taken->style, 0);
+            EXPECT_EQ(QImage(Bitmap()).pixelColor(500, 300), QColor(Qt::red));
+        }
+        nextRun.Discard();
+        QFile::remove(Bitmap());
+    }
+}
+
+TEST_F(WallpaperPreparerTest, NothingIsKeptWhenNothingWasMade) {
+    const QString note = t.HomeFile(QStringLiteral("murivista.next.txt"));
+    preparer.KeepForNextStart();
+    EXPECT_FALSE(QFileInfo::exists(note));
+
+    const QString broken = t.WriteHomeFile(QStringLiteral("pictures/broken.png"), "not a picture");
+    preparer.Prepare(Order(broken));
+    preparer.KeepForNextStart();
+    EXPECT_FALSE(QFileInfo::exists(note));
+    EXPECT_FALSE(QFileInfo::exists(preparer.PreparedFile()));
+}
+
 // Every file of the home with its content, the pictures aside.
 QMap<QString, QByteArray> HomeFiles(const TestProgram& t) {
     QMap<QString, QByteArray> files;

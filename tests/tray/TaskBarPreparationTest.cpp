@@ -63,8 +63,16 @@ TEST_F(PreparationTest, TheNextChangeUsesWhatWasMadeAheadUnlessItsFileChanged) {
     EXPECT_EQ(t.desktop.calls.size(), 2);
     EXPECT_TRUE(t.prompter.Messages().isEmpty());
 
+    // Blue, made next, is kept for the next start. (The bitmap green was
+    // made into is still there until blue's replaces it.)
+    QElapsedTimer clock;
+    clock.start();
+    while (QImage(Prepared()).pixelColor(1, 1) != QColor(Qt::blue) && clock.elapsed() < 20000) {
+        QThread::msleep(10);
+    }
     agent.mnuExit_Click();
-    EXPECT_FALSE(QFileInfo::exists(Prepared())) << "the unloading deletes it";
+    EXPECT_EQ(QImage(Prepared()).pixelColor(1, 1), QColor(Qt::blue)) << "the unloading keeps it";
+    EXPECT_TRUE(t.HomeFileExists(QStringLiteral("murivista.next.txt")));
 }
 
 TEST_F(PreparationTest, TheWorkerSeesNoLaterChangeOfTheLibrary) {

@@ -1,0 +1,8 @@
+#include "app/TerminationSignals.h"
+
+namespace murivista {
+
+// Windows ends a program through its windows' messages, which Qt handles.
+void QuitOnTerminationSignals() {}
+
+} // namespace murivista
