@@ -4,7 +4,7 @@
 #include "library/LibraryText.h"
 #include "library/ThumbnailDrafts.h"
 #include "library/ThumbnailLimit.h"
-#include "library/ThumbnailNames.h"
+#include "library/ThumbnailPaths.h"
 #include "platform/FileSystem.h"
 #include "platform/Prompter.h"
 #include "platform/Trim.h"
@@ -93,11 +93,11 @@ bool AddPicture(Program& program, const QString& path, const QString& folderName
     }
     Picture picture =
         Picture::FromPath(path, static_cast<qint16>(library.FolderAt(folder).PictureCount() + 1));
-    const QString thumbnailPath = adding.thumbnailNames.PathOf(picture.ThumbFile);
+    const QString thumbnailPath = ThumbnailFilePath(program.Home(), picture.ThumbFile);
     if (!draft.thumbnail->PutInPlace(thumbnailPath).ok) {
         return false;
     }
-    adding.thumbnailNames.Placed(thumbnailPath);
+    NoteThumbnailWritten(program.Home(), thumbnailPath);
     if (program.settings().PlaySounds) {
         picture.SoundFile = library.GenericSound();
     }

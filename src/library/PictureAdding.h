@@ -10,7 +10,6 @@ class Program;
 class Prompter;
 class ThumbnailDrafts;
 class ThumbnailImageList;
-class ThumbnailNames;
 struct Settings;
 
 // A live picture of a live folder has the trimmed file name of `path`.
@@ -26,11 +25,10 @@ WallpaperStyle AutomaticStyle(const Settings& settings, qint32 width, qint32 hei
 // that is no readable picture or has no "." in its name, and a thumbnail
 // that cannot be written are passed over silently. A path the library file
 // cannot keep, and a name that is a folder's too, are refused with a message.
-// True when the picture was added.
+// True when the picture was added. A run of additions holds a ThumbnailRun.
 struct PictureAdding {
     ThumbnailDrafts& drafts;
     ThumbnailImageList& imageList;
-    ThumbnailNames& thumbnailNames;
 };
 bool AddPicture(Program& program, const QString& path, const QString& folderName,
                 const PictureAdding& adding);

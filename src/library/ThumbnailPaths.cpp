@@ -31,6 +31,14 @@ void DeleteThumbnailFile(const HomeDirectory& home, const QString& thumbnailPath
     }
 }
 
+ThumbnailRun::ThumbnailRun(const HomeDirectory& home) : names_(home.Names()) {
+    names_.Hold(ThumbnailDirectory(home));
+}
+
+ThumbnailRun::~ThumbnailRun() {
+    names_.Release();
+}
+
 void MakeThumbnailDir(const HomeDirectory& home) {
     const QString path = ThumbnailDirectory(home);
     if (!QFileInfo::exists(path)) {

@@ -4,6 +4,7 @@
 
 namespace murivista {
 
+class DirectoryNames;
 class HomeDirectory;
 
 // The thumbnail directory and the files in it are found without regard to
@@ -15,6 +16,20 @@ QString ThumbnailFilePath(const HomeDirectory& home, const QString& thumbFile);
 // program writes is noted here, and deleted through here.
 void NoteThumbnailWritten(const HomeDirectory& home, const QString& thumbnailPath);
 void DeleteThumbnailFile(const HomeDirectory& home, const QString& thumbnailPath);
+
+// A run of additions: while it lasts, thumbnail names are looked up in the
+// one listing it starts with, kept current with the thumbnails noted, however
+// often the run's temporaries change the directory.
+class ThumbnailRun {
+public:
+    explicit ThumbnailRun(const HomeDirectory& home);
+    ~ThumbnailRun();
+    ThumbnailRun(const ThumbnailRun&) = delete;
+    ThumbnailRun& operator=(const ThumbnailRun&) = delete;
+
+private:
+    DirectoryNames& names_;
+};
 
 // Creates the thumbnail directory unless something of that name exists.
 void MakeThumbnailDir(const HomeDirectory& home);

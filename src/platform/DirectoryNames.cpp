@@ -54,9 +54,31 @@ void DirectoryNames::Removed(const QString& directory, const QString& name) {
     KeepStamp(directory);
 }
 
+void DirectoryNames::Hold(const QString& directory) {
+    if (!IsCurrent(directory)) {
+        Relist(directory);
+    }
+    if (holds_++ == 0) {
+        held_ = directory;
+    }
+}
+
+void DirectoryNames::Release() {
+    if (holds_ > 0 && --holds_ == 0) {
+        held_.clear();
+    }
+}
+
+bool DirectoryNames::IsHeld(const QString& directory) const {
+    return holds_ > 0 && directory == held_;
+}
+
 bool DirectoryNames::IsCurrent(const QString& directory) const {
-    return directory == directory_ && stamp_ != std::filesystem::file_time_type{} &&
-           ModificationTime(directory) == stamp_;
+    if (directory != directory_) {
+        return false;
+    }
+    return IsHeld(directory) ||
+           (stamp_ != std::filesystem::file_time_type{} && ModificationTime(directory) == stamp_);
 }
 
 void DirectoryNames::Relist(const QString& directory) {
@@ -71,7 +93,11 @@ void DirectoryNames::Relist(const QString& directory) {
 }
 
 void DirectoryNames::KeepStamp(const QString& directory) {
-    stamp_ = ModificationTime(directory);
+    // A held listing keeps the time it was taken at, so the run's writes
+    // make the first lookup after it list afresh.
+    if (!IsHeld(directory)) {
+        stamp_ = ModificationTime(directory);
+    }
 }
 
 } // namespace murivista

@@ -22,13 +22,25 @@ public:
     void Added(const QString& directory, const QString& name);
     void Removed(const QString& directory, const QString& name);
 
+    // Until as many Release calls, the listing of `directory` is trusted as
+    // it stands and the directory's time left unasked: a run of additions
+    // changes that time with every temporary it writes there, and would
+    // otherwise list the directory again for each new name. Once the run is
+    // over, a changed time lists it afresh, so what another program wrote
+    // meanwhile is found then.
+    void Hold(const QString& directory);
+    void Release();
+
 private:
+    bool IsHeld(const QString& directory) const;
     bool IsCurrent(const QString& directory) const;
     void Relist(const QString& directory);
     void KeepStamp(const QString& directory);
 
     QString directory_;
     std::filesystem::file_time_type stamp_{};
+    QString held_;
+    int holds_ = 0;
     // Entries by their case-folded name, in listing order.
     QHash<QString, QStringList> entries_;
 };

@@ -2,7 +2,6 @@
 #include "library/FolderNaming.h"
 #include "library/PictureAdding.h"
 #include "library/ThumbnailDrafts.h"
-#include "library/ThumbnailNames.h"
 #include "library/ThumbnailPaths.h"
 #include "platform/imaging/ImagingControl.h"
 #include "platform/imaging/LoadPicture.h"
@@ -103,8 +102,7 @@ void Frmmain::Tree_OLEDragDrop(const std::vector<DroppedPath>& paths) {
 bool Frmmain::AddPictureFile(const QString& path, const QString& folderName) {
     ImageListFiller images(ImageList1, program_.Home());
     InlineThumbnailDrafts drafts(ThumbnailDirectory(program_.Home()));
-    ThumbnailNames names(program_.Home());
-    return AddPicture(program_, path, folderName, {drafts, images, names});
+    return AddPicture(program_, path, folderName, {drafts, images});
 }
 
 void Frmmain::mnuCreateFolder_Click() {

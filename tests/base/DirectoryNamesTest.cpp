@@ -1,4 +1,5 @@
 #include "platform/DirectoryNames.h"
+#include "platform/FileSystem.h"
 
 #include <QDir>
 #include <QFile>
@@ -73,6 +74,52 @@ TEST_F(DirectoryNamesTest, AnotherDirectoryIsListedAfresh) {
     EXPECT_EQ(names.Find(other.path(), QStringLiteral("sky.wdt")),
               QDir(other.path()).filePath(QStringLiteral("Sky.wdt")));
     EXPECT_EQ(names.Find(dir.path(), QStringLiteral("sky.wdt")), In(QStringLiteral("sky.wdt")));
+}
+
+// A run of additions, with names differing only in case: the held listing
+// gives what a fresh listing of the directory would for every lookup.
+TEST_F(DirectoryNamesTest, AHeldRunFindsWhatTheDirectoryHolds) {
+    for (const char* name : {"Beach.wdt", "BEACH.wdt", "sea.wdt", "Sun.WDT"}) {
+        Make(QString::fromLatin1(name));
+    }
+    const QStringList asked = {"beach.wdt", "BEACH.wdt", "Beach.wdt", "Sea.wdt",
+                               "sun.wdt",   "new.wdt",   "NEW.WDT",   ""};
+    const auto expectFreshListing = [&](const char* when) {
+        for (const QString& name : asked) {
+            SCOPED_TRACE(std::string(when) + ": " + name.toStdString());
+            EXPECT_EQ(names.Find(dir.path(), name), FindCaseInsensitive(dir.path(), name));
+        }
+    };
+    names.Hold(dir.path());
+    expectFreshListing("held");
+
+    // The run's own writes, its temporaries changing the directory's time.
+    Make(QStringLiteral("New.wdt"));
+    names.Added(dir.path(), QStringLiteral("New.wdt"));
+    QFile::remove(In(QStringLiteral("Sun.WDT")));
+    names.Removed(dir.path(), QStringLiteral("Sun.WDT"));
+    ChangedElsewhere();
+    expectFreshListing("written during the run");
+
+    names.Release();
+    expectFreshListing("after the run");
+}
+
+// Within a run the directory is not listed again; what another program wrote
+// meanwhile is found once the run is over, even when the run wrote later.
+TEST_F(DirectoryNamesTest, AHeldListingIsNotListedAgainUntilTheLastRelease) {
+    names.Hold(dir.path());
+    names.Hold(dir.path());
+    Make(QStringLiteral("Dune.Wdt"));
+    Make(QStringLiteral("Own.wdt"));
+    ChangedElsewhere();
+    names.Added(dir.path(), QStringLiteral("Own.wdt"));
+    EXPECT_EQ(names.Find(dir.path(), QStringLiteral("own.WDT")), In(QStringLiteral("Own.wdt")));
+    EXPECT_EQ(names.Find(dir.path(), QStringLiteral("dune.wdt")), In(QStringLiteral("dune.wdt")));
+    names.Release();
+    EXPECT_EQ(names.Find(dir.path(), QStringLiteral("dune.wdt")), In(QStringLiteral("dune.wdt")));
+    names.Release();
+    EXPECT_EQ(names.Find(dir.path(), QStringLiteral("dune.wdt")), In(QStringLiteral("Dune.Wdt")));
 }
 
 } // namespace

@@ -1,7 +1,6 @@
 #include "library/PictureAdding.h"
 #include "library/AddingFixture.h"
 #include "library/ThumbnailLimit.h"
-#include "library/ThumbnailNames.h"
 #include "platform/imaging/PictureWorkers.h"
 
 #include <QtEndian>
@@ -28,8 +27,7 @@ public:
             MakeDrafts(GetParam(), ThumbnailDirectoryPath());
         // Announced ahead, as an import does.
         drafts->Expect({path, false});
-        ThumbnailNames names(program().Home());
-        return AddPicture(program(), path, folder, {*drafts, images, names});
+        return AddPicture(program(), path, folder, {*drafts, images});
     }
 };
 

@@ -3,7 +3,9 @@
 #include "platform/HomeDirectory.h"
 
 #include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
+#include <chrono>
 #include <gtest/gtest.h>
 
 using namespace murivista;
@@ -42,4 +44,24 @@ TEST(ThumbnailPaths, FilesAreFoundWhateverTheirCase) {
     EXPECT_EQ(ThumbnailFilePath(home, QStringLiteral(" beach.wdt ")), file.fileName());
     EXPECT_EQ(ThumbnailFilePath(home, QStringLiteral("sea.wdt")),
               QDir(dir.path()).filePath(QStringLiteral("Thumbnails/sea.wdt")));
+}
+
+TEST(ThumbnailPaths, ARunLooksNamesUpInTheListingItStartedWith) {
+    QTemporaryDir dir;
+    const HomeDirectory home(dir.path());
+    ASSERT_TRUE(QDir(dir.path()).mkpath(QStringLiteral("Thumbnails")));
+    const QDir thumbnails(QDir(dir.path()).filePath(QStringLiteral("Thumbnails")));
+    {
+        const ThumbnailRun run(home);
+        // Another program's thumbnail, the directory's time moved on.
+        ASSERT_TRUE(
+            QFile(thumbnails.filePath(QStringLiteral("Dune.WDT"))).open(QIODevice::WriteOnly));
+        const auto path = std::filesystem::path(QFile::encodeName(thumbnails.path()).toStdString());
+        std::filesystem::last_write_time(path, std::filesystem::last_write_time(path) +
+                                                   std::chrono::seconds(2));
+        EXPECT_EQ(ThumbnailFilePath(home, QStringLiteral("dune.wdt")),
+                  thumbnails.filePath(QStringLiteral("dune.wdt")));
+    }
+    EXPECT_EQ(ThumbnailFilePath(home, QStringLiteral("dune.wdt")),
+              thumbnails.filePath(QStringLiteral("Dune.WDT")));
 }

@@ -3,7 +3,7 @@
 #include "engine/Program.h"
 #include "library/LibraryText.h"
 #include "library/PictureAdding.h"
-#include "library/ThumbnailNames.h"
+#include "library/ThumbnailPaths.h"
 #include "platform/EventPump.h"
 #include "platform/FileSystem.h"
 #include "platform/Prompter.h"
@@ -60,7 +60,7 @@ public:
     Import(Program& program, DirectoryImportHost& host, ThumbnailDrafts& drafts,
            DirectoryWalk& walk, LongOperation& operation)
         : program_(program), host_(host), walk_(walk), operation_(operation),
-          drafts_(drafts, [this] { return NextRequest(); }), thumbnailNames_(program.Home()) {}
+          drafts_(drafts, [this] { return NextRequest(); }), thumbnailRun_(program.Home()) {}
 
     void Run() {
         if (!AddEntries(*walk_.Directory(0), false)) {
@@ -135,7 +135,7 @@ private:
             return;
         }
         AddPicture(program_, EntryPath(directory, entry), directory.folderName,
-                   {drafts_, host_.ImageList(), thumbnailNames_});
+                   {drafts_, host_.ImageList()});
     }
 
     void AdvanceActivity() {
@@ -164,7 +164,7 @@ private:
     DirectoryWalk& walk_;
     LongOperation& operation_;
     AnnouncingDrafts drafts_;
-    ThumbnailNames thumbnailNames_;
+    ThumbnailRun thumbnailRun_;
     int activity_ = 0;
     qsizetype aheadDirectory_ = 0;
     std::size_t aheadEntry_ = 0;

@@ -5,7 +5,6 @@
 #include "library/PictureAdding.h"
 #include "library/ThumbnailDrafts.h"
 #include "library/ThumbnailLimit.h"
-#include "library/ThumbnailNames.h"
 #include "library/ThumbnailPaths.h"
 #include "platform/DirectoryListing.h"
 #include "platform/FileSystem.h"
@@ -91,17 +90,17 @@ private:
             }
             return std::nullopt;
         });
-        ThumbnailNames names(program_.Home());
+        const ThumbnailRun run(program_.Home());
         for (; index < paths_.size(); ++index) {
             if (IsPlainDirectory(paths_[index].path)) {
                 --index;
                 return;
             }
-            AddFile(paths_[index], announcing, names);
+            AddFile(paths_[index], announcing);
         }
     }
 
-    void AddFile(const DroppedPath& dropped, ThumbnailDrafts& drafts, ThumbnailNames& names) {
+    void AddFile(const DroppedPath& dropped, ThumbnailDrafts& drafts) {
         if (!dropped.nameDecodes) {
             if (FileNamePart(dropped.path).contains(QLatin1Char('.'))) {
                 ReportUnkeepableName(
@@ -118,7 +117,7 @@ private:
         const QString folder =
             selected->kind == TreeItem::Kind::Folder ? selected->key : selected->parentKey;
         AddPicture(program_, TrimSpaces(dropped.path), TrimSpaces(folder),
-                   {drafts, host_.ImageList(), names});
+                   {drafts, host_.ImageList()});
     }
 
     Program& program_;
