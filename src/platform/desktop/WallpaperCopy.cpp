@@ -1,8 +1,10 @@
 #include "platform/desktop/WallpaperCopy.h"
 
+#include "platform/AtomicFile.h"
+
+#include <QBuffer>
 #include <QDir>
 #include <QFileInfo>
-#include <QSaveFile>
 
 namespace murivista {
 namespace {
@@ -14,9 +16,18 @@ QString CopyName(const QString& bitmapPath, const QString& part, int number) {
     return bitmap.dir().filePath(QStringLiteral("%1.%2.png").arg(base).arg(number));
 }
 
+// Empty when the picture cannot be encoded.
+QByteArray EncodePng(const QImage& image) {
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    // Light compression: the desktop reads the copy once.
+    return image.save(&buffer, "PNG", 90) ? bytes : QByteArray();
+}
+
 } // namespace
 
-QString WallpaperCopy::NextName(const QString& bitmapPath, const QString& part) {
+int WallpaperCopy::NumberShown(const QString& bitmapPath, const QString& part) {
     int& lastUsed = lastUsed_[part];
     if (lastUsed == 0) {
         // The desktop may still show a copy of an earlier run: start with
@@ -27,20 +38,21 @@ QString WallpaperCopy::NextName(const QString& bitmapPath, const QString& part) 
             first.exists() && (!second.exists() || second.lastModified() < first.lastModified());
         lastUsed = firstIsNewer ? 1 : 2;
     }
-    lastUsed = lastUsed == 1 ? 2 : 1;
-    return CopyName(bitmapPath, part, lastUsed);
+    return lastUsed;
 }
 
 QString WallpaperCopy::Write(const QString& bitmapPath, const QImage& image, const QString& part) {
-    if (image.isNull()) {
+    const QByteArray png = image.isNull() ? QByteArray() : EncodePng(image);
+    if (png.isEmpty()) {
         return {};
     }
-    const QString path = NextName(bitmapPath, part);
-    QSaveFile file(path);
-    // Light compression: the desktop reads the copy once.
-    if (!file.open(QIODevice::WriteOnly) || !image.save(&file, "PNG", 90) || !file.commit()) {
+    const int number = NumberShown(bitmapPath, part) == 1 ? 2 : 1;
+    const QString path = CopyName(bitmapPath, part, number);
+    if (!SaveWholeFile(path, png).ok) {
+        // The desktop still shows the other name; the next copy tries this one again.
         return {};
     }
+    lastUsed_[part] = number;
     return path;
 }
 

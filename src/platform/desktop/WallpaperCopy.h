@@ -10,7 +10,7 @@ namespace murivista {
 // read Windows bitmaps or that keep showing a file they have already seen
 // under the same name: the copies alternate between two names, so every
 // change hands the desktop a path other than the one it shows. Written
-// atomically.
+// atomically: a copy that fails leaves the one there whole.
 class WallpaperCopy {
 public:
     // Empty when the copy cannot be written. Each `part` (one monitor's
@@ -20,7 +20,8 @@ public:
     QString Write(const QString& bitmapPath);
 
 private:
-    QString NextName(const QString& bitmapPath, const QString& part);
+    // The copy of `part` the desktop shows, 1 or 2, as far as this run knows.
+    int NumberShown(const QString& bitmapPath, const QString& part);
 
     QHash<QString, int> lastUsed_; // per part 1 or 2; none before its first copy of this run
 };

@@ -1,14 +1,21 @@
 #include "platform/desktop/WallpaperCopy.h"
 #include "DesktopTestSupport.h"
+#include "support/SaveFaults.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
+#include <cerrno>
 #include <gtest/gtest.h>
 
 namespace murivista::test {
 namespace {
+
+QByteArray Contents(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
 
 class WallpaperCopyTest : public ::testing::Test {
 protected:
@@ -56,6 +63,34 @@ TEST_F(WallpaperCopyTest, NothingToCopyGivesNoPath) {
     EXPECT_TRUE(copy.Write(home.filePath(QStringLiteral("missing.bmp"))).isEmpty());
     EXPECT_TRUE(copy.Write(home.filePath(QStringLiteral("gone/murivista.bmp")), PatternImage(2, 2))
                     .isEmpty());
+}
+
+// Both copies stay as they were, and the next change tries the failed name
+// again rather than the one the desktop shows. Written part way, or not put
+// in place at the end.
+TEST_F(WallpaperCopyTest, AFailedCopyLeavesBothCopiesWholeAndGivesNoPath) {
+    const QImage next = PatternImage(7, 5);
+    for (const SaveFault::Step step : {SaveFault::Step::Write, SaveFault::Step::Rename}) {
+        QTemporaryDir dir;
+        const QString bmp =
+            WriteBitmap(dir.filePath(QStringLiteral("murivista.bmp")), PatternImage(10, 6));
+        WallpaperCopy copy;
+        const QString older = copy.Write(bmp, PatternImage(20, 12));
+        const QString shown = copy.Write(bmp);
+        ASSERT_FALSE(older.isEmpty() || shown.isEmpty());
+        const QByteArray olderBytes = Contents(older);
+        const QByteArray shownBytes = Contents(shown);
+        {
+            SaveFault fault(step, EIO, 100);
+            EXPECT_TRUE(copy.Write(bmp, next).isEmpty()) << int(step);
+        }
+        EXPECT_EQ(Contents(older), olderBytes) << int(step);
+        EXPECT_EQ(Contents(shown), shownBytes) << int(step);
+        EXPECT_EQ(SaveTemporariesIn(dir.path()), QStringList()) << int(step);
+
+        EXPECT_EQ(copy.Write(bmp, next), older) << int(step);
+        EXPECT_EQ(QImage(older, "PNG"), next.convertToFormat(QImage::Format_RGB32)) << int(step);
+    }
 }
 
 } // namespace
