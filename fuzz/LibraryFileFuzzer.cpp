@@ -15,22 +15,19 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     fuzz::FuzzProgram fuzz;
     fuzz.WriteHomeFile(files::Library,
                        QByteArray(reinterpret_cast<const char*>(data), qsizetype(size)));
-    try {
-        Program& program = fuzz.program();
-        LoadLibrary(program);
-        const QStringList kept = fuzz::Describe(program.library());
-        if (!SaveLibrary(program)) {
-            return 0;
-        }
-        const std::unique_ptr<Program> next = fuzz.NextStart();
-        LoadLibrary(*next);
-        const QStringList reloaded = fuzz::Describe(next->library());
-        if (reloaded != kept) {
-            std::fprintf(stderr, "kept:\n%s\nreloaded:\n%s\n", qPrintable(kept.join('\n')),
-                         qPrintable(reloaded.join('\n')));
-            std::abort();
-        }
-    } catch (const fuzz::ProgramEnded&) {
+    Program& program = fuzz.program();
+    LoadLibrary(program);
+    const QStringList kept = fuzz::Describe(program.library());
+    if (!SaveLibrary(program)) {
+        return 0;
+    }
+    const std::unique_ptr<Program> next = fuzz.NextStart();
+    LoadLibrary(*next);
+    const QStringList reloaded = fuzz::Describe(next->library());
+    if (reloaded != kept) {
+        std::fprintf(stderr, "kept:\n%s\nreloaded:\n%s\n", qPrintable(kept.join('\n')),
+                     qPrintable(reloaded.join('\n')));
+        std::abort();
     }
     return 0;
 }

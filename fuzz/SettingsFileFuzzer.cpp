@@ -28,29 +28,29 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     fuzz::FuzzProgram fuzz;
     fuzz.WriteHomeFile(files::Settings,
                        QByteArray(reinterpret_cast<const char*>(data), qsizetype(size)));
-    try {
-        Program& program = fuzz.program();
-        FillLibrary(program.library());
-        ReadSettings(program);
-        if (program.settings().NoRepeat) {
-            LoadShownList(program);
-        }
-        ChooseNextPicture(program);
-        CurrentThumbFile(program);
-        NextThumbFile(program);
-        const Settings written = program.settings();
-        const Positions positions = program.positions();
-        WriteSettings(program);
+    Program& program = fuzz.program();
+    FillLibrary(program.library());
+    ReadSettings(program);
+    if (program.settings().NoRepeat) {
+        LoadShownList(program);
+    }
+    ChooseNextPicture(program);
+    CurrentThumbFile(program);
+    NextThumbFile(program);
+    if (program.end().Requested()) {
+        return 0; // the program would end here
+    }
+    const Settings written = program.settings();
+    const Positions positions = program.positions();
+    WriteSettings(program);
 
-        const std::unique_ptr<Program> next = fuzz.NextStart();
-        ReadSettings(*next);
-        if (!(next->settings() == written) ||
-            next->positions().CurrentFolder != positions.CurrentFolder ||
-            next->positions().CurrentPicture != positions.CurrentPicture) {
-            std::fprintf(stderr, "the settings written do not read back the same\n");
-            std::abort();
-        }
-    } catch (const fuzz::ProgramEnded&) {
+    const std::unique_ptr<Program> next = fuzz.NextStart();
+    ReadSettings(*next);
+    if (!(next->settings() == written) ||
+        next->positions().CurrentFolder != positions.CurrentFolder ||
+        next->positions().CurrentPicture != positions.CurrentPicture) {
+        std::fprintf(stderr, "the settings written do not read back the same\n");
+        std::abort();
     }
     return 0;
 }

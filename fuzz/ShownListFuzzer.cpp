@@ -47,23 +47,23 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     fuzz::FuzzProgram fuzz;
     fuzz.WriteHomeFile(files::ShownList,
                        QByteArray(reinterpret_cast<const char*>(data + 1), qsizetype(size - 1)));
-    try {
-        Program& program = fuzz.program();
-        ReadSettings(program); // the first-run values: random order, no repeats
-        FillLibrary(program.library(), data[0]);
-        LoadShownList(program);
-        const QVector<bool> read = Marks(program);
-        SaveShownList(program);
-
-        const std::unique_ptr<Program> next = fuzz.NextStart();
-        FillLibrary(next->library(), data[0]);
-        LoadShownList(*next);
-        if (Marks(*next) != read) {
-            std::fprintf(stderr, "the marks saved do not read back the same\n");
-            std::abort();
-        }
-        ChooseNextPicture(program);
-    } catch (const fuzz::ProgramEnded&) {
+    Program& program = fuzz.program();
+    ReadSettings(program); // the first-run values: random order, no repeats
+    FillLibrary(program.library(), data[0]);
+    LoadShownList(program);
+    if (program.end().Requested()) {
+        return 0; // the program would end here
     }
+    const QVector<bool> read = Marks(program);
+    SaveShownList(program);
+
+    const std::unique_ptr<Program> next = fuzz.NextStart();
+    FillLibrary(next->library(), data[0]);
+    LoadShownList(*next);
+    if (next->end().Requested() || Marks(*next) != read) {
+        std::fprintf(stderr, "the marks saved do not read back the same\n");
+        std::abort();
+    }
+    ChooseNextPicture(program);
     return 0;
 }

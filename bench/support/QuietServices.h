@@ -12,8 +12,8 @@
 
 namespace murivista::bench {
 
-// Services a benchmark run must never need: a prompt or an early end means
-// the figures are meaningless, so the run stops.
+// Services a benchmark run must never need: a prompt (an early end shows
+// one first) means the figures are meaningless, so the run stops.
 class QuietServices final : public Prompter,
                             public EventPump,
                             public TickTimer,
@@ -32,7 +32,6 @@ public:
     void DoEvents() override {}
     void SetInterval(int) override {}
     int Interval() const override { return 0; }
-    [[noreturn]] void EndNow() override { std::exit(1); }
     void SetRegistryString(const QString&, const QString&, const QString&,
                            const QString&) override {}
     int SystemParametersInfo(int, int, const QString&, int) override { return 1; }

@@ -16,9 +16,6 @@
 
 namespace murivista::fuzz {
 
-// Thrown where the program would end the process.
-struct ProgramEnded {};
-
 // Services that answer every prompt with its first button and do nothing
 // else; the clock stands still, so a run is the same every time.
 class FuzzServices final : public Prompter,
@@ -38,7 +35,6 @@ public:
     qint64 MillisecondsSinceEpoch() const override { return 1'700'000'000'000; }
     void SetInterval(int milliseconds) override { interval_ = milliseconds; }
     int Interval() const override { return interval_; }
-    [[noreturn]] void EndNow() override { throw ProgramEnded{}; }
     void SetRegistryString(const QString&, const QString&, const QString&,
                            const QString&) override {}
     int SystemParametersInfo(int, int, const QString&, int) override { return 1; }

@@ -54,7 +54,7 @@ int RunAgent(const QString& homePath, SingleInstance& instance, CommandLine::Rem
             agent->Timer1_Timer();
         }
     });
-    ProcessEnd end;
+    ProgramEnd end;
     QtScreenInfo screen;
     const std::unique_ptr<DesktopSettings> desktop = MakeDesktopSettings(screen);
     QtSoundPlayer sound;
@@ -73,10 +73,9 @@ int RunAgent(const QString& homePath, SingleInstance& instance, CommandLine::Rem
         std::fprintf(stderr, "murivista: later starts will not find this one: %s\n",
                      qPrintable(instance.ErrorText()));
     }
-    if (!taskBar.StartUp() || !RunStartCommand(taskBar, remote)) {
-        return 0;
-    }
-    const int result = QApplication::exec();
+    // An end asked for during the start has no event loop to wait for.
+    const bool started = taskBar.StartUp() && RunStartCommand(taskBar, remote);
+    const int result = started ? QApplication::exec() : 0;
     // The session may end the event loop without Exit.
     taskBar.Unload();
     return result;

@@ -10,6 +10,7 @@
 #include "library/ThumbnailLimit.h"
 #include "platform/EventPump.h"
 #include "platform/NumberConversion.h"
+#include "platform/ProgramEnd.h"
 #include "platform/Prompter.h"
 #include "platform/TickTimer.h"
 
@@ -123,6 +124,12 @@ void Options::Command4_Click() {
 
 void Options::Command1_Click() {
     CheckChanged();
+    // A history that does not fit the library ends the program; nothing
+    // more is written.
+    if (program_.end().Requested()) {
+        reject();
+        return;
+    }
     StoreIntoSettings();
     WriteSettings(program_);
     ApplyStartAtLogin();

@@ -14,7 +14,6 @@
 #include <QFile>
 #include <algorithm>
 #include <cmath>
-#include <exception>
 
 namespace murivista {
 
@@ -168,6 +167,7 @@ void LoadShownList(Program& program) {
     std::optional<TextFileReader> reader = TextFileReader::Open(path);
     if (!reader) {
         FatalErrorRecovery(program);
+        return;
     }
     if (reader->AtEnd()) {
         return;
@@ -179,6 +179,7 @@ void LoadShownList(Program& program) {
             const std::optional<QString> line = reader->ReadLine();
             if (!line) {
                 FatalErrorRecovery(program);
+                return;
             }
             shown.Mark(i, j, LeadingNumber(*line).value_or(0) == 1.0);
             if (reader->AtEnd()) {
@@ -195,6 +196,7 @@ QString CurrentThumbFile(Program& program) {
     }
     if (!program.library().HasPictureSlot(positions.CurrentFolder, positions.CurrentPicture)) {
         FatalErrorRecovery(program);
+        return QString();
     }
     return ThumbFileAt(program.library(), positions.CurrentFolder, positions.CurrentPicture);
 }
@@ -226,8 +228,7 @@ void FatalErrorRecovery(Program& program) {
     SaveLibrary(program);
     WriteSettings(program);
     ResetShownList(program);
-    program.end().EndNow();
-    std::terminate(); // not reached: EndNow does not return
+    program.end().Request();
 }
 
 } // namespace murivista

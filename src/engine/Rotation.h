@@ -17,14 +17,16 @@ void LoadShownList(Program& program);
 
 // The thumbnail file name of the picture at the current or next position;
 // empty when there is none. A current position outside the library ends the
-// program through FatalErrorRecovery; a next one just gives empty text.
+// program through FatalErrorRecovery (and gives empty text); a next one just
+// gives empty text.
 QString CurrentThumbFile(Program& program);
 QString NextThumbFile(const Program& program);
 
 bool CurrentPositionValid(const Program& program);
 
-// Tells the user, saves what can be saved, clears the history and ends the
-// program at once.
-[[noreturn]] void FatalErrorRecovery(Program& program);
+// Tells the user, saves what can be saved, clears the history and asks for
+// the end of the program, which comes once the handler has returned; its
+// caller does no more work.
+void FatalErrorRecovery(Program& program);
 
 } // namespace murivista

@@ -1,13 +1,15 @@
 #include "platform/ProgramEnd.h"
 
-#include <cstdlib>
-
 namespace murivista {
 
-void ProcessEnd::EndNow() {
-    // Every file is written whole and renamed into place, so nothing is
-    // half-written when the process stops here.
-    std::exit(0);
+void ProgramEnd::Request() {
+    if (requested_) {
+        return;
+    }
+    requested_ = true;
+    if (ending_) {
+        ending_();
+    }
 }
 
 } // namespace murivista

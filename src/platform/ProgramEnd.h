@@ -1,17 +1,24 @@
 #pragma once
 
+#include <functional>
+
 namespace murivista {
 
-// Ends the process at once, without any unloading.
+// The end of the program, asked for from inside a handler. Nothing ends the
+// process there: the handlers still running see Requested() and do no more
+// work, and whoever runs the program (the tray agent) ends it from the event
+// loop once they have returned, without its unloading.
 class ProgramEnd {
 public:
-    virtual ~ProgramEnd() = default;
-    [[noreturn]] virtual void EndNow() = 0;
-};
+    // Run at the first Request; without one the request is only recorded.
+    void SetEnding(std::function<void()> ending) { ending_ = std::move(ending); }
+    // Asks once; asking again adds nothing.
+    void Request();
+    bool Requested() const { return requested_; }
 
-class ProcessEnd final : public ProgramEnd {
-public:
-    [[noreturn]] void EndNow() override;
+private:
+    std::function<void()> ending_;
+    bool requested_ = false;
 };
 
 } // namespace murivista

@@ -12,6 +12,7 @@
 #include "platform/DesktopSettings.h"
 #include "platform/EventPump.h"
 #include "platform/FileSystem.h"
+#include "platform/ProgramEnd.h"
 #include "platform/Prompter.h"
 #include "platform/SoundPlayer.h"
 #include "platform/TickTimer.h"
@@ -23,7 +24,16 @@
 #include "tray/LibraryWindowHost.h"
 #include "tray/TrayIcon.h"
 
+#include <QTimer>
+#include <utility>
+
 namespace murivista {
+namespace {
+
+// How often an end waits for the handler that is still running.
+constexpr int kEndRetryMs = 100;
+
+} // namespace
 
 TaskBar::TaskBar(Program& program, TrayIcon& icon, Hooks hooks)
     : program_(program), icon_(icon), hooks_(std::move(hooks)),
@@ -33,9 +43,12 @@ TaskBar::TaskBar(Program& program, TrayIcon& icon, Hooks hooks)
                    [this] { MenuCommand(&TaskBar::mnuChangeTo_Click); },
                    [this] { MenuCommand(&TaskBar::mnuExit_Click); }});
     menu_.SetCommandsEnabled(true, false);
+    program_.end().SetEnding([this] { EndOnceReturned(EndMode::AtOnce); });
 }
 
-TaskBar::~TaskBar() = default;
+TaskBar::~TaskBar() {
+    program_.end().SetEnding({});
+}
 
 void TaskBar::SetLibraryWindow(LibraryWindowHost* window) {
     window_ = window;
@@ -53,15 +66,18 @@ bool TaskBar::StartUp() {
     ReadSettings(program_);
     if (program_.settings().NoRepeat) {
         LoadShownList(program_);
+        if (ended_) {
+            return false;
+        }
     }
     ChooseNextPicture(program_);
     AddTrayIcon();
     LoadIntoMenu();
     if (program_.settings().ChangeOnStartup) {
         mnuChangeTo_Click();
-        if (ended_) {
-            return false;
-        }
+    }
+    if (ended_) {
+        return false;
     }
     flags.InTray = true;
     if (program_.settings().ChangeOnTimer) {
@@ -98,7 +114,7 @@ void TaskBar::TellNoNotificationArea() {
 
 void TaskBar::HandleTrayMessage(int message) {
     lastMessage_ = message;
-    if (busy_) {
+    if (busy_ || ended_) {
         return;
     }
     FlagHold hold(busy_);
@@ -119,7 +135,10 @@ void TaskBar::HandleTrayMessage(int message) {
             if (previews) {
                 LoadIntoMenu();
             }
-            icon_.PopUpMenu(menu_.Menu());
+            // A fatal error in the previews ends the program instead.
+            if (!ended_) {
+                icon_.PopUpMenu(menu_.Menu());
+            }
         }
         break;
     default:
@@ -166,6 +185,9 @@ QPixmap TaskBar::ThumbnailOrPlaceholder(const QString& thumbFile) const {
 }
 
 void TaskBar::mnuChangeTo_Click() {
+    if (ended_) {
+        return;
+    }
     const CountHold changing(running_);
     std::optional<CountHold> hold(std::in_place, preparationHeld_);
     Positions& positions = program_.positions();
@@ -177,7 +199,7 @@ void TaskBar::mnuChangeTo_Click() {
     }
     WriteSettings(program_);
     LoadIntoMenu();
-    if (positions.CurrentFolder < 1 || positions.CurrentPicture <= 0) {
+    if (ended_ || positions.CurrentFolder < 1 || positions.CurrentPicture <= 0) {
         return;
     }
     ApplyCurrentPicture();
@@ -189,6 +211,7 @@ void TaskBar::ApplyCurrentPicture() {
     const Positions& positions = program_.positions();
     if (!program_.library().HasPictureSlot(positions.CurrentFolder, positions.CurrentPicture)) {
         FatalErrorRecovery(program_);
+        return;
     }
     // A copy: the change lets events run, and they may change the library.
     const Picture picture =
@@ -202,7 +225,7 @@ void TaskBar::ApplyCurrentPicture() {
                            "fix this error, simply restart Murivista, and the image database will "
                            "be recalculated."),
             QStringLiteral("Error Loading Image"), MessageIcon::Critical);
-        Exit(ExitMode::Always);
+        EndOnceReturned(EndMode::Exit);
         return;
     }
     ApplyWallpaper(program_, LEAD1_, picture.Path, picture.Style, picture.Frame, &prepared_);
@@ -257,11 +280,46 @@ void TaskBar::Exit(ExitMode mode) {
     }
     Unload();
     ended_ = true;
-    hooks_.quit();
+    Quit();
+}
+
+void TaskBar::EndOnceReturned(EndMode mode) {
+    if (ended_) {
+        return;
+    }
+    ended_ = true;
+    endMode_ = mode;
+    // Queued as requests are: the window's closing and the unloading must not
+    // free what the handler still holds.
+    QMetaObject::invokeMethod(
+        this, [this] { EndIfReturned(); }, Qt::QueuedConnection);
+}
+
+void TaskBar::EndIfReturned() {
+    // Events also run inside a handler, in its DoEvents or under a message
+    // box; ending there would close what it still works on, and every box
+    // it showed after would close at once.
+    if (HandlerRunning() || program_.flags().Busy) {
+        QTimer::singleShot(kEndRetryMs, this, [this] { EndIfReturned(); });
+        return;
+    }
+    if (endMode_ == EndMode::Exit) {
+        Exit(ExitMode::Always);
+    } else {
+        Quit();
+    }
+}
+
+void TaskBar::Quit() {
+    if (!std::exchange(quit_, true)) {
+        hooks_.quit();
+    }
 }
 
 void TaskBar::Unload() {
-    if (unloaded_) {
+    // After a fatal error the program ends without it: the history it would
+    // save was deleted on purpose.
+    if (unloaded_ || program_.end().Requested()) {
         return;
     }
     unloaded_ = true;

@@ -28,7 +28,8 @@ public:
     struct Hooks {
         // Shows the options dialog modally.
         std::function<void()> showOptionsDialog;
-        // Ends the event loop; called once, after the unloading.
+        // Ends the event loop; called once, after the unloading (none after
+        // a fatal error), from the event loop unless Exit was chosen.
         std::function<void()> quit;
     };
 
@@ -39,8 +40,10 @@ public:
     // Settings" unavailable.
     void SetLibraryWindow(LibraryWindowHost* window);
 
-    // The start-up sequence. False when the program already ended in it.
+    // The start-up sequence. False when the program is ending already; the
+    // end itself runs from the event loop, or with Unload when there is none.
     bool StartUp();
+    // An end is under way: the handlers still running do no more work.
     bool Ended() const { return ended_; }
 
     // The icon's callback: 515 double-click, 517 right button up.
@@ -55,7 +58,8 @@ public:
     void WSetup_Click();
     void mnuOptions2_Click();
     void mnuExit_Click();
-    // Saves the history, releases the library and removes the icon; once.
+    // Saves the history, releases the library and removes the icon; once,
+    // and not at all after a fatal error.
     void Unload();
 
     // A request of a later start of the program. Decided at once, without
@@ -74,6 +78,9 @@ public:
 
 private:
     enum class ExitMode { UnlessWindowRefuses, Always };
+    // How an end asked for inside a handler goes: as Exit does, closing the
+    // window and unloading, or at once, after a fatal error.
+    enum class EndMode { Exit, AtOnce };
 
     void AddTrayIcon();
     void TellNoNotificationArea();
@@ -83,9 +90,16 @@ private:
     void ApplyCurrentPicture();
     void PrepareNextWallpaper();
     void Exit(ExitMode mode);
+    // Marks the program as ending and ends it from the event loop, once the
+    // handler that asks (and any under it) has returned.
+    void EndOnceReturned(EndMode mode);
+    void EndIfReturned();
+    void Quit();
     // The icon's clicks and the menu's commands do nothing while a modal
     // dialog of ours is open, as while the library window is.
     static bool ModalDialogOpen();
+    // The start-up, one of our handlers or a modal dialog is under way.
+    bool HandlerRunning() const;
     bool InTheWay() const;
     void MenuCommand(void (TaskBar::*command)());
     void CarryOut(AgentRequest request);
@@ -111,6 +125,8 @@ private:
     bool secondStartPending_ = false;
     bool unloaded_ = false;
     bool ended_ = false;
+    EndMode endMode_ = EndMode::Exit;
+    bool quit_ = false;
 };
 
 } // namespace murivista

@@ -16,13 +16,18 @@ bool TaskBar::ModalDialogOpen() {
     return QApplication::activeModalWidget() != nullptr;
 }
 
+bool TaskBar::HandlerRunning() const {
+    return !startedUp_ || busy_ || running_ > 0 || ModalDialogOpen();
+}
+
 bool TaskBar::InTheWay() const {
-    return !startedUp_ || ended_ || busy_ || running_ > 0 || ModalDialogOpen();
+    return ended_ || HandlerRunning();
 }
 
 void TaskBar::MenuCommand(void (TaskBar::*command)()) {
-    // A tray host shows the menu over D-Bus even while a modal dialog is open.
-    if (ModalDialogOpen()) {
+    // A tray host shows the menu over D-Bus even while a modal dialog is
+    // open, and while the program is ending.
+    if (ModalDialogOpen() || ended_) {
         return;
     }
     const CountHold running(running_);

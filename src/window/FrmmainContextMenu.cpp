@@ -88,7 +88,7 @@ void Frmmain::SwitchTo(const TreeNode& node) {
     positions.NextPicture = slot;
     agent_.mnuChangeTo_Click();
     if (agent_.Ended()) {
-        return; // the window has closed already
+        return; // the program ends, and the window with it, once this returns
     }
     program_.timer().SetInterval(0);
 }

@@ -344,6 +344,29 @@ TEST_F(OptionsTest, NeverRepeatSwitchedOnReadsTheHistoryWhileTheWindowIsOpen) {
     }
 }
 
+// The recovery saves the settings as they were; the choices made in the
+// dialog are not stored or written after it.
+TEST_F(OptionsTest, AHistoryThatDoesNotFitEndsTheProgramWithoutStoringTheChoices) {
+    const qint16 more = program().library().AppendFolder(QStringLiteral("More"));
+    program().library().AppendPicture(
+        more, Picture::FromPath(t.MakePictureFile(QStringLiteral("more.jpg")), 1));
+    t.WriteHomeFile(files::ShownList, CrLfLines({" 1 ", " 0 "}));
+    program().settings().NoRepeat = false;
+    program().settings().PlaySounds = true;
+    program().flags().InTray = false;
+    auto dialog = Open();
+    Box(*dialog, "noRepeat")->setChecked(true);
+    Box(*dialog, "opPlaySounds")->setChecked(false);
+    t.prompter.ExpectMessage(FatalErrorMessage());
+    dialog->Command1_Click();
+    EXPECT_TRUE(program().end().Requested());
+    EXPECT_EQ(dialog->result(), QDialog::Rejected);
+    EXPECT_FALSE(program().settings().NoRepeat);
+    EXPECT_EQ(SettingsLine(3), QStringLiteral("True"));
+    EXPECT_EQ(SettingsLine(21), QStringLiteral("False"));
+    EXPECT_FALSE(t.HomeFileExists(files::ShownList));
+}
+
 TEST(CheckBoxValuesTest, ConvertBothWays) {
     EXPECT_EQ(ConvertBtoC(true), Qt::Checked);
     EXPECT_EQ(ConvertBtoC(false), Qt::Unchecked);

@@ -259,7 +259,9 @@ TEST_F(RotationTest, CurrentThumbFileOutsideTheLibraryRecovers) {
     MakeLibrary({1});
     t.program().positions() = Positions{1, 2, 1, 1};
     t.prompter.ExpectMessage(FatalErrorMessage());
-    EXPECT_THROW(CurrentThumbFile(t.program()), ProgramEnded);
+    EXPECT_EQ(CurrentThumbFile(t.program()), QString());
+    EXPECT_TRUE(t.end.Requested());
+    EXPECT_EQ(t.program().positions().CurrentFolder, 0);
 }
 
 TEST_F(RotationTest, CurrentPositionValidity) {
@@ -275,13 +277,20 @@ TEST_F(RotationTest, CurrentPositionValidity) {
     }
 }
 
-TEST_F(RotationTest, FatalErrorRecoverySavesAndEnds) {
+TEST_F(RotationTest, FatalErrorRecoverySavesAndAsksForTheEnd) {
     MakeLibrary({1});
     settings().ShowInOrder = true;
     SetCurrent(1, 1);
     t.WriteHomeFile(files::ShownList, CrLfLines({" 1 "}));
+    int endings = 0;
+    t.end.SetEnding([&] {
+        ++endings;
+        EXPECT_FALSE(t.HomeFileExists(files::ShownList)) << "asked for once all is saved";
+    });
     t.prompter.ExpectMessage(FatalErrorMessage());
-    EXPECT_THROW(FatalErrorRecovery(t.program()), ProgramEnded);
+    FatalErrorRecovery(t.program());
+    EXPECT_EQ(endings, 1);
+    EXPECT_TRUE(t.end.Requested());
     EXPECT_EQ(t.ReadHomeFile(files::Library),
               CrLfLines({"1", "1", "1", "/p/f1p1.jpg", " 0 ", " 1 ", ""}));
     const QList<QByteArray> settingsLines = t.ReadHomeFile(files::Settings).split('\n');

@@ -92,6 +92,8 @@ TEST_F(ShownListFileTest, ShortFileBeforeAFolderWithSlotsRecovers) {
     MakeLibrary({3, 1});
     t.WriteHomeFile(files::ShownList, CrLfLines({" 1 "}));
     t.prompter.ExpectMessage(FatalErrorMessage());
-    EXPECT_THROW(LoadShownList(t.program()), ProgramEnded);
+    LoadShownList(t.program());
+    EXPECT_TRUE(t.end.Requested());
+    EXPECT_EQ(Shown(), (QVector<bool>{false, false, false, false}));
     EXPECT_FALSE(t.HomeFileExists(files::ShownList));
 }

@@ -34,10 +34,6 @@ void RecordingTimer::SetInterval(int milliseconds) {
     history.append(milliseconds);
 }
 
-void ThrowingProgramEnd::EndNow() {
-    throw ProgramEnded{};
-}
-
 void RecordingDesktop::SetRegistryString(const QString& root, const QString& subkey,
                                          const QString& valueName, const QString& text) {
     writes.append({root, subkey, valueName, text});

@@ -54,14 +54,6 @@ public:
     QVector<int> history;
 };
 
-// Thrown where the program would end the process.
-struct ProgramEnded {};
-
-class ThrowingProgramEnd final : public ProgramEnd {
-public:
-    [[noreturn]] void EndNow() override;
-};
-
 struct RegistryWrite {
     QString root, subkey, valueName, text;
     bool operator==(const RegistryWrite&) const = default;
@@ -121,7 +113,7 @@ public:
     FixedClock clock;
     ScriptedRandom random;
     RecordingTimer timer;
-    ThrowingProgramEnd end;
+    ProgramEnd end;
     RecordingDesktop desktop;
     FixedScreen screen;
     RecordingSoundPlayer sound;

@@ -74,6 +74,17 @@ protected:
 
     void AddPicture(qint16 folder, const QColor& colour) { AddColourPicture(t, folder, colour); }
 
+    // Two pictures, red then green, in order; nothing changes at start-up.
+    void StartWithTwoPictures(const std::function<void(Settings&)>& tweak = {}) {
+        PrepareHome({Qt::red, Qt::green}, [&](Settings& s) {
+            s.ChangeOnStartup = false;
+            if (tweak) {
+                tweak(s);
+            }
+        });
+        ASSERT_TRUE(agent.StartUp());
+    }
+
     Picture& PictureAt(qint16 folder, qint16 slot) {
         return program().library().FolderAt(folder).Pictures[slot];
     }

@@ -42,7 +42,10 @@ TEST_P(NoRepeatTest, AHistoryThatDoesNotFitRecoversAtStartUpOnlyWhenSet) {
     PrepareTwoFolders(history);
     if (NoRepeat()) {
         t.prompter.ExpectMessage(FatalErrorMessage());
-        EXPECT_THROW(agent.StartUp(), ProgramEnded);
+        EXPECT_FALSE(agent.StartUp());
+        EXPECT_TRUE(t.end.Requested());
+        EXPECT_EQ(icon.adds, 0) << "the start-up goes no further";
+        agent.Unload(); // as the program does when its start ended
         EXPECT_FALSE(t.HomeFileExists(files::ShownList));
     } else {
         ASSERT_TRUE(agent.StartUp());

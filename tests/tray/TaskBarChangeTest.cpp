@@ -6,19 +6,7 @@
 namespace murivista::test {
 namespace {
 
-class ChangeTest : public AgentFixture {
-protected:
-    // Two pictures, red then green, in order; nothing changes at start-up.
-    void StartWithTwoPictures(const std::function<void(Settings&)>& tweak = {}) {
-        PrepareHome({Qt::red, Qt::green}, [&](Settings& s) {
-            s.ChangeOnStartup = false;
-            if (tweak) {
-                tweak(s);
-            }
-        });
-        ASSERT_TRUE(agent.StartUp());
-    }
-};
+using ChangeTest = AgentFixture;
 
 TEST_F(ChangeTest, MenuHasItsElevenItemsInOrder) {
     StartWithTwoPictures();
@@ -191,32 +179,6 @@ TEST_F(ChangeTest, EmptyLibraryOnlySavesTheSettings) {
     EXPECT_TRUE(t.desktop.calls.isEmpty());
     EXPECT_TRUE(t.sound.played.isEmpty());
     EXPECT_EQ(quits, 0);
-}
-
-TEST_F(ChangeTest, MissingPictureFileEndsTheProgramAfterSavingTheSettings) {
-    StartWithTwoPictures();
-    ASSERT_TRUE(QFile::remove(PictureAt(1, 1).Path));
-    t.prompter.ExpectMessage(MissingPictureMessage());
-    agent.HandleTrayMessage(WM_LBUTTONDBLCLK);
-    EXPECT_EQ(SettingsLine(2), QStringLiteral(" 1 ")) << "saved before the message";
-    EXPECT_TRUE(t.desktop.calls.isEmpty());
-    EXPECT_EQ(quits, 1);
-    EXPECT_EQ(icon.removes, 1);
-    EXPECT_EQ(program().library().FolderCount(), 0);
-    EXPECT_TRUE(t.HomeFileExists(files::ShownList));
-}
-
-TEST_F(ChangeTest, MissingPictureAtStartUpEndsTheStartUp) {
-    PrepareHome({Qt::red}, [](Settings& s) {
-        s.ChangeOnStartup = true;
-        s.ChangeOnTimer = true;
-    });
-    // Gone between the library check at loading and the change.
-    t.pump.onCall = [&](int) { QFile::remove(t.HomeFile(QStringLiteral("pictures/p1.png"))); };
-    t.prompter.ExpectMessage(MissingPictureMessage());
-    EXPECT_FALSE(agent.StartUp());
-    EXPECT_EQ(quits, 1);
-    EXPECT_EQ(t.timer.interval, 0) << "the timer is not started after the end";
 }
 
 TEST_F(ChangeTest, TimerChangesWhenTheMinutesAreReachedExactly) {
