@@ -2,7 +2,10 @@
 // a library holding one picture, "Scale To Fit"), timed from the start of
 // the process to the root window's _XROOTPMAP_ID changing, interleaved with
 // `nitrogen --set-zoom-fill` and `feh --bg-max` on the same picture, on a
-// 1920 x 1080 Xvfb with openbox and trayer. Also `--version` alone.
+// 1920 x 1080 Xvfb with openbox and trayer. The agent runs twice a round:
+// once with nothing kept from its last run (as at its first start, or when
+// the picture changed since), once with the wallpaper its last run made
+// ahead and kept. Also `--version` alone.
 //
 //   startup_bench [RUNS] [PICTURE...]
 
@@ -114,16 +117,19 @@ int main(int argc, char* argv[]) {
     for (const QString& picture : pictures) {
         const QString home = work.filePath(QFileInfo(picture).completeBaseName());
         WriteAgentHome(home, {picture}, kStyleScaleToFit, true);
-        std::vector<double> ours, nitrogen, feh;
+        std::vector<double> cold, ours, nitrogen, feh;
+        const QStringList homeOption = {QStringLiteral("--home"), home};
         for (int run = -1; run < runs; ++run) { // one warm-up
-            const double m = TimeToWallpaper(watch, environment, murivista,
-                                             {QStringLiteral("--home"), home}, true);
+            QFile::remove(QDir(home).filePath(QStringLiteral("murivista.next.txt")));
+            const double c = TimeToWallpaper(watch, environment, murivista, homeOption, true);
+            const double m = TimeToWallpaper(watch, environment, murivista, homeOption, true);
             const double n = TimeToWallpaper(watch, environment, QStringLiteral("nitrogen"),
                                              {QStringLiteral("--set-zoom-fill"), picture}, false);
             const double f = TimeToWallpaper(
                 watch, environment, QStringLiteral("feh"),
                 {QStringLiteral("--no-fehbg"), QStringLiteral("--bg-max"), picture}, false);
             if (run >= 0) {
+                cold.push_back(c);
                 ours.push_back(m);
                 nitrogen.push_back(n);
                 feh.push_back(f);
@@ -131,6 +137,7 @@ int main(int argc, char* argv[]) {
         }
         const double median = SpreadOf(ours).median;
         std::printf("\n%s\n", qPrintable(QFileInfo(picture).fileName()));
+        PrintRow("Murivista, nothing kept", cold, median);
         PrintRow("Murivista (start-up change)", ours, median);
         PrintRow("nitrogen --set-zoom-fill", nitrogen, median);
         PrintRow("feh --bg-max", feh, median);

@@ -2,6 +2,7 @@
 
 #include "app/HomeAccess.h"
 #include "app/RemoteCommand.h"
+#include "app/TerminationSignals.h"
 #include "dialogs/Options.h"
 #include "engine/Program.h"
 #include "icon/ProgramIcon.h"
@@ -66,6 +67,7 @@ int RunAgent(const QString& homePath, SingleInstance& instance, CommandLine::Rem
         program, icon,
         {[&program] { ShowOptionsDialog(program, nullptr); }, [] { QCoreApplication::exit(0); }});
     agent = &taskBar;
+    OnTerminationSignals(taskBar, [&taskBar] { taskBar.SessionEnding(); });
     // Made after the agent, so that it is gone before the agent is.
     LibraryWindow window(program, taskBar);
     taskBar.SetLibraryWindow(&window);

@@ -3,6 +3,6 @@
 namespace murivista {
 
 // Windows ends a program through its windows' messages, which Qt handles.
-void QuitOnTerminationSignals() {}
+void OnTerminationSignals(QObject&, std::function<void()>) {}
 
 } // namespace murivista

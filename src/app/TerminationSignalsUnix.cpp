@@ -1,6 +1,5 @@
 #include "app/TerminationSignals.h"
 
-#include <QCoreApplication>
 #include <QSocketNotifier>
 #include <csignal>
 #include <sys/socket.h>
@@ -21,19 +20,16 @@ void NoteSignal(int) {
 
 } // namespace
 
-void QuitOnTerminationSignals() {
+void OnTerminationSignals(QObject& owner, std::function<void()> ending) {
     if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, signalPipe) != 0) {
         return; // ended the default way, as before
     }
-    auto* notifier =
-        new QSocketNotifier(signalPipe[0], QSocketNotifier::Read, QCoreApplication::instance());
-    QObject::connect(notifier, &QSocketNotifier::activated, [notifier] {
+    auto* notifier = new QSocketNotifier(signalPipe[0], QSocketNotifier::Read, &owner);
+    QObject::connect(notifier, &QSocketNotifier::activated, [notifier, ending = std::move(ending)] {
         char byte = 0;
         [[maybe_unused]] const ssize_t read = ::read(signalPipe[0], &byte, 1);
-        notifier->setEnabled(false);
-        // Queued: a handler that is running when the signal comes returns first.
-        QMetaObject::invokeMethod(QCoreApplication::instance(), &QCoreApplication::quit,
-                                  Qt::QueuedConnection);
+        notifier->setEnabled(false); // asked once is enough
+        ending();
     });
     struct sigaction action = {};
     action.sa_handler = NoteSignal;

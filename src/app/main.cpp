@@ -1,7 +1,6 @@
 #include "app/CommandLine.h"
 #include "app/DisplayCheck.h"
 #include "app/Startup.h"
-#include "app/TerminationSignals.h"
 #include "platform/MemoryUse.h"
 #include "platform/imaging/VipsBridge.h"
 
@@ -44,6 +43,5 @@ int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Murivista"));
     QApplication::setApplicationVersion(QStringLiteral(MURIVISTA_VERSION));
-    QuitOnTerminationSignals();
     return RunProgram(command);
 }

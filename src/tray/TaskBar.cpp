@@ -271,6 +271,10 @@ void TaskBar::mnuExit_Click() {
     Exit(ExitMode::UnlessWindowRefuses);
 }
 
+void TaskBar::SessionEnding() {
+    EndOnceReturned(EndMode::Exit);
+}
+
 void TaskBar::Exit(ExitMode mode) {
     const bool windowClosed = !window_ || !window_->IsOpen() || window_->Close();
     // A long operation in the library window keeps the program running, so

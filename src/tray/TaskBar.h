@@ -58,6 +58,9 @@ public:
     void WSetup_Click();
     void mnuOptions2_Click();
     void mnuExit_Click();
+    // The session ends the program (at logout, or a `kill`): it ends as
+    // Exit does, whatever the library window says, once no handler runs.
+    void SessionEnding();
     // Saves the history, releases the library and removes the icon; once,
     // and not at all after a fatal error.
     void Unload();

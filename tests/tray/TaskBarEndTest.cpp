@@ -154,6 +154,33 @@ TEST_F(EndTest, AMissingPictureDuringALongOperationEndsOnceTheOperationIsDone) {
     EXPECT_EQ(quits, 1);
 }
 
+// A logout during a long operation: the program ends once it is done, as
+// Exit does, even though the window would rather stay open.
+TEST_F(EndTest, TheSessionsEndWaitsForALongOperationAndThenUnloads) {
+    StartWithTwoPictures();
+    RecordingLibraryWindow window;
+    agent.SetLibraryWindow(&window);
+    window.open = true;
+    window.refuseClose = true;
+    program().flags().Busy = true;
+    agent.SessionEnding();
+    PumpQueuedEvents();
+    program().pump().DoEvents(); // the long operation goes on
+    EXPECT_EQ(window.closes, 0);
+    EXPECT_EQ(program().library().PictureCountOf(1), 2);
+    EXPECT_EQ(quitsInside, 0);
+
+    program().flags().Busy = false;
+    EXPECT_TRUE(WaitForTheEnd());
+    EXPECT_EQ(window.closes, 1);
+    EXPECT_EQ(program().library().FolderCount(), 0);
+    EXPECT_TRUE(t.HomeFileExists(files::ShownList));
+    EXPECT_EQ(icon.removes, 1);
+    agent.SessionEnding(); // a second signal
+    RunQueued();
+    EXPECT_EQ(quits, 1);
+}
+
 // The options dialog over the library window reads a history that does not
 // fit: the program ends at once, without the window's closing, which would
 // save the library again.

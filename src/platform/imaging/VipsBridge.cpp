@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <atomic>
 #include <glib.h>
 #include <gmodule.h>
 #include <mutex>
@@ -77,6 +78,8 @@ int StartWithoutModules() {
 void LoadModules() {}
 #endif
 
+std::atomic<bool> vipsStarted{false};
+
 } // namespace
 
 void EnsureVips() {
@@ -108,6 +111,7 @@ void EnsureVips() {
         // programs without a lock, and pictures decoded on several threads
         // at once crash it now and then. The plain C paths are as exact.
         vips_vector_set_enabled(FALSE);
+        vipsStarted = true;
     });
 }
 
@@ -181,7 +185,10 @@ vips::VImage ToVImage(const QImage& picture) {
 }
 
 void ForgetThreadBuffers() {
-    vips_thread_shutdown();
+    // Before libvips is started there is nothing to forget, and asking crashes.
+    if (vipsStarted) {
+        vips_thread_shutdown();
+    }
 }
 
 QString TakeVipsError(const vips::VError& error) {
