@@ -29,6 +29,14 @@ protected:
         };
     }
 
+public:
+    // The first picture's file is gone; the change to it reports that.
+    void RemoveFirstPicture() {
+        ASSERT_TRUE(QFile::remove(PictureAt(1, 1).Path));
+        t.prompter.ExpectMessage(MissingPictureMessage());
+    }
+
+protected:
     int quitsInside = 0;
 };
 
@@ -131,39 +139,26 @@ TEST_F(EndTest, AFatalErrorEndsOnlyAfterAHandlerThatLetsEventsRunHasReturned) {
 
 // A change asked for from elsewhere while the library window works on the
 // library: closing the window and releasing the library wait for the work.
-TEST_F(EndTest, AMissingPictureDuringALongOperationEndsOnceTheOperationIsDone) {
+// An end asked for during a long operation of the library window: a missing
+// picture at a change, or a logout (which ends the program even though the
+// window would rather stay open). It comes once the operation is done.
+struct EndDuringALongOperation {
+    const char* what;
+    bool windowRefusesToClose;
+    std::function<void(EndTest&, TaskBar&)> askForTheEnd;
+};
+
+class LongOperationEndTest : public EndTest,
+                             public ::testing::WithParamInterface<EndDuringALongOperation> {};
+
+TEST_P(LongOperationEndTest, ComesOnceTheOperationIsDoneAndUnloads) {
     StartWithTwoPictures();
     RecordingLibraryWindow window;
     agent.SetLibraryWindow(&window);
     window.open = true;
-    ASSERT_TRUE(QFile::remove(PictureAt(1, 1).Path));
+    window.refuseClose = GetParam().windowRefusesToClose;
     program().flags().Busy = true;
-    t.prompter.ExpectMessage(MissingPictureMessage());
-    agent.mnuChangeTo_Click();
-    PumpQueuedEvents();
-    program().pump().DoEvents(); // the long operation goes on
-    EXPECT_EQ(window.closes, 0);
-    EXPECT_EQ(program().library().PictureCountOf(1), 2);
-    EXPECT_EQ(quitsInside, 0);
-
-    program().flags().Busy = false;
-    EXPECT_TRUE(WaitForTheEnd());
-    EXPECT_EQ(window.closes, 1);
-    EXPECT_EQ(program().library().FolderCount(), 0);
-    EXPECT_EQ(icon.removes, 1);
-    EXPECT_EQ(quits, 1);
-}
-
-// A logout during a long operation: the program ends once it is done, as
-// Exit does, even though the window would rather stay open.
-TEST_F(EndTest, TheSessionsEndWaitsForALongOperationAndThenUnloads) {
-    StartWithTwoPictures();
-    RecordingLibraryWindow window;
-    agent.SetLibraryWindow(&window);
-    window.open = true;
-    window.refuseClose = true;
-    program().flags().Busy = true;
-    agent.SessionEnding();
+    GetParam().askForTheEnd(*this, agent);
     PumpQueuedEvents();
     program().pump().DoEvents(); // the long operation goes on
     EXPECT_EQ(window.closes, 0);
@@ -176,10 +171,23 @@ TEST_F(EndTest, TheSessionsEndWaitsForALongOperationAndThenUnloads) {
     EXPECT_EQ(program().library().FolderCount(), 0);
     EXPECT_TRUE(t.HomeFileExists(files::ShownList));
     EXPECT_EQ(icon.removes, 1);
-    agent.SessionEnding(); // a second signal
+    agent.SessionEnding(); // a signal after the end
     RunQueued();
     EXPECT_EQ(quits, 1);
 }
+
+INSTANTIATE_TEST_SUITE_P(Ends, LongOperationEndTest,
+                         ::testing::Values(EndDuringALongOperation{"AMissingPicture", false,
+                                                                   [](EndTest& test,
+                                                                      TaskBar& agent) {
+                                                                       test.RemoveFirstPicture();
+                                                                       agent.mnuChangeTo_Click();
+                                                                   }},
+                                           EndDuringALongOperation{"TheSessionsEnd", true,
+                                                                   [](EndTest&, TaskBar& agent) {
+                                                                       agent.SessionEnding();
+                                                                   }}),
+                         [](const auto& info) { return std::string(info.param.what); });
 
 // The options dialog over the library window reads a history that does not
 // fit: the program ends at once, without the window's closing, which would
