@@ -36,7 +36,8 @@ namespace {
 
 const char* kDefaultPhoto = "/usr/share/backgrounds/mate/abstract/Elephants_5640x3172.jpg";
 
-// Times the desktop's part of a change (the root window backend).
+// Times the desktop's part of a change (the root window backend); passes
+// everything else on, so the change takes the path it takes in the program.
 class TimedDesktop final : public DesktopSettings {
 public:
     explicit TimedDesktop(DesktopSettings& real) : real_(real) {}
@@ -55,6 +56,10 @@ public:
         }
         return result;
     }
+    void SetMonitorPicture(MonitorPicture picture) override {
+        real_.SetMonitorPicture(std::move(picture));
+    }
+    bool ReadsBitmapFile() const override { return real_.ReadsBitmapFile(); }
     double lastMs = 0;
 
 private:
