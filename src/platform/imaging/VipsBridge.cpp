@@ -136,7 +136,7 @@ vips::VImage AsSrgb8(vips::VImage image) {
     // Grey with alpha: spread to RGBA, Qt has no grey-alpha format.
     if (image.bands() == 2) {
         vips::VImage grey1 = image.extract_band(0);
-        image = grey1.bandjoin({grey1, grey1, image.extract_band(1)});
+        image = vips::VImage::bandjoin({grey1, grey1, grey1, image.extract_band(1)});
         image = image.copy(vips::VImage::option()->set("interpretation", VIPS_INTERPRETATION_sRGB));
     }
     if (image.bands() > 4) {
