@@ -29,7 +29,7 @@ PACKAGES=(
   # packaging checks
   desktop-file-utils appstream
   # benchmark references and sample pictures
-  mate-backgrounds feh xwallpaper time hyperfine
+  mate-backgrounds gnome-backgrounds feh xwallpaper time hyperfine
 )
 
 export DEBIAN_FRONTEND=noninteractive
