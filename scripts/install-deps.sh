@@ -16,11 +16,11 @@ PACKAGES=(
   libvips-dev libvips-tools libjpeg62-turbo-dev libmagickcore-6.q16-dev imagemagick netpbm
   libavformat-dev libavcodec-dev libswscale-dev libavutil-dev ffmpeg
   # desktop integration
-  libglib2.0-dev libglib2.0-bin libxcb1-dev libxcb-randr0-dev dbus dbus-x11
+  libglib2.0-dev libglib2.0-bin libxcb1-dev libxcb-randr0-dev libxcb-xtest0-dev dbus dbus-x11
   # pictures on the library window's toolbar where the desktop has no icon theme
   adwaita-icon-theme
   # tests
-  libgtest-dev libgmock-dev libbenchmark-dev libxcb-xtest0-dev
+  libgtest-dev libgmock-dev libbenchmark-dev
   xvfb x11-utils x11-apps x11-xserver-utils xdotool xclip openbox trayer pulseaudio pulseaudio-utils
   # the desktops the wallpaper tests run: sway, GNOME/Cinnamon/MATE schemas on
   # dconf, Xfce, LXQt

@@ -36,8 +36,8 @@ namespace {
 
 const char* kDefaultPhoto = "/usr/share/backgrounds/mate/abstract/Elephants_5640x3172.jpg";
 
-// Times the desktop's part of a change (the root window backend, which
-// takes the picture from memory).
+// Times the desktop's part of a change (the root window backend); passes
+// everything else on, so the change takes the path it takes in the program.
 class TimedDesktop final : public DesktopSettings {
 public:
     explicit TimedDesktop(DesktopSettings& real) : real_(real) {}

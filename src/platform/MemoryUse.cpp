@@ -5,7 +5,10 @@
 #include <cstdlib> // defines __GLIBC__ on glibc
 
 #if defined(__GLIBC__)
+#include <cstdint>
 #include <malloc.h>
+#include <sys/mman.h>
+#include <unistd.h>
 #endif
 
 namespace murivista {
@@ -13,6 +16,10 @@ namespace murivista {
 namespace {
 
 constexpr int kQuietMs = 5000;
+// glibc maps every allocation this large on its own (its mmap threshold
+// never rises past it), so the advice ends with the buffer: none of it
+// lands on the heap that later allocations share.
+constexpr size_t kLargeBufferBytes = size_t(32) << 20;
 
 void ReturnFreedMemory() {
 #if defined(__GLIBC__)
@@ -28,6 +35,22 @@ void LimitMemoryArenas() {
     // the main arena, but not the top of the others, and the few threads
     // here gain nothing measurable from arenas of their own.
     mallopt(M_ARENA_MAX, 1);
+#endif
+}
+
+void AdviseLargePages(void* buffer, size_t bytes) {
+#if defined(__GLIBC__)
+    if (bytes < kLargeBufferBytes) {
+        return;
+    }
+    const auto page = uintptr_t(sysconf(_SC_PAGESIZE));
+    const uintptr_t start = (uintptr_t(buffer) + page - 1) & ~(page - 1);
+    const uintptr_t end = (uintptr_t(buffer) + bytes) & ~(page - 1);
+    // Only advice: where large pages are off, the buffer is faulted in as before.
+    madvise(reinterpret_cast<void*>(start), end - start, MADV_HUGEPAGE);
+#else
+    (void)buffer;
+    (void)bytes;
 #endif
 }
 

@@ -11,6 +11,9 @@ namespace {
 // are, black around them.
 QImage Centred(const QImage& picture, QSize screen) {
     const QImage rows = picture.convertToFormat(QImage::Format_RGB32);
+    if (rows.size() == screen) {
+        return rows; // a picture made for the screen: no copy of it
+    }
     QImage canvas(screen, QImage::Format_RGB32);
     const QPoint topLeft((screen.width() - rows.width()) / 2,
                          (screen.height() - rows.height()) / 2);

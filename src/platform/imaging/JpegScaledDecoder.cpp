@@ -1,5 +1,6 @@
 #include "platform/imaging/JpegScaledDecoder.h"
 
+#include "platform/MemoryUse.h"
 #include "platform/imaging/ImagingError.h"
 
 #include <QFile>
@@ -95,6 +96,7 @@ bool Decode(jpeg_decompress_struct& info, ErrorExit& error, int width, int heigh
     if (image.isNull()) {
         return true;
     }
+    AdviseLargePages(image.bits(), size_t(image.sizeInBytes()));
     jpeg_start_decompress(&info);
     while (info.output_scanline < info.output_height) {
         JSAMPROW row = image.scanLine(int(info.output_scanline));

@@ -21,14 +21,15 @@ namespace {
 // several times faster than libvips' convolution; larger ones stream.
 constexpr qint64 kMaxPixelsScaledWhole = qint64(1) << 25;
 
-// The picture at exactly width x height, 32 bits a pixel.
-QImage ScaledSmoothly(const QImage& picture, int width, int height) {
-    const QImage pixels = picture.convertToFormat(
-        picture.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32);
-    if (pixels.width() == width && pixels.height() == height) {
-        return pixels;
+// The picture at exactly width x height, 32 bits a pixel; converted in
+// place where Qt can (see ToQImage32).
+QImage ScaledSmoothly(QImage picture, int width, int height) {
+    picture.convertTo(picture.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied
+                                                : QImage::Format_RGB32);
+    if (picture.width() == width && picture.height() == height) {
+        return picture;
     }
-    return pixels.scaled(width, height, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    return picture.scaled(width, height, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
 }
 
 // The same for pictures too large to decode whole: libvips' default
@@ -156,13 +157,13 @@ QImage PendingPicture::DecodeScaled(int width, int height) const {
             // libjpeg's scaled decode is leaner than the general loader for
             // the big photographs wallpapers come from.
             if (std::optional<QImage> covering = DecodeJpegCovering(source_.path, width, height)) {
-                return ScaledSmoothly(*covering, width, height);
+                return ScaledSmoothly(std::move(*covering), width, height);
             }
         }
         if (!ShrinksOnLoad()) {
             // Read whole anyway (PNG, TIFF, GIF, ImageMagick's formats).
             if (qint64(Width()) * Height() <= kMaxPixelsScaledWhole) {
-                return ScaledSmoothly(ToQImage(header_), width, height);
+                return ScaledSmoothly(ToQImage32(header_), width, height);
             }
             return ToQImage(Resized(header_, width, height));
         }

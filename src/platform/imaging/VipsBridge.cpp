@@ -1,5 +1,6 @@
 #include "platform/imaging/VipsBridge.h"
 
+#include "platform/MemoryUse.h"
 #include "platform/imaging/PictureWorkers.h"
 
 #include <QDir>
@@ -140,7 +141,7 @@ vips::VImage AsSrgb8(vips::VImage image) {
     // Grey with alpha: spread to RGBA, Qt has no grey-alpha format.
     if (image.bands() == 2) {
         vips::VImage grey1 = image.extract_band(0);
-        image = grey1.bandjoin({grey1, grey1, image.extract_band(1)});
+        image = vips::VImage::bandjoin({grey1, grey1, grey1, image.extract_band(1)});
         image = image.copy(vips::VImage::option()->set("interpretation", VIPS_INTERPRETATION_sRGB));
     }
     if (image.bands() > 4) {
@@ -162,6 +163,38 @@ QImage ToQImage(const vips::VImage& source) {
     QImage wrapped(static_cast<const uchar*>(pixels), image.width(), image.height(),
                    qsizetype(image.width()) * bands, qtFormat, g_free, pixels);
     return wrapped;
+}
+
+QImage ToQImage32(const vips::VImage& source) {
+    vips::VImage image = AsSrgb8(source);
+    if (image.bands() == 1) {
+        image = vips::VImage::bandjoin({image, image, image});
+    }
+    const bool alpha = image.bands() == 4;
+    if (!alpha) {
+        image = image.bandjoin_const({255});
+    }
+    QImage pixels(image.width(), image.height(),
+                  alpha ? QImage::Format_RGBA8888 : QImage::Format_RGBX8888);
+    if (pixels.isNull()) {
+        vips_error("murivista", "out of memory");
+        throw vips::VError();
+    }
+    AdviseLargePages(pixels.bits(), size_t(pixels.sizeInBytes()));
+    // What vips_image_write_to_memory does, into the QImage's rows (32-bit
+    // rows have no padding).
+    VipsImage* rows =
+        vips_image_new_from_memory(pixels.bits(), size_t(pixels.sizeInBytes()), image.width(),
+                                   image.height(), 4, VIPS_FORMAT_UCHAR);
+    if (rows == nullptr) {
+        throw vips::VError();
+    }
+    const int failed = vips_image_write(image.get_image(), rows);
+    g_object_unref(rows);
+    if (failed != 0) {
+        throw vips::VError();
+    }
+    return pixels;
 }
 
 vips::VImage ToVImage(const QImage& picture) {

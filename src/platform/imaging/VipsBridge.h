@@ -19,6 +19,11 @@ void EnsureVipsModules();
 // Computes the image (decodes it) now.
 QImage ToQImage(const vips::VImage& image);
 
+// The same at 32 bits a pixel (RGBA8888, or RGBX8888 without alpha), in a
+// buffer the QImage owns: Qt converts such an image in place, with no second
+// buffer the size of the picture.
+QImage ToQImage32(const vips::VImage& image);
+
 // libvips keeps buffers for each thread that has used it until told; a
 // thread of the program's own tells it when it is done with a picture.
 void ForgetThreadBuffers();

@@ -107,8 +107,10 @@ TEST_F(X11RootWallpaperTest, RootWindowShowsTheBitmapCentredOrTiled) {
     X11RootWallpaper backend(server.Display());
     const QImage small = PatternImage(31, 21);   // odd margins on both sides
     const QImage large = PatternImage(701, 503); // larger than the screen: cropped round its centre
-    for (const auto& [picture, tiled] : {std::pair{small, false}, std::pair{small, true},
-                                         std::pair{large, false}, std::pair{large, true}}) {
+    const QImage whole = PatternImage(kScreen.width(), kScreen.height());
+    for (const auto& [picture, tiled] :
+         {std::pair{small, false}, std::pair{small, true}, std::pair{large, false},
+          std::pair{large, true}, std::pair{whole, false}}) {
         SCOPED_TRACE(testing::Message() << picture.width() << "x" << picture.height()
                                         << (tiled ? " tiled" : " centred"));
         ASSERT_TRUE(backend.Apply({Bitmap(picture), tiled}));

@@ -187,6 +187,39 @@ TEST(Size, SqueezesToTheExactSizeWithoutKeepingProportions) {
     }
 }
 
+TEST(Size, ResamplingAtTheBitmapDepthKeepsEachPngLayoutsColoursOverWhite) {
+    FixtureDir dir;
+    // Two solid halves, the right one half transparent where the layout has alpha.
+    struct {
+        const char* name;
+        const char* colourType;
+        QString left, right;
+        QColor expectedLeft, expectedRight;
+    } cases[] = {
+        {"grey.png", "0", "rgb(77,77,77)", "rgb(200,200,200)", QColor(77, 77, 77),
+         QColor(200, 200, 200)},
+        {"grey-alpha.png", "4", "rgba(77,77,77,1)", "rgba(77,77,77,0.502)", QColor(77, 77, 77),
+         QColor(166, 166, 166)},
+        {"rgb.png", "2", "rgb(200,40,0)", "rgb(0,90,250)", QColor(200, 40, 0), QColor(0, 90, 250)},
+        {"rgba.png", "6", "rgba(200,40,0,1)", "rgba(200,40,0,0.502)", QColor(200, 40, 0),
+         QColor(227, 147, 127)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString png = dir.Convert(
+            c.name, {"-size", "32x32", "xc:" + c.left, "-size", "32x32", "xc:" + c.right, "+append",
+                     "-define", QStringLiteral("png:color-type=%1").arg(c.colourType)});
+        ImagingControl control;
+        control.Load(png, 24, 1, 1);
+        control.Size(16, 8, kSizeResample);
+        ASSERT_EQ(control.Bitmap().size(), QSize(16, 8));
+        EXPECT_TRUE(Near(PixelAt(control, 3, 4), c.expectedLeft, 1))
+            << PixelAt(control, 3, 4).name().toStdString();
+        EXPECT_TRUE(Near(PixelAt(control, 12, 4), c.expectedRight, 1))
+            << PixelAt(control, 12, 4).name().toStdString();
+    }
+}
+
 TEST(Progress, LoadAndSaveReportZeroThenHundred) {
     FixtureDir dir;
     const QString png = dir.WriteImage("q.png", test::Quadrants(4, 4), "PNG");
