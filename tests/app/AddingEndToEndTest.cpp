@@ -1,4 +1,4 @@
-#include "app/X11Session.h"
+#include "app/AgentSession.h"
 #include "engine/ProgramFiles.h"
 #include "engine/SettingsFile.h"
 #include "library/LibraryFile.h"
@@ -151,18 +151,9 @@ TEST_F(AddingEndToEndTest, ADroppedDirectoryBecomesAFolderAndItsPicturesAreDelet
     ASSERT_GE(photographs.size(), 4);
     TestProgram home;
     PrepareHome(home);
-    QProcessEnvironment environment = session.Environment();
-    environment.insert(QStringLiteral("MURIVISTA_DESKTOP"), QStringLiteral("x11"));
-    QProcess& agent = session.Start(QStringLiteral(MURIVISTA_EXECUTABLE),
-                                    {QStringLiteral("--home"), home.HomePath()}, environment);
-    std::optional<QRect> icon;
-    ASSERT_TRUE(WaitUntil(
-        [&] {
-            icon = session.TrayIconArea(QStringLiteral("murivista"));
-            return icon.has_value();
-        },
-        20000))
-        << "no icon in the tray";
+    QProcess& agent = StartAgent(session, home.HomePath());
+    const std::optional<QRect> icon = WaitForAgentIcon(session);
+    ASSERT_TRUE(icon) << "no icon in the tray";
     // The icon may be shown before the agent answers it: clicked again
     // until its menu opens.
     ASSERT_TRUE(WaitUntil(

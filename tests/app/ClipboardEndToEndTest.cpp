@@ -1,4 +1,4 @@
-#include "app/X11Session.h"
+#include "app/AgentSession.h"
 #include "engine/ProgramFiles.h"
 #include "engine/SettingsFile.h"
 #include "library/LibraryFile.h"
@@ -101,18 +101,9 @@ TEST_F(ClipboardEndToEndTest, CopiedPicturesReachOtherProgramsAndTheirImagesAreP
     ASSERT_TRUE(session.Error().isEmpty()) << session.Error().toStdString();
     TestProgram home;
     const QString picture = PrepareHome(home);
-    QProcessEnvironment environment = session.Environment();
-    environment.insert(QStringLiteral("MURIVISTA_DESKTOP"), QStringLiteral("x11"));
-    QProcess& agent = session.Start(QStringLiteral(MURIVISTA_EXECUTABLE),
-                                    {QStringLiteral("--home"), home.HomePath()}, environment);
-    std::optional<QRect> icon;
-    ASSERT_TRUE(WaitUntil(
-        [&] {
-            icon = session.TrayIconArea(QStringLiteral("murivista"));
-            return icon.has_value();
-        },
-        20000))
-        << "no icon in the tray";
+    QProcess& agent = StartAgent(session, home.HomePath());
+    const std::optional<QRect> icon = WaitForAgentIcon(session);
+    ASSERT_TRUE(icon) << "no icon in the tray";
     Xdotool({QStringLiteral("mousemove"), QString::number(icon->center().x()),
              QString::number(icon->center().y()), QStringLiteral("click"), QStringLiteral("3")});
     QThread::msleep(800);

@@ -1,4 +1,4 @@
-#include "app/X11Session.h"
+#include "app/AgentSession.h"
 #include "engine/ProgramFiles.h"
 #include "engine/SettingsFile.h"
 #include "library/LibraryFile.h"
@@ -118,11 +118,9 @@ protected:
     void SetUp() override {
         ASSERT_TRUE(session.Error().isEmpty()) << session.Error().toStdString();
         PrepareHome(home);
-        environment.insert(QStringLiteral("MURIVISTA_DESKTOP"), QStringLiteral("x11"));
     }
     QProcess& Start(const QStringList& commands = {}) {
-        return session.Start(QStringLiteral(MURIVISTA_EXECUTABLE), homeOption + commands,
-                             environment);
+        return StartAgent(session, home.HomePath(), commands);
     }
     // Runs a later start of the program to its end.
     Finished RunToEnd(const QStringList& commands) {
@@ -135,8 +133,6 @@ protected:
 
     X11Session session;
     TestProgram home;
-    QProcessEnvironment environment = session.Environment();
-    const QStringList homeOption = {QStringLiteral("--home"), home.HomePath()};
 };
 
 TEST_F(EndToEndTest, AgentChangesTheWallpaperShowsItsIconAndExitsFromItsMenu) {
@@ -148,14 +144,8 @@ TEST_F(EndToEndTest, AgentChangesTheWallpaperShowsItsIconAndExitsFromItsMenu) {
     EXPECT_EQ(SettingsLines(home).value(0), QStringLiteral(" 1 "));
     EXPECT_TRUE(WaitUntil([&] { return ShowsSecondPicture(session.RootWindow()); }, 20000))
         << "the root window does not show the picture";
-    std::optional<QRect> icon;
-    ASSERT_TRUE(WaitUntil(
-        [&] {
-            icon = session.TrayIconArea(QStringLiteral("murivista"));
-            return icon.has_value();
-        },
-        20000))
-        << "no icon in the tray";
+    const std::optional<QRect> icon = WaitForAgentIcon(session);
+    ASSERT_TRUE(icon) << "no icon in the tray";
 
     // The next wallpaper is made ahead beside the bitmap.
     const QString prepared = home.HomeFile(QStringLiteral("murivista.next.bmp"));
@@ -224,8 +214,7 @@ TEST_F(EndToEndTest, RemoteCommandsChangeTheWallpaperAndEndTheAgent) {
     EXPECT_TRUE(
         WaitUntil([&] { return ShowsPicture(session.RootWindow(), Left1, Right1); }, 20000));
     EXPECT_EQ(agent.state(), QProcess::Running);
-    ASSERT_TRUE(WaitUntil(
-        [&] { return session.TrayIconArea(QStringLiteral("murivista")).has_value(); }, 20000));
+    ASSERT_TRUE(WaitForAgentIcon(session));
 
     const Finished change = RunToEnd({QStringLiteral("--change")});
     EXPECT_EQ(change.exitCode, 0) << change.errors.toStdString();

@@ -1,4 +1,4 @@
-#include "app/X11Session.h"
+#include "app/AgentSession.h"
 #include "engine/ProgramFiles.h"
 #include "engine/SettingsFile.h"
 #include "library/LibraryFile.h"
@@ -135,18 +135,9 @@ TEST_F(WindowEndToEndTest, TheIconsMenuOpensTheLibraryWindowAndClosingHandsBackT
     ASSERT_TRUE(QDir(kPhotographs).exists()) << "scripts/install-deps.sh installs mate-backgrounds";
     TestProgram home;
     PrepareHome(home);
-    QProcessEnvironment environment = session.Environment();
-    environment.insert(QStringLiteral("MURIVISTA_DESKTOP"), QStringLiteral("x11"));
-    QProcess& agent = session.Start(QStringLiteral(MURIVISTA_EXECUTABLE),
-                                    {QStringLiteral("--home"), home.HomePath()}, environment);
-    std::optional<QRect> icon;
-    ASSERT_TRUE(WaitUntil(
-        [&] {
-            icon = session.TrayIconArea(QStringLiteral("murivista"));
-            return icon.has_value();
-        },
-        20000))
-        << "no icon in the tray";
+    QProcess& agent = StartAgent(session, home.HomePath());
+    const std::optional<QRect> icon = WaitForAgentIcon(session);
+    ASSERT_TRUE(icon) << "no icon in the tray";
 
     // "&Wallpaper Settings" from the icon's menu.
     // A busy machine may miss the first click on a freshly docked icon:
