@@ -154,22 +154,7 @@ TEST_F(AddingEndToEndTest, ADroppedDirectoryBecomesAFolderAndItsPicturesAreDelet
     QProcess& agent = StartAgent(session, home.HomePath());
     const std::optional<QRect> icon = WaitForAgentIcon(session);
     ASSERT_TRUE(icon) << "no icon in the tray";
-    // The icon may be shown before the agent answers it: clicked again
-    // until its menu opens.
-    ASSERT_TRUE(WaitUntil(
-        [&] {
-            MoveTo(icon->center());
-            Xdotool({QStringLiteral("click"), QStringLiteral("3")});
-            return WaitUntil(
-                [&] {
-                    const std::optional<QRect> menu =
-                        session.LargestWindow(QStringLiteral("murivista"));
-                    return menu && menu->height() > 100;
-                },
-                2000);
-        },
-        20000))
-        << "the icon's menu did not open";
+    ASSERT_TRUE(OpenAgentMenu(session, *icon)) << "the icon's menu did not open";
     Key("w"); // "&Wallpaper Settings"
     std::optional<QRect> window;
     ASSERT_TRUE(WaitUntil(

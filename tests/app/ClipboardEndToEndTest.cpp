@@ -104,9 +104,7 @@ TEST_F(ClipboardEndToEndTest, CopiedPicturesReachOtherProgramsAndTheirImagesAreP
     QProcess& agent = StartAgent(session, home.HomePath());
     const std::optional<QRect> icon = WaitForAgentIcon(session);
     ASSERT_TRUE(icon) << "no icon in the tray";
-    Xdotool({QStringLiteral("mousemove"), QString::number(icon->center().x()),
-             QString::number(icon->center().y()), QStringLiteral("click"), QStringLiteral("3")});
-    QThread::msleep(800);
+    ASSERT_TRUE(OpenAgentMenu(session, *icon)) << "the icon's menu did not open";
     Key("w"); // "&Wallpaper Settings"
     std::optional<QRect> window;
     ASSERT_TRUE(WaitUntil(

@@ -171,18 +171,8 @@ TEST_F(EndToEndTest, AgentChangesTheWallpaperShowsItsIconAndExitsFromItsMenu) {
         << "the library window did not close";
 
     // "E&xit" from the icon's menu.
-    const QPoint centre = icon->center();
-    session.Run(QStringLiteral("xdotool"),
-                {QStringLiteral("mousemove"), QString::number(centre.x()),
-                 QString::number(centre.y()), QStringLiteral("click"), QStringLiteral("3")});
-    std::optional<QRect> menu;
-    ASSERT_TRUE(WaitUntil(
-        [&] {
-            menu = session.LargestWindow(QStringLiteral("murivista"));
-            return menu && menu->height() > 100;
-        },
-        10000))
-        << "the menu did not open";
+    const std::optional<QRect> menu = OpenAgentMenu(session, *icon);
+    ASSERT_TRUE(menu) << "the menu did not open";
     QThread::msleep(300); // let it paint
     SaveMenuScreenshot(session.RootWindow(), *icon, *menu);
     session.Run(QStringLiteral("xdotool"), {QStringLiteral("key"), QStringLiteral("x")});

@@ -7,7 +7,6 @@
 
 #include <QDir>
 #include <QDirIterator>
-#include <QElapsedTimer>
 #include <QImageReader>
 #include <QThread>
 #include <gtest/gtest.h>
@@ -114,13 +113,6 @@ protected:
         session.Run(QStringLiteral("xdotool"), {QStringLiteral("key"), QString::fromLatin1(keys)});
     }
 
-    void OpenIconMenu(const QRect& icon) {
-        session.Run(QStringLiteral("xdotool"),
-                    {QStringLiteral("mousemove"), QString::number(icon.center().x()),
-                     QString::number(icon.center().y()), QStringLiteral("click"),
-                     QStringLiteral("3")});
-    }
-
     // The library window: the largest window of the program that is no menu.
     std::optional<QRect> LibraryWindow() {
         const std::optional<QRect> window = session.LargestWindow(QStringLiteral("murivista"));
@@ -140,25 +132,7 @@ TEST_F(WindowEndToEndTest, TheIconsMenuOpensTheLibraryWindowAndClosingHandsBackT
     ASSERT_TRUE(icon) << "no icon in the tray";
 
     // "&Wallpaper Settings" from the icon's menu.
-    // A busy machine may miss the first click on a freshly docked icon:
-    // click again while no menu has come.
-    QElapsedTimer sinceClick;
-    OpenIconMenu(*icon);
-    sinceClick.start();
-    ASSERT_TRUE(WaitUntil(
-        [&] {
-            const std::optional<QRect> menu = session.LargestWindow(QStringLiteral("murivista"));
-            if (menu && menu->height() > 100) {
-                return true;
-            }
-            if (sinceClick.elapsed() > 3000) {
-                OpenIconMenu(*icon);
-                sinceClick.restart();
-            }
-            return false;
-        },
-        10000))
-        << "the menu did not open";
+    ASSERT_TRUE(OpenAgentMenu(session, *icon)) << "the menu did not open";
     Key("w");
     std::optional<QRect> window;
     ASSERT_TRUE(WaitUntil(
@@ -221,13 +195,7 @@ TEST_F(WindowEndToEndTest, TheIconsMenuOpensTheLibraryWindowAndClosingHandsBackT
         << "no timed change after closing: " << SettingsLines(home).join(' ').toStdString()
         << " (before: " << settingsBefore.toStdString() << ")";
 
-    OpenIconMenu(*icon);
-    ASSERT_TRUE(WaitUntil(
-        [&] {
-            const std::optional<QRect> menu = session.LargestWindow(QStringLiteral("murivista"));
-            return menu && menu->height() > 100;
-        },
-        10000))
+    ASSERT_TRUE(OpenAgentMenu(session, *icon))
         << "the icon's menu does not open after the window closed";
     Key("x");
     ASSERT_TRUE(agent.waitForFinished(15000)) << "the agent did not end";
