@@ -4,7 +4,7 @@
 //                                     bitmap, against libvips and ImageMagick
 // imaging_bench thumbnail-once FILE  one thumbnail, for a peak-memory reading
 #include "platform/imaging/ImagingControl.h"
-#include "platform/imaging/VipsBridge.h"
+#include "platform/imaging/VipsLoader.h"
 #include "render/ThumbnailCache.h"
 
 #include <QCoreApplication>
@@ -155,7 +155,7 @@ int main(int argc, char** argv) {
         return 2;
     }
     // As the program starts it: without libvips' optional modules.
-    murivista::EnsureVips();
+    murivista::StartVips();
     const QString mode = arguments.first();
     if (mode == QLatin1String("thumbnails")) {
         return Thumbnails(arguments.mid(1));

@@ -8,7 +8,7 @@
 #include "platform/FileSystem.h"
 #include "platform/RandomSource.h"
 #include "platform/imaging/ImagingControl.h"
-#include "platform/imaging/VipsBridge.h"
+#include "platform/imaging/VipsLoader.h"
 #include "render/ThumbnailCache.h"
 #include "support/QuietServices.h"
 
@@ -81,7 +81,7 @@ double ListingLookupMs(int files) {
 int main(int argc, char* argv[]) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication application(argc, argv);
-    EnsureVips();
+    StartVips();
     SecondsToMakeThumbnails(100); // the decoders and the disk warmed up
     const double small = SecondsToMakeThumbnails(1000);
     const double large = SecondsToMakeThumbnails(5000);

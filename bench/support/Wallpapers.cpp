@@ -1,6 +1,8 @@
 #include "Wallpapers.h"
 
-#include "platform/imaging/VipsBridge.h"
+#include "platform/imaging/VipsLoader.h"
+
+#include <vips/vips8>
 
 #include <QDir>
 #include <QFile>
@@ -53,7 +55,7 @@ const std::vector<Source>& Sources() {
 // A GNOME drawing rendered at 5120 x 5120 and cut to 5120 x 2880: a real
 // wallpaper as a large PNG with an alpha channel.
 void DrawLargeRgbaPng(const QString& svg, const QString& png) {
-    EnsureVips();
+    StartVips();
     vips::VImage drawn = vips::VImage::svgload(svg.toLocal8Bit().constData(),
                                                vips::VImage::option()->set("scale", 1.25));
     drawn.crop(0, (drawn.height() - 2880) / 2, 5120, 2880)

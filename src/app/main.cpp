@@ -2,7 +2,7 @@
 #include "app/DisplayCheck.h"
 #include "app/Startup.h"
 #include "platform/MemoryUse.h"
-#include "platform/imaging/VipsBridge.h"
+#include "platform/imaging/VipsLoader.h"
 
 #include <QApplication>
 #include <cstdio>
@@ -36,10 +36,10 @@ int main(int argc, char* argv[]) {
     }
 
     // Both before any thread starts: the allocator's limits apply to the
-    // threads made after, and libvips is started without its modules by way
-    // of the environment.
+    // threads made after, and libvips is told by way of the environment to
+    // start without its modules.
     LimitMemoryArenas();
-    EnsureVips();
+    KeepVipsModulesForLater();
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Murivista"));
     QApplication::setApplicationVersion(QStringLiteral(MURIVISTA_VERSION));

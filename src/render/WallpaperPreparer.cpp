@@ -3,7 +3,7 @@
 #include "platform/MemoryUse.h"
 #include "platform/imaging/ImagingControl.h"
 #include "platform/imaging/LoadPicture.h"
-#include "platform/imaging/VipsBridge.h"
+#include "platform/imaging/VipsLoader.h"
 #include "render/KeptWallpaperNote.h"
 
 #include <QDir>
@@ -75,7 +75,7 @@ WallpaperPreparer::Result WallpaperPreparer::Make(const WallpaperOrder& order, c
     } catch (const ImagingError&) {
         // Not prepared: the change does it in full and reports the failure.
     }
-    ForgetThreadBuffers();
+    ForgetVipsThreadBuffers();
     ReturnFreedMemorySoon();
     return result;
 }

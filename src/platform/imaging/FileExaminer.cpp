@@ -5,7 +5,7 @@
 #include "platform/imaging/ImagingError.h"
 #include "platform/imaging/MonochromeFiles.h"
 #include "platform/imaging/VideoFrames.h"
-#include "platform/imaging/VipsBridge.h"
+#include "platform/imaging/VipsLoader.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -53,39 +53,6 @@ bool IsVideo(qint16 code) {
 bool IsUnreadable(qint16 code) {
     return code == format::Eps || code == format::MsPaint || code == format::FlashPix ||
            code == format::LeadCmp;
-}
-
-qint16 BandBits(const vips::VImage& image) {
-    switch (image.format()) {
-    case VIPS_FORMAT_UCHAR:
-    case VIPS_FORMAT_CHAR:
-        return qint16(8 * image.bands());
-    case VIPS_FORMAT_USHORT:
-    case VIPS_FORMAT_SHORT:
-        return qint16(16 * image.bands());
-    default:
-        return qint16(32 * image.bands());
-    }
-}
-
-// The code of a file the signature did not name, from the loader libvips chose.
-qint16 CodeFromLoader(const QByteArray& name, const vips::VImage& image) {
-    if (name.startsWith("VipsForeignLoadHeif")) {
-        const bool av1 = image.get_typeof("heif-compression") != 0 &&
-                         QByteArray(image.get_string("heif-compression")) == "av1";
-        return av1 ? format::Avif : format::Heif;
-    }
-    static const QList<QPair<QByteArray, qint16>> loaders = {
-        {"VipsForeignLoadWebp", format::WebP}, {"VipsForeignLoadJxl", format::JpegXl},
-        {"VipsForeignLoadSvg", format::Svg},   {"VipsForeignLoadJp2k", format::Jpeg2000},
-        {"VipsForeignLoadPpm", format::Pnm},
-    };
-    for (const auto& [prefix, code] : loaders) {
-        if (name.startsWith(prefix)) {
-            return code;
-        }
-    }
-    return format::OtherPicture;
 }
 
 void ExamineVideo(Examination& result, const QString& path, int page) {
@@ -188,40 +155,27 @@ QByteArray MagickCoder(qint16 code) {
     return coders.value(code);
 }
 
-// The loader libvips picks by content, after loading its modules.
-QByteArray FindLoader(const QString& path) {
-    EnsureVipsModules();
-    const char* loader = vips_foreign_find_load(path.toLocal8Bit().constData());
-    vips_error_clear();
-    return loader ? QByteArray(loader) : QByteArray();
-}
-
 void ExamineWithVips(Examination& result, const QString& path, const QByteArray& head, int page) {
-    EnsureVips();
     const qint16 sniffed = result.info.Format;
     const QByteArray coder = MagickCoder(sniffed);
     const char* core = CoreLoader(sniffed);
-    const QByteArray found = core || !coder.isEmpty() ? QByteArray() : FindLoader(path);
-    if (!coder.isEmpty()) {
-        EnsureVipsModules();
-    }
+    const QByteArray found = core || !coder.isEmpty() ? QByteArray() : FindVipsLoader(path);
     if (sniffed == format::Gif || found.startsWith("VipsForeignLoadNsgif")) {
         RefuseOversizedGif(path);
     }
     const PendingPicture::Source source{path, core ? QByteArray(core) : found, coder};
-    auto first = std::make_unique<PendingPicture>(source, 1);
+    std::unique_ptr<PendingPicture> first = OpenPendingPicture(source, 1);
     const int pages = first->Pages();
     const int chosen = ClampPage(page, pages);
-    result.pending =
-        chosen == 1 ? std::move(first) : std::make_unique<PendingPicture>(source, chosen);
+    result.pending = chosen == 1 ? std::move(first) : OpenPendingPicture(source, chosen);
     result.decoder = Decoder::Vips;
     if (sniffed == 0) {
-        result.info.Format = CodeFromLoader(found, result.pending->Header());
+        result.info.Format = result.pending->FormatFromLoader(found);
     }
     result.info.Width = result.pending->Width();
     result.info.Height = result.pending->Height();
     const qint16 stored = StoredBitsPerPixel(result.info.Format, head, chosen);
-    result.info.BitsPerPixel = stored > 0 ? stored : BandBits(result.pending->Header());
+    result.info.BitsPerPixel = stored > 0 ? stored : result.pending->SampleBits();
     result.info.PageCount = pages;
     result.info.Page = chosen;
 }

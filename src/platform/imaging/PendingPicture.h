@@ -1,8 +1,9 @@
 #pragma once
 
+#include <QByteArray>
 #include <QImage>
 #include <QString>
-#include <vips/vips8>
+#include <memory>
 
 namespace murivista {
 
@@ -10,7 +11,9 @@ namespace murivista {
 // RGBA); resizing a pending file streams and has no such limit.
 constexpr qint64 kMaxDecodedPixels = qint64(1) << 27;
 
-// A picture file libvips has opened (header only) and not decoded yet.
+// A picture file libvips has opened (header only) and not decoded yet. Every
+// decode throws ImagingError(kErrorFileUnreadable) when the file turns out
+// damaged or too large.
 class PendingPicture {
 public:
     struct Source {
@@ -22,33 +25,23 @@ public:
         QByteArray magickCoder;
     };
 
-    // `page` is 1-based and already within the file's pages. Throws
-    // ImagingError(kErrorFileUnreadable) when the file cannot be opened.
-    PendingPicture(Source source, int page);
+    virtual ~PendingPicture() = default;
 
-    int Width() const { return header_.width(); }
-    int Height() const { return header_.height(); }
-    int Pages() const;
-    const vips::VImage& Header() const { return header_; }
+    virtual int Width() const = 0;
+    virtual int Height() const = 0;
+    virtual int Pages() const = 0;
+    // Bits a pixel as the file's samples come: 8, 16 or 32 for each band.
+    virtual qint16 SampleBits() const = 0;
+    // The format code the libvips loader `loader` that opened it implies,
+    // for a file whose signature named none.
+    virtual qint16 FormatFromLoader(const QByteArray& loader) const = 0;
 
     // The whole page at its own size.
-    QImage Decode() const;
+    virtual QImage Decode() const = 0;
     // The whole page squeezed to exactly width x height, shrinking while it
     // is read where the format allows (JPEG, WebP, HEIF, SVG, ...).
     // `opaque`: transparent parts over white, flattened before resizing.
-    QImage DecodeAtSize(int width, int height, bool opaque) const;
-
-private:
-    QImage DecodeScaled(int width, int height) const;
-    vips::VImage Open(int loaderPage) const;
-    bool LoadedBy(const char* loader) const;
-    bool ShrinksOnLoad() const;
-    QString FileNameWithOptions() const;
-
-    Source source_;
-    int page_;
-    bool multiPage_ = false;
-    vips::VImage header_;
+    virtual QImage DecodeAtSize(int width, int height, bool opaque) const = 0;
 };
 
 } // namespace murivista

@@ -7,10 +7,7 @@
 #include "platform/imaging/MetafileWriter.h"
 #include "platform/imaging/MonochromeFiles.h"
 #include "platform/imaging/TargaFile.h"
-#include "platform/imaging/VipsBridge.h"
-
-#include <glib.h>
-#include <memory>
+#include "platform/imaging/VipsLoader.h"
 
 namespace murivista {
 
@@ -26,63 +23,28 @@ constexpr int kMetafileMaxSide = 32767;
     throw ImagingError(kErrorBadArgument, why);
 }
 
-QByteArray TakeBlob(VipsBlob* blob) {
-    size_t length = 0;
-    const void* data = vips_blob_get(blob, &length);
-    QByteArray bytes(static_cast<const char*>(data), qsizetype(length));
-    vips_area_unref(VIPS_AREA(blob));
+// Writes `path`'s picture through libvips.
+QByteArray WithVips(const QString& path, int code, const QImage& picture, VipsSave kind, int bits,
+                    int quality, const QByteArray& magickFormat = {}) {
+    QString error;
+    const QByteArray bytes =
+        EncodeWithVips(picture, kind, magickFormat, bits, JpegQuality(quality), error);
+    if (bytes.isEmpty()) {
+        throw ImagingError(
+            kErrorWriteFailed,
+            QStringLiteral("Cannot write %1 as %2: %3").arg(path, FormatName(qint16(code)), error));
+    }
     return bytes;
 }
 
-vips::VImage ForDepth(const QImage& picture, int bits) {
-    vips::VImage image = ToVImage(OpaqueRgb(picture));
-    if (bits == 8) {
-        return image.colourspace(VIPS_INTERPRETATION_B_W);
-    }
-    return image;
-}
-
-QByteArray Jpeg(const QImage& picture, int bits, int quality) {
-    return TakeBlob(
-        ForDepth(picture, bits)
-            .jpegsave_buffer(
-                vips::VImage::option()->set("Q", JpegQuality(quality))->set("strip", true)));
-}
-
-QByteArray Tiff(const QImage& picture, bool jpegCompressed, int quality) {
-    vips::VOption* options = vips::VImage::option();
-    if (jpegCompressed) {
-        options->set("compression", VIPS_FOREIGN_TIFF_COMPRESSION_JPEG)
-            ->set("Q", JpegQuality(quality));
-        return TakeBlob(ToVImage(OpaqueRgb(picture)).tiffsave_buffer(options));
-    }
-    options->set("compression", VIPS_FOREIGN_TIFF_COMPRESSION_LZW);
-    return TakeBlob(ToVImage(picture).tiffsave_buffer(options));
-}
-
-QByteArray Png(const QImage& picture, int bits) {
-    vips::VOption* options = vips::VImage::option()->set("compression", 6);
-    if (bits > 0 && bits <= 8) {
-        options->set("palette", true)->set("bitdepth", bits == 1 ? 1 : bits <= 4 ? 4 : 8);
-    }
-    return TakeBlob(ToVImage(picture).pngsave_buffer(options));
-}
-
-QByteArray WebP(const QImage& picture, int quality) {
-    return TakeBlob(
-        ToVImage(picture).webpsave_buffer(vips::VImage::option()->set("Q", JpegQuality(quality))));
-}
-
-QByteArray Magick(const QImage& picture, const char* magickFormat) {
+QByteArray Magick(const QString& path, int code, const QImage& picture, const char* magickFormat) {
     if (picture.width() > kMagickMaxSide || picture.height() > kMagickMaxSide ||
         qint64(picture.width()) * picture.height() > kMagickMaxPixels) {
         BadArgument(QStringLiteral("%1 pictures can be written up to %2 pixels a side")
                         .arg(QString::fromLatin1(magickFormat))
                         .arg(kMagickMaxSide));
     }
-    EnsureVipsModules();
-    return TakeBlob(ToVImage(OpaqueRgb(picture))
-                        .magicksave_buffer(vips::VImage::option()->set("format", magickFormat)));
+    return WithVips(path, code, OpaqueRgb(picture), VipsSave::Magick, 0, 0, magickFormat);
 }
 
 int PaletteBits(int bits) {
@@ -111,30 +73,30 @@ QByteArray Metafile(const QImage& picture) {
                            : QStringLiteral("Pictures cannot be saved as %1").arg(name));
 }
 
-QByteArray Encode(const QImage& picture, int code, int bits, int quality) {
+QByteArray Encode(const QString& path, const QImage& picture, int code, int bits, int quality) {
     switch (code) {
     case format::Bmp:
         return WindowsBitmapFile(picture, PaletteBits(bits));
     case format::Jfif:
-        return Jpeg(picture, bits, quality);
+        return WithVips(path, code, OpaqueRgb(picture), VipsSave::Jpeg, bits, quality);
     case format::Tiff:
-        return Tiff(picture, false, quality);
+        return WithVips(path, code, picture, VipsSave::TiffLzw, bits, quality);
     case format::Jtif:
-        return Tiff(picture, true, quality);
+        return WithVips(path, code, OpaqueRgb(picture), VipsSave::TiffJpeg, bits, quality);
     case format::Png:
-        return Png(picture, bits);
+        return WithVips(path, code, picture, VipsSave::Png, bits, quality);
     case format::WebP:
-        return WebP(picture, quality);
+        return WithVips(path, code, picture, VipsSave::WebP, bits, quality);
     case format::Pcx:
-        return Magick(picture, "PCX");
+        return Magick(path, code, picture, "PCX");
     case format::Tga:
         return TargaFile(picture);
     case format::SunRaster:
-        return Magick(picture, "SUN");
+        return Magick(path, code, picture, "SUN");
     case format::Pict:
-        return Magick(picture, "PICT");
+        return Magick(path, code, picture, "PICT");
     case format::Psd:
-        return Magick(picture, "PSD");
+        return Magick(path, code, picture, "PSD");
     case format::Wmf:
         return Metafile(picture);
     case format::MacPaint:
@@ -167,15 +129,7 @@ void SavePicture(const QImage& picture, const QString& path, int code, int bitsP
         }
         return;
     }
-    EnsureVips();
-    QByteArray bytes;
-    try {
-        bytes = Encode(picture, code, bitsPerPixel, quality);
-    } catch (const vips::VError& error) {
-        throw ImagingError(kErrorWriteFailed,
-                           QStringLiteral("Cannot write %1 as %2: %3")
-                               .arg(path, FormatName(qint16(code)), TakeVipsError(error)));
-    }
+    const QByteArray bytes = Encode(path, picture, code, bitsPerPixel, quality);
     const SaveResult saved = SaveWholeFile(path, bytes);
     if (!saved.ok) {
         throw ImagingError(kErrorWriteFailed,

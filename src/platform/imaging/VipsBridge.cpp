@@ -39,7 +39,12 @@ void BlockLoaders() {
 // EnsureVipsModules loads them from beside libvips when a picture needs one.
 int StartWithoutModules() {
     const QByteArray earlier = qgetenv("VIPSHOME");
-    qputenv("VIPSHOME", "/nonexistent");
+    if (earlier == kNoModulesHome) {
+        // Set so for the run (KeepVipsModulesForLater): the environment is not
+        // touched here, on a thread beside others.
+        return VIPS_INIT("murivista");
+    }
+    qputenv("VIPSHOME", kNoModulesHome);
     const int result = VIPS_INIT("murivista");
     if (earlier.isNull()) {
         qunsetenv("VIPSHOME");

@@ -1,9 +1,11 @@
-#include "platform/imaging/PendingPicture.h"
+#include "platform/imaging/VipsPendingPicture.h"
 
+#include "platform/imaging/FormatCodes.h"
 #include "platform/imaging/ImagingError.h"
 #include "platform/imaging/JpegScaledDecoder.h"
 #include "platform/imaging/VipsBridge.h"
 
+#include <QList>
 #include <QPainter>
 #include <string_view>
 
@@ -67,8 +69,13 @@ QImage OverWhite(const QImage& picture) {
 
 } // namespace
 
-PendingPicture::PendingPicture(Source source, int page) : source_(std::move(source)), page_(page) {
-    EnsureVips();
+VipsPendingPicture::VipsPendingPicture(Source source, int page)
+    : source_(std::move(source)), page_(page) {
+    if (source_.magickCoder.isEmpty()) {
+        EnsureVips();
+    } else {
+        EnsureVipsModules();
+    }
     header_ = Open(0);
     multiPage_ = header_.get_typeof("n-pages") != 0 && header_.get_int("n-pages") > 1;
     if (multiPage_ && page_ > 1) {
@@ -76,11 +83,43 @@ PendingPicture::PendingPicture(Source source, int page) : source_(std::move(sour
     }
 }
 
-int PendingPicture::Pages() const {
+int VipsPendingPicture::Pages() const {
     return multiPage_ ? header_.get_int("n-pages") : 1;
 }
 
-vips::VImage PendingPicture::Open(int loaderPage) const {
+qint16 VipsPendingPicture::SampleBits() const {
+    switch (header_.format()) {
+    case VIPS_FORMAT_UCHAR:
+    case VIPS_FORMAT_CHAR:
+        return qint16(8 * header_.bands());
+    case VIPS_FORMAT_USHORT:
+    case VIPS_FORMAT_SHORT:
+        return qint16(16 * header_.bands());
+    default:
+        return qint16(32 * header_.bands());
+    }
+}
+
+qint16 VipsPendingPicture::FormatFromLoader(const QByteArray& loader) const {
+    if (loader.startsWith("VipsForeignLoadHeif")) {
+        const bool av1 = header_.get_typeof("heif-compression") != 0 &&
+                         QByteArray(header_.get_string("heif-compression")) == "av1";
+        return av1 ? format::Avif : format::Heif;
+    }
+    static const QList<QPair<QByteArray, qint16>> loaders = {
+        {"VipsForeignLoadWebp", format::WebP}, {"VipsForeignLoadJxl", format::JpegXl},
+        {"VipsForeignLoadSvg", format::Svg},   {"VipsForeignLoadJp2k", format::Jpeg2000},
+        {"VipsForeignLoadPpm", format::Pnm},
+    };
+    for (const auto& [prefix, code] : loaders) {
+        if (loader.startsWith(prefix)) {
+            return code;
+        }
+    }
+    return format::OtherPicture;
+}
+
+vips::VImage VipsPendingPicture::Open(int loaderPage) const {
     try {
         // Read once, top to bottom: the loader then streams instead of
         // decoding into a buffer of its own first.
@@ -111,7 +150,7 @@ vips::VImage PendingPicture::Open(int loaderPage) const {
     }
 }
 
-QImage PendingPicture::Decode() const {
+QImage VipsPendingPicture::Decode() const {
     if (qint64(Width()) * Height() > kMaxDecodedPixels) {
         Unreadable(source_.path,
                    QStringLiteral("%1 x %2 pixels is too large").arg(Width()).arg(Height()));
@@ -123,18 +162,18 @@ QImage PendingPicture::Decode() const {
     }
 }
 
-QString PendingPicture::FileNameWithOptions() const {
+QString VipsPendingPicture::FileNameWithOptions() const {
     return multiPage_ ? QStringLiteral("%1[page=%2]").arg(source_.path).arg(page_ - 1)
                       : source_.path;
 }
 
-bool PendingPicture::LoadedBy(const char* loader) const {
+bool VipsPendingPicture::LoadedBy(const char* loader) const {
     return source_.magickCoder.isEmpty() && header_.get_typeof("vips-loader") != 0 &&
            std::string_view(header_.get_string("vips-loader")) == loader;
 }
 
 // Loaders that decode at a smaller size when asked (libvips' thumbnail asks).
-bool PendingPicture::ShrinksOnLoad() const {
+bool VipsPendingPicture::ShrinksOnLoad() const {
     for (const char* loader :
          {"webpload", "heifload", "svgload", "jp2kload", "jxlload", "pdfload"}) {
         if (LoadedBy(loader)) {
@@ -144,14 +183,14 @@ bool PendingPicture::ShrinksOnLoad() const {
     return false;
 }
 
-QImage PendingPicture::DecodeAtSize(int width, int height, bool opaque) const {
+QImage VipsPendingPicture::DecodeAtSize(int width, int height, bool opaque) const {
     // Resampled premultiplied, then flattened: the same as flattening first,
     // on far fewer pixels.
     const QImage picture = DecodeScaled(width, height);
     return opaque ? OverWhite(picture) : picture;
 }
 
-QImage PendingPicture::DecodeScaled(int width, int height) const {
+QImage VipsPendingPicture::DecodeScaled(int width, int height) const {
     try {
         if (LoadedBy("jpegload")) {
             // libjpeg's scaled decode is leaner than the general loader for

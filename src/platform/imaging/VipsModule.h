@@ -1,0 +1,26 @@
+#pragma once
+
+#include "platform/imaging/PendingPicture.h"
+#include "platform/imaging/VipsEncoder.h"
+
+namespace murivista {
+
+// What the imaging module (libvips and the decoders on it, loaded on first
+// use or beside the start) offers through its one entry point. Every
+// function starts libvips when it has not started yet.
+struct VipsModuleFunctions {
+    void (*start)();
+    // The loader libvips picks for a file by content, with its optional
+    // modules loaded; empty when none reads it.
+    QByteArray (*findLoader)(const QString& path);
+    // Throws ImagingError(kErrorFileUnreadable); the caller owns the result.
+    PendingPicture* (*open)(const PendingPicture::Source& source, int page);
+    QByteArray (*encode)(const QImage& picture, VipsSave kind, const QByteArray& magickFormat,
+                         int bitsPerPixel, int quality, QString& error);
+    void (*forgetThreadBuffers)();
+};
+
+inline constexpr char kVipsModuleEntry[] = "murivista_vips_functions";
+using VipsModuleEntry = const VipsModuleFunctions* (*)();
+
+} // namespace murivista
