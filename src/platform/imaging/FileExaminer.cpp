@@ -4,6 +4,7 @@
 #include "platform/imaging/HeaderProbe.h"
 #include "platform/imaging/ImagingError.h"
 #include "platform/imaging/MonochromeFiles.h"
+#include "platform/imaging/QtPngPicture.h"
 #include "platform/imaging/VideoFrames.h"
 #include "platform/imaging/VipsLoader.h"
 
@@ -157,6 +158,18 @@ QByteArray MagickCoder(qint16 code) {
 
 void ExamineWithVips(Examination& result, const QString& path, const QByteArray& head, int page) {
     const qint16 sniffed = result.info.Format;
+    if (sniffed == format::Png) {
+        if (std::unique_ptr<PendingPicture> png = OpenPngWithQt(path, head)) {
+            result.pending = std::move(png);
+            result.decoder = Decoder::Pending;
+            result.info.Width = result.pending->Width();
+            result.info.Height = result.pending->Height();
+            result.info.BitsPerPixel = StoredBitsPerPixel(result.info.Format, head, 1);
+            result.info.PageCount = 1;
+            result.info.Page = 1;
+            return;
+        }
+    }
     const QByteArray coder = MagickCoder(sniffed);
     const char* core = CoreLoader(sniffed);
     const QByteArray found = core || !coder.isEmpty() ? QByteArray() : FindVipsLoader(path);
@@ -168,7 +181,7 @@ void ExamineWithVips(Examination& result, const QString& path, const QByteArray&
     const int pages = first->Pages();
     const int chosen = ClampPage(page, pages);
     result.pending = chosen == 1 ? std::move(first) : OpenPendingPicture(source, chosen);
-    result.decoder = Decoder::Vips;
+    result.decoder = Decoder::Pending;
     if (sniffed == 0) {
         result.info.Format = result.pending->FormatFromLoader(found);
     }

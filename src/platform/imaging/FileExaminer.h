@@ -8,13 +8,14 @@
 
 namespace murivista {
 
-// Which library decodes a file.
-enum class Decoder { Vips, Qt, Video, GemImage };
+// How a file is decoded: Pending, when its pixels are needed (by libvips, or
+// by Qt for a plain PNG), the others at once.
+enum class Decoder { Pending, Qt, Video, GemImage };
 
 struct Examination {
     FileInfo info;
-    Decoder decoder = Decoder::Vips;
-    std::unique_ptr<PendingPicture> pending; // the opened page, for Decoder::Vips
+    Decoder decoder = Decoder::Pending;
+    std::unique_ptr<PendingPicture> pending; // the opened page, for Decoder::Pending
 };
 
 // Measures page `page` (1-based; beyond the last means the last) of a file

@@ -132,7 +132,7 @@ void ImagingControl::Load(const QString& path, int bitsPerPixel, int page, int p
     Examination file = TakeExamination(path, page);
     const qint16 bits = qint16(bitsPerPixel > 0 ? bitsPerPixel : file.info.BitsPerPixel);
     switch (file.decoder) {
-    case Decoder::Vips:
+    case Decoder::Pending:
         image_ = QImage();
         pending_ =
             std::make_unique<PendingLoad>(PendingLoad{std::move(file.pending), bitsPerPixel});

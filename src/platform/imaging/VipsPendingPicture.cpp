@@ -4,9 +4,9 @@
 #include "platform/imaging/ImagingError.h"
 #include "platform/imaging/JpegScaledDecoder.h"
 #include "platform/imaging/VipsBridge.h"
+#include "platform/imaging/WholeScaling.h"
 
 #include <QList>
-#include <QPainter>
 #include <string_view>
 
 namespace murivista {
@@ -16,22 +16,6 @@ namespace {
 [[noreturn]] void Unreadable(const QString& path, const QString& why) {
     throw ImagingError(kErrorFileUnreadable,
                        QStringLiteral("Cannot read the picture %1: %2").arg(path, why));
-}
-
-// Pictures up to this many pixels are decoded whole and resized by Qt, whose
-// smooth scaling (an area average going down, as feh's imlib2 does it) is
-// several times faster than libvips' convolution; larger ones stream.
-constexpr qint64 kMaxPixelsScaledWhole = qint64(1) << 25;
-
-// The picture at exactly width x height, 32 bits a pixel; converted in
-// place where Qt can (see ToQImage32).
-QImage ScaledSmoothly(QImage picture, int width, int height) {
-    picture.convertTo(picture.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied
-                                                : QImage::Format_RGB32);
-    if (picture.width() == width && picture.height() == height) {
-        return picture;
-    }
-    return picture.scaled(width, height, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
 }
 
 // The same for pictures too large to decode whole: libvips' default
@@ -52,19 +36,6 @@ vips::VImage Resized(vips::VImage image, int width, int height) {
         .resize(across, scale)
         .unpremultiply()
         .cast(VIPS_FORMAT_UCHAR);
-}
-
-// Transparent parts over white, as a format without alpha shows them.
-QImage OverWhite(const QImage& picture) {
-    if (!picture.hasAlphaChannel()) {
-        return picture;
-    }
-    QImage flat(picture.size(), QImage::Format_RGB32);
-    flat.fill(Qt::white);
-    QPainter painter(&flat);
-    painter.drawImage(0, 0, picture);
-    painter.end();
-    return flat;
 }
 
 } // namespace

@@ -1,0 +1,79 @@
+#include "platform/imaging/QtPngPicture.h"
+#include "ImagingTestSupport.h"
+#include "platform/imaging/VipsLoader.h"
+
+#include <QFile>
+#include <QRandomGenerator>
+#include <gtest/gtest.h>
+
+using namespace murivista;
+using murivista::test::FixtureDir;
+
+namespace {
+
+// Every pixel its own colour and, with alpha, its own opacity: any
+// difference in premultiplying, resampling or flattening shows.
+QImage Noise(int width, int height, bool alpha) {
+    QImage picture(width, height, alpha ? QImage::Format_ARGB32 : QImage::Format_RGB32);
+    QRandomGenerator random(7);
+    for (int y = 0; y < height; ++y) {
+        auto* row = reinterpret_cast<QRgb*>(picture.scanLine(y));
+        for (int x = 0; x < width; ++x) {
+            const quint32 value = random.generate();
+            row[x] = alpha ? value : (value | 0xff000000u);
+        }
+    }
+    return picture;
+}
+
+QByteArray Head(const QString& path) {
+    QFile file(path);
+    EXPECT_TRUE(file.open(QIODevice::ReadOnly));
+    return file.read(64 * 1024);
+}
+
+} // namespace
+
+// Qt's decoder stands in for libvips' on plain PNGs only if every pixel
+// comes out the same: whole, fitted larger and smaller, flattened or not.
+TEST(QtPngPicture, GivesThePixelsLibvipsGives) {
+    FixtureDir dir;
+    for (const bool alpha : {false, true}) {
+        SCOPED_TRACE(alpha ? "RGBA" : "RGB");
+        const QString path =
+            dir.WriteImage(alpha ? "rgba.png" : "rgb.png", Noise(97, 61, alpha), "PNG");
+        const std::unique_ptr<PendingPicture> qt = OpenPngWithQt(path, Head(path));
+        ASSERT_TRUE(qt);
+        // libvips reads a pending file once.
+        const auto vips = [&] {
+            return OpenPendingPicture({path, QByteArrayLiteral("pngload"), {}}, 1);
+        };
+        EXPECT_EQ(qt->Width(), vips()->Width());
+        EXPECT_EQ(qt->Height(), vips()->Height());
+        EXPECT_EQ(qt->SampleBits(), vips()->SampleBits());
+        EXPECT_EQ(qt->Decode(), vips()->Decode());
+        for (const QSize size : {QSize(97, 61), QSize(200, 130), QSize(31, 17)}) {
+            for (const bool opaque : {false, true}) {
+                EXPECT_EQ(qt->DecodeAtSize(size.width(), size.height(), opaque),
+                          vips()->DecodeAtSize(size.width(), size.height(), opaque))
+                    << size.width() << " x " << size.height() << (opaque ? " opaque" : "");
+            }
+        }
+    }
+}
+
+// PNGs whose samples Qt would round otherwise (16 bits), or expand its own
+// way (palettes, grey), stay with libvips.
+TEST(QtPngPicture, LeavesOtherPngsToLibvips) {
+    FixtureDir dir;
+    const QString png = dir.WriteImage("q.png", test::Quadrants(64, 48), "PNG");
+    const QString deep = dir.Convert(QStringLiteral("deep.png"),
+                                     {png, QStringLiteral("-depth"), QStringLiteral("16")});
+    EXPECT_FALSE(OpenPngWithQt(deep, Head(deep)));
+    const QString palette = dir.Convert(QStringLiteral("palette.png"),
+                                        {png, QStringLiteral("-type"), QStringLiteral("Palette")});
+    EXPECT_FALSE(OpenPngWithQt(palette, Head(palette)));
+    const QString grey = dir.WriteImage(
+        "grey.png", test::Quadrants(64, 48).convertToFormat(QImage::Format_Grayscale8), "PNG");
+    EXPECT_FALSE(OpenPngWithQt(grey, Head(grey)));
+}
