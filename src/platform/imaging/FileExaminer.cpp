@@ -4,7 +4,7 @@
 #include "platform/imaging/HeaderProbe.h"
 #include "platform/imaging/ImagingError.h"
 #include "platform/imaging/MonochromeFiles.h"
-#include "platform/imaging/QtPngPicture.h"
+#include "platform/imaging/PlainPictures.h"
 #include "platform/imaging/VideoFrames.h"
 #include "platform/imaging/VipsLoader.h"
 
@@ -156,19 +156,28 @@ QByteArray MagickCoder(qint16 code) {
     return coders.value(code);
 }
 
+// What the opened page tells: its size, depth and, for a file its signature
+// did not name, the format libvips' `loader` implies.
+void TakePending(Examination& result, std::unique_ptr<PendingPicture> pending,
+                 const QByteArray& head, const QByteArray& loader, int page, int pages) {
+    result.pending = std::move(pending);
+    result.decoder = Decoder::Pending;
+    if (result.info.Format == 0) {
+        result.info.Format = result.pending->FormatFromLoader(loader);
+    }
+    result.info.Width = result.pending->Width();
+    result.info.Height = result.pending->Height();
+    const qint16 stored = StoredBitsPerPixel(result.info.Format, head, page);
+    result.info.BitsPerPixel = stored > 0 ? stored : result.pending->SampleBits();
+    result.info.PageCount = pages;
+    result.info.Page = page;
+}
+
 void ExamineWithVips(Examination& result, const QString& path, const QByteArray& head, int page) {
     const qint16 sniffed = result.info.Format;
-    if (sniffed == format::Png) {
-        if (std::unique_ptr<PendingPicture> png = OpenPngWithQt(path, head)) {
-            result.pending = std::move(png);
-            result.decoder = Decoder::Pending;
-            result.info.Width = result.pending->Width();
-            result.info.Height = result.pending->Height();
-            result.info.BitsPerPixel = StoredBitsPerPixel(result.info.Format, head, 1);
-            result.info.PageCount = 1;
-            result.info.Page = 1;
-            return;
-        }
+    if (std::unique_ptr<PendingPicture> plain = OpenPlainPicture(sniffed, path, head)) {
+        TakePending(result, std::move(plain), head, {}, 1, 1);
+        return;
     }
     const QByteArray coder = MagickCoder(sniffed);
     const char* core = CoreLoader(sniffed);
@@ -180,17 +189,8 @@ void ExamineWithVips(Examination& result, const QString& path, const QByteArray&
     std::unique_ptr<PendingPicture> first = OpenPendingPicture(source, 1);
     const int pages = first->Pages();
     const int chosen = ClampPage(page, pages);
-    result.pending = chosen == 1 ? std::move(first) : OpenPendingPicture(source, chosen);
-    result.decoder = Decoder::Pending;
-    if (sniffed == 0) {
-        result.info.Format = result.pending->FormatFromLoader(found);
-    }
-    result.info.Width = result.pending->Width();
-    result.info.Height = result.pending->Height();
-    const qint16 stored = StoredBitsPerPixel(result.info.Format, head, chosen);
-    result.info.BitsPerPixel = stored > 0 ? stored : result.pending->SampleBits();
-    result.info.PageCount = pages;
-    result.info.Page = chosen;
+    TakePending(result, chosen == 1 ? std::move(first) : OpenPendingPicture(source, chosen), head,
+                found, chosen, pages);
 }
 
 void RefuseAbsurdSize(const QString& path, const FileInfo& info) {

@@ -106,10 +106,23 @@ bool Decode(jpeg_decompress_struct& info, ErrorExit& error, int width, int heigh
     return true;
 }
 
-} // namespace
+// The header alone, as libjpeg reads it; the size stays empty for a file
+// the general path handles. No object with a destructor may live here.
+bool ReadHeader(jpeg_decompress_struct& info, ErrorExit& error, QSize& size) {
+    if (setjmp(error.jump) != 0) {
+        return false;
+    }
+    jpeg_read_header(&info, TRUE);
+    if (info.jpeg_color_space != JCS_CMYK && info.jpeg_color_space != JCS_YCCK) {
+        size = QSize(int(info.image_width), int(info.image_height));
+    }
+    return true;
+}
 
-std::optional<QImage> DecodeJpegCovering(const QString& path, int width, int height) {
-    // Read as a stream: a large photograph is never held in memory whole.
+// Runs `step` on a decompressor reading `path` as a stream (a large
+// photograph is never held in memory whole); throws when the file cannot be
+// opened or `step` fails.
+template <typename Step> void OnFile(const QString& path, Step step) {
     const std::unique_ptr<std::FILE, CloseFile> file(
         std::fopen(QFile::encodeName(path).constData(), "rb"));
     if (!file) {
@@ -122,16 +135,39 @@ std::optional<QImage> DecodeJpegCovering(const QString& path, int width, int hei
     error.manager.emit_message = FailOnWarning;
     jpeg_create_decompress(&info);
     jpeg_stdio_src(&info, file.get());
-    QImage image;
-    const bool decoded = Decode(info, error, width, height, image);
+    const bool done = step(info, error);
     jpeg_destroy_decompress(&info);
-    if (!decoded) {
+    if (!done) {
         Damaged(path, error.text);
     }
+}
+
+} // namespace
+
+std::optional<QImage> DecodeJpegCovering(const QString& path, int width, int height) {
+    QImage image;
+    OnFile(path, [&](jpeg_decompress_struct& info, ErrorExit& error) {
+        return Decode(info, error, width, height, image);
+    });
     if (image.isNull()) {
         return std::nullopt;
     }
     return image;
+}
+
+std::optional<QSize> JpegCoveringSize(const QString& path) {
+    QSize size;
+    try {
+        OnFile(path, [&](jpeg_decompress_struct& info, ErrorExit& error) {
+            return ReadHeader(info, error, size);
+        });
+    } catch (const ImagingError&) {
+        return std::nullopt;
+    }
+    if (size.isEmpty()) {
+        return std::nullopt;
+    }
+    return size;
 }
 
 } // namespace murivista

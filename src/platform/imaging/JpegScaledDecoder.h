@@ -14,4 +14,9 @@ namespace murivista {
 // throws ImagingError for damaged or truncated data.
 std::optional<QImage> DecodeJpegCovering(const QString& path, int width, int height);
 
+// The size of a JPEG file DecodeJpegCovering decodes, from its header as
+// libjpeg reads it; empty for any other file (CMYK, damaged headers, no
+// JPEG at all).
+std::optional<QSize> JpegCoveringSize(const QString& path);
+
 } // namespace murivista

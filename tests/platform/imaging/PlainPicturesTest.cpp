@@ -1,5 +1,6 @@
-#include "platform/imaging/QtPngPicture.h"
+#include "platform/imaging/PlainPictures.h"
 #include "ImagingTestSupport.h"
+#include "platform/imaging/FormatCodes.h"
 #include "platform/imaging/VipsLoader.h"
 
 #include <QFile>
@@ -36,13 +37,13 @@ QByteArray Head(const QString& path) {
 
 // Qt's decoder stands in for libvips' on plain PNGs only if every pixel
 // comes out the same: whole, fitted larger and smaller, flattened or not.
-TEST(QtPngPicture, GivesThePixelsLibvipsGives) {
+TEST(PlainPictures, PngsGiveThePixelsLibvipsGives) {
     FixtureDir dir;
     for (const bool alpha : {false, true}) {
         SCOPED_TRACE(alpha ? "RGBA" : "RGB");
         const QString path =
             dir.WriteImage(alpha ? "rgba.png" : "rgb.png", Noise(97, 61, alpha), "PNG");
-        const std::unique_ptr<PendingPicture> qt = OpenPngWithQt(path, Head(path));
+        const std::unique_ptr<PendingPicture> qt = OpenPlainPicture(format::Png, path, Head(path));
         ASSERT_TRUE(qt);
         // libvips reads a pending file once.
         const auto vips = [&] {
@@ -62,18 +63,49 @@ TEST(QtPngPicture, GivesThePixelsLibvipsGives) {
     }
 }
 
+// The same for JPEGs, colour and grey, resized through libjpeg's scaled
+// decode down to an eighth and not scaled at all.
+TEST(PlainPictures, JpegsGiveThePixelsLibvipsGives) {
+    FixtureDir dir;
+    const QImage noise = Noise(203, 141, false);
+    for (const QString& path :
+         {dir.WriteImage("colour.jpg", noise, "JPEG"),
+          dir.WriteImage("grey.jpg", noise.convertToFormat(QImage::Format_Grayscale8), "JPEG")}) {
+        SCOPED_TRACE(path.toStdString());
+        const std::unique_ptr<PendingPicture> plain =
+            OpenPlainPicture(format::Jfif, path, Head(path));
+        ASSERT_TRUE(plain);
+        const auto vips = [&] {
+            return OpenPendingPicture({path, QByteArrayLiteral("jpegload"), {}}, 1);
+        };
+        EXPECT_EQ(plain->Width(), vips()->Width());
+        EXPECT_EQ(plain->Height(), vips()->Height());
+        EXPECT_EQ(plain->SampleBits(), vips()->SampleBits());
+        EXPECT_EQ(plain->Decode(), vips()->Decode());
+        for (const QSize size : {QSize(20, 14), QSize(90, 70), QSize(203, 141), QSize(400, 100)}) {
+            EXPECT_EQ(plain->DecodeAtSize(size.width(), size.height(), true),
+                      vips()->DecodeAtSize(size.width(), size.height(), true))
+                << size.width() << " x " << size.height();
+        }
+    }
+}
+
 // PNGs whose samples Qt would round otherwise (16 bits), or expand its own
-// way (palettes, grey), stay with libvips.
-TEST(QtPngPicture, LeavesOtherPngsToLibvips) {
+// way (palettes, grey), and JPEGs the scaled decode does not read (CMYK)
+// stay with libvips.
+TEST(PlainPictures, OtherPngsAndCmykJpegsAreLeftToLibvips) {
     FixtureDir dir;
     const QString png = dir.WriteImage("q.png", test::Quadrants(64, 48), "PNG");
     const QString deep = dir.Convert(QStringLiteral("deep.png"),
                                      {png, QStringLiteral("-depth"), QStringLiteral("16")});
-    EXPECT_FALSE(OpenPngWithQt(deep, Head(deep)));
+    EXPECT_FALSE(OpenPlainPicture(format::Png, deep, Head(deep)));
     const QString palette = dir.Convert(QStringLiteral("palette.png"),
                                         {png, QStringLiteral("-type"), QStringLiteral("Palette")});
-    EXPECT_FALSE(OpenPngWithQt(palette, Head(palette)));
+    EXPECT_FALSE(OpenPlainPicture(format::Png, palette, Head(palette)));
     const QString grey = dir.WriteImage(
         "grey.png", test::Quadrants(64, 48).convertToFormat(QImage::Format_Grayscale8), "PNG");
-    EXPECT_FALSE(OpenPngWithQt(grey, Head(grey)));
+    EXPECT_FALSE(OpenPlainPicture(format::Png, grey, Head(grey)));
+    const QString cmyk = dir.Convert(QStringLiteral("cmyk.jpg"),
+                                     {png, QStringLiteral("-colorspace"), QStringLiteral("CMYK")});
+    EXPECT_FALSE(OpenPlainPicture(format::Jfif, cmyk, Head(cmyk)));
 }
