@@ -5,6 +5,7 @@
 #include "platform/imaging/VipsLoader.h"
 
 #include <QApplication>
+#include <QLoggingCategory>
 #include <cstdio>
 
 using namespace murivista;
@@ -41,6 +42,9 @@ int main(int argc, char* argv[]) {
     LimitMemoryArenas();
     KeepVipsModulesForLater();
     QApplication application(argc, argv);
+    // Damaged pictures are told in messages; what Qt's decoders warn of on
+    // the way (a PNG's odd colour profile) says nothing more to a user.
+    QLoggingCategory::setFilterRules(QStringLiteral("qt.gui.imageio.warning=false"));
     QApplication::setApplicationName(QStringLiteral("Murivista"));
     QApplication::setApplicationVersion(QStringLiteral(MURIVISTA_VERSION));
     return RunProgram(command);

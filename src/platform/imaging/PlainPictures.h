@@ -7,7 +7,8 @@ namespace murivista {
 // The commonest wallpapers read without libvips, so that a start on one
 // does not wait for libvips to load, with the very pixels libvips' path
 // gives: an 8-bit RGB or RGBA PNG decoded whole (see WholeScaling.h) through
-// Qt's PNG decoder (the same libpng), and a JPEG resized through
+// Qt's PNG decoder (the same libpng) while libvips is not loaded, and a JPEG
+// resized through
 // DecodeJpegCovering (which libvips' path uses too). Whatever these do not
 // read (a whole JPEG at its own size, a file they refuse) goes to libvips,
 // which has the last word on what a damaged file holds.

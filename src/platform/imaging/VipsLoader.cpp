@@ -52,6 +52,10 @@ void KeepVipsModulesForLater() {
 #endif
 }
 
+bool VipsStarted() {
+    return started != nullptr;
+}
+
 bool StartVips() {
     return Module() != nullptr;
 }

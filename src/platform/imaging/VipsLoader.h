@@ -20,6 +20,9 @@ void KeepVipsModulesForLater();
 // be loaded (then no picture libvips reads can be opened).
 bool StartVips();
 
+// Whether libvips has been loaded and started.
+bool VipsStarted();
+
 // The loader libvips picks for `path` by content; empty when none.
 QByteArray FindVipsLoader(const QString& path);
 

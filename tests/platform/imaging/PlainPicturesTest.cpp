@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QRandomGenerator>
 #include <gtest/gtest.h>
+#include <vector>
 
 using namespace murivista;
 using murivista::test::FixtureDir;
@@ -37,14 +38,18 @@ QByteArray Head(const QString& path) {
 
 // Qt's decoder stands in for libvips' on plain PNGs only if every pixel
 // comes out the same: whole, fitted larger and smaller, flattened or not.
+// Only until libvips is loaded: then its decoder, the faster, takes them.
 TEST(PlainPictures, PngsGiveThePixelsLibvipsGives) {
     FixtureDir dir;
+    std::vector<std::pair<QString, std::unique_ptr<PendingPicture>>> pictures;
     for (const bool alpha : {false, true}) {
-        SCOPED_TRACE(alpha ? "RGBA" : "RGB");
         const QString path =
             dir.WriteImage(alpha ? "rgba.png" : "rgb.png", Noise(97, 61, alpha), "PNG");
-        const std::unique_ptr<PendingPicture> qt = OpenPlainPicture(format::Png, path, Head(path));
-        ASSERT_TRUE(qt);
+        pictures.emplace_back(path, OpenPlainPicture(format::Png, path, Head(path)));
+        ASSERT_TRUE(pictures.back().second) << path.toStdString();
+    }
+    for (const auto& [path, qt] : pictures) {
+        SCOPED_TRACE(path.toStdString());
         // libvips reads a pending file once.
         const auto vips = [&] {
             return OpenPendingPicture({path, QByteArrayLiteral("pngload"), {}}, 1);
@@ -61,6 +66,8 @@ TEST(PlainPictures, PngsGiveThePixelsLibvipsGives) {
             }
         }
     }
+    const QString& first = pictures.front().first;
+    EXPECT_FALSE(OpenPlainPicture(format::Png, first, Head(first)));
 }
 
 // The same for JPEGs, colour and grey, resized through libjpeg's scaled
