@@ -96,6 +96,9 @@ void RunProcess(const QString& program, const QStringList& arguments) {
 }
 
 int Wallpaper(const QString& file) {
+    // libvips' own .bmp writer is ImageMagick's, one of its optional modules;
+    // finding a loader by content loads them.
+    murivista::FindVipsLoader(file);
     QTemporaryDir out;
     const QString bmp = out.filePath(QStringLiteral("w.bmp"));
     ImagingControl lead1;
