@@ -2,6 +2,7 @@
 
 #include "platform/MemoryUse.h"
 #include "platform/imaging/PictureWorkers.h"
+#include "platform/imaging/VipsModule.h"
 
 #include <QDir>
 #include <QFile>
@@ -44,6 +45,7 @@ int StartWithoutModules() {
         // touched here, on a thread beside others.
         return VIPS_INIT("murivista");
     }
+    // Where it was not (tests and tools): set for the start only.
     qputenv("VIPSHOME", kNoModulesHome);
     const int result = VIPS_INIT("murivista");
     if (earlier.isNull()) {

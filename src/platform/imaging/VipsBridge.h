@@ -8,10 +8,6 @@ namespace murivista {
 
 // The imaging module's own: libvips and pictures to and from it.
 
-// VIPSHOME naming a prefix that holds no modules; libvips started with it
-// loads none of its optional ones.
-inline constexpr char kNoModulesHome[] = "/nonexistent";
-
 // Starts libvips once per process, without its optional modules, and keeps
 // the threads pictures are decoded and resized on (PictureWorkers) for the
 // whole run; safe to call from every entry point.

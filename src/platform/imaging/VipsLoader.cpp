@@ -48,7 +48,7 @@ void KeepVipsModulesForLater() {
     // it starts; one that holds none keeps them out. Left so for the run:
     // libvips reads it on whichever thread starts it, and writes it only
     // when it is not set.
-    qputenv("VIPSHOME", "/nonexistent"); // kNoModulesHome, beside libvips
+    qputenv("VIPSHOME", kNoModulesHome);
 #endif
 }
 

@@ -21,6 +21,10 @@ struct VipsModuleFunctions {
 };
 
 inline constexpr char kVipsModuleEntry[] = "murivista_vips_functions";
+
+// VIPSHOME naming a prefix that holds no modules; libvips started with it
+// loads none of its optional ones.
+inline constexpr char kNoModulesHome[] = "/nonexistent";
 using VipsModuleEntry = const VipsModuleFunctions* (*)();
 
 } // namespace murivista
