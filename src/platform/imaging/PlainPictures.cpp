@@ -7,6 +7,7 @@
 #include "platform/imaging/VipsLoader.h"
 #include "platform/imaging/WholeScaling.h"
 
+#include <QColorSpace>
 #include <QImageReader>
 #include <optional>
 
@@ -86,6 +87,9 @@ private:
         if (!reader.read(&picture) || picture.size() != Size()) {
             return std::nullopt;
         }
+        // No colour space, as libvips' pictures come: the pixels are never
+        // converted either way, and a copy elsewhere should not differ.
+        picture.setColorSpace(QColorSpace());
         return picture;
     }
 
@@ -130,7 +134,11 @@ std::unique_ptr<PendingPicture> OpenPng(const QString& path, const QByteArray& h
     if (!size.isValid() || qint64(size.width()) * size.height() > kMaxPixelsScaledWhole) {
         return nullptr;
     }
-    return std::make_unique<QtPngPicture>(path, size, colourType == kPngRgba);
+    // Alpha as Qt and libvips both see it: also an RGB picture's transparent
+    // colour (tRNS).
+    const bool alpha =
+        QImage::toPixelFormat(reader.imageFormat()).alphaUsage() == QPixelFormat::UsesAlpha;
+    return std::make_unique<QtPngPicture>(path, size, alpha);
 }
 
 std::unique_ptr<PendingPicture> OpenJpeg(const QString& path, const QByteArray& head) {

@@ -48,6 +48,16 @@ TEST(PlainPictures, PngsGiveThePixelsLibvipsGives) {
         pictures.emplace_back(path, OpenPlainPicture(format::Png, path, Head(path)));
         ASSERT_TRUE(pictures.back().second) << path.toStdString();
     }
+    // RGB with one colour transparent (a tRNS chunk): RGBA to both.
+    const QString keyed = dir.Convert(
+        QStringLiteral("keyed.png"),
+        {QStringLiteral("-size"), QStringLiteral("40x30"), QStringLiteral("xc:red"),
+         QStringLiteral("-fill"), QStringLiteral("blue"), QStringLiteral("-draw"),
+         QStringLiteral("rectangle 0,0 10,10"), QStringLiteral("-transparent"),
+         QStringLiteral("blue"), QStringLiteral("-define"), QStringLiteral("png:color-type=2"),
+         QStringLiteral("-define"), QStringLiteral("png:bit-depth=8")});
+    pictures.emplace_back(keyed, OpenPlainPicture(format::Png, keyed, Head(keyed)));
+    ASSERT_TRUE(pictures.back().second);
     for (const auto& [path, qt] : pictures) {
         SCOPED_TRACE(path.toStdString());
         // libvips reads a pending file once.
