@@ -2,7 +2,6 @@
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QFileInfo>
 #include <QLibrary>
 #include <QStringList>
 
@@ -10,21 +9,10 @@ namespace murivista {
 
 namespace {
 
-// Where the program is; also before the application object exists, as when
-// a module is loaded beside the start.
-QString ProgramDirectory() {
-    if (QCoreApplication::instance() != nullptr) {
-        return QCoreApplication::applicationDirPath();
-    }
-    const QString program = QFileInfo(QStringLiteral("/proc/self/exe")).canonicalFilePath();
-    return program.isEmpty() ? QString() : QFileInfo(program).path();
-}
-
 QStringList ModuleDirectories() {
     QStringList directories;
-    const QString here = ProgramDirectory();
-    if (!here.isEmpty()) {
-        const QDir program(here);
+    if (QCoreApplication::instance() != nullptr) {
+        const QDir program(QCoreApplication::applicationDirPath());
         directories << program.filePath(QStringLiteral(MURIVISTA_MODULES_FROM_PROGRAM))
                     << program.path();
     }

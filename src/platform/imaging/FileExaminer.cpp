@@ -173,7 +173,7 @@ void TakePending(Examination& result, std::unique_ptr<PendingPicture> pending,
     result.info.Page = page;
 }
 
-void ExamineWithVips(Examination& result, const QString& path, const QByteArray& head, int page) {
+void ExaminePending(Examination& result, const QString& path, const QByteArray& head, int page) {
     const qint16 sniffed = result.info.Format;
     if (std::unique_ptr<PendingPicture> plain = OpenPlainPicture(sniffed, path, head)) {
         TakePending(result, std::move(plain), head, {}, 1, 1);
@@ -221,11 +221,11 @@ Examination ExamineFile(const QString& path, int page) {
         // Qt resources (the shipped pictures) are readable only through Qt.
         ExamineWithQt(result, path, head);
     } else if (code != 0) {
-        ExamineWithVips(result, path, head, page);
+        ExaminePending(result, path, head, page);
     } else {
         // No signature: libvips may still know it, else it may be a video.
         try {
-            ExamineWithVips(result, path, head, page);
+            ExaminePending(result, path, head, page);
         } catch (const ImagingError&) {
             ExamineVideo(result, path, page);
         }

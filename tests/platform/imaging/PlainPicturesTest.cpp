@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QRandomGenerator>
 #include <gtest/gtest.h>
+#include <initializer_list>
 #include <vector>
 
 using namespace murivista;
@@ -34,6 +35,26 @@ QByteArray Head(const QString& path) {
     return file.read(64 * 1024);
 }
 
+// Every answer of `plain` is libvips' own for `path` opened with `loader`:
+// size, depth, the whole page, and each of `sizes` with each of `opaque`.
+void ExpectAnswersOfLibvips(const PendingPicture& plain, const QString& path, const char* loader,
+                            std::initializer_list<QSize> sizes,
+                            std::initializer_list<bool> opaque) {
+    // libvips reads a pending file once.
+    const auto vips = [&] { return OpenPendingPicture({path, QByteArray(loader), {}}, 1); };
+    EXPECT_EQ(plain.Width(), vips()->Width());
+    EXPECT_EQ(plain.Height(), vips()->Height());
+    EXPECT_EQ(plain.SampleBits(), vips()->SampleBits());
+    EXPECT_EQ(plain.Decode(), vips()->Decode());
+    for (const QSize size : sizes) {
+        for (const bool flat : opaque) {
+            EXPECT_EQ(plain.DecodeAtSize(size.width(), size.height(), flat),
+                      vips()->DecodeAtSize(size.width(), size.height(), flat))
+                << size.width() << " x " << size.height() << (flat ? " opaque" : "");
+        }
+    }
+}
+
 } // namespace
 
 // Qt's decoder stands in for libvips' on plain PNGs only if every pixel
@@ -60,21 +81,8 @@ TEST(PlainPictures, PngsGiveThePixelsLibvipsGives) {
     ASSERT_TRUE(pictures.back().second);
     for (const auto& [path, qt] : pictures) {
         SCOPED_TRACE(path.toStdString());
-        // libvips reads a pending file once.
-        const auto vips = [&] {
-            return OpenPendingPicture({path, QByteArrayLiteral("pngload"), {}}, 1);
-        };
-        EXPECT_EQ(qt->Width(), vips()->Width());
-        EXPECT_EQ(qt->Height(), vips()->Height());
-        EXPECT_EQ(qt->SampleBits(), vips()->SampleBits());
-        EXPECT_EQ(qt->Decode(), vips()->Decode());
-        for (const QSize size : {QSize(97, 61), QSize(200, 130), QSize(31, 17)}) {
-            for (const bool opaque : {false, true}) {
-                EXPECT_EQ(qt->DecodeAtSize(size.width(), size.height(), opaque),
-                          vips()->DecodeAtSize(size.width(), size.height(), opaque))
-                    << size.width() << " x " << size.height() << (opaque ? " opaque" : "");
-            }
-        }
+        ExpectAnswersOfLibvips(*qt, path, "pngload",
+                               {QSize(97, 61), QSize(200, 130), QSize(31, 17)}, {false, true});
     }
     const QString& first = pictures.front().first;
     EXPECT_FALSE(OpenPlainPicture(format::Png, first, Head(first)));
@@ -92,18 +100,9 @@ TEST(PlainPictures, JpegsGiveThePixelsLibvipsGives) {
         const std::unique_ptr<PendingPicture> plain =
             OpenPlainPicture(format::Jfif, path, Head(path));
         ASSERT_TRUE(plain);
-        const auto vips = [&] {
-            return OpenPendingPicture({path, QByteArrayLiteral("jpegload"), {}}, 1);
-        };
-        EXPECT_EQ(plain->Width(), vips()->Width());
-        EXPECT_EQ(plain->Height(), vips()->Height());
-        EXPECT_EQ(plain->SampleBits(), vips()->SampleBits());
-        EXPECT_EQ(plain->Decode(), vips()->Decode());
-        for (const QSize size : {QSize(20, 14), QSize(90, 70), QSize(203, 141), QSize(400, 100)}) {
-            EXPECT_EQ(plain->DecodeAtSize(size.width(), size.height(), true),
-                      vips()->DecodeAtSize(size.width(), size.height(), true))
-                << size.width() << " x " << size.height();
-        }
+        ExpectAnswersOfLibvips(*plain, path, "jpegload",
+                               {QSize(20, 14), QSize(90, 70), QSize(203, 141), QSize(400, 100)},
+                               {true});
     }
 }
 
