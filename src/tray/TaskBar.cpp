@@ -272,7 +272,17 @@ void TaskBar::mnuExit_Click() {
 }
 
 void TaskBar::SessionEnding() {
+    dismissal_.Begin();
+    CancelLongOperation();
     EndOnceReturned(EndMode::Exit);
+}
+
+void TaskBar::CancelLongOperation() {
+    // Asked again at each look: an operation inside another clears it.
+    WindowFlags& flags = program_.flags();
+    if (dismissal_.Begun() && flags.Busy) {
+        flags.CancelRequested = true;
+    }
 }
 
 void TaskBar::Exit(ExitMode mode) {
@@ -304,6 +314,7 @@ void TaskBar::EndIfReturned() {
     // box; ending there would close what it still works on, and every box
     // it showed after would close at once.
     if (HandlerRunning() || program_.flags().Busy) {
+        CancelLongOperation();
         QTimer::singleShot(kEndRetryMs, this, [this] { EndIfReturned(); });
         return;
     }

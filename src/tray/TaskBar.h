@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/imaging/ImagingControl.h"
+#include "platform/widgets/DialogDismissal.h"
 #include "tray/AgentRequest.h"
 
 #include "render/WallpaperPreparer.h"
@@ -58,8 +59,10 @@ public:
     void WSetup_Click();
     void mnuOptions2_Click();
     void mnuExit_Click();
-    // The session ends the program (at logout, or a `kill`): it ends as
-    // Exit does, whatever the library window says, once no handler runs.
+    // The session ends the program (at logout, or a `kill`): every dialog
+    // and message box closes as Cancel would, a long operation is cancelled,
+    // and the program ends as Exit does, whatever the library window says,
+    // once no handler runs.
     void SessionEnding();
     // Saves the history, releases the library and removes the icon; once,
     // and not at all after a fatal error.
@@ -97,6 +100,9 @@ private:
     // handler that asks (and any under it) has returned.
     void EndOnceReturned(EndMode mode);
     void EndIfReturned();
+    // At the session's end: the library window's long operation stops at its
+    // next item.
+    void CancelLongOperation();
     void Quit();
     // The icon's clicks and the menu's commands do nothing while a modal
     // dialog of ours is open, as while the library window is.
@@ -118,6 +124,7 @@ private:
     // change or the start-up runs (they would give up the one in hand).
     WallpaperPreparer prepared_;
     int preparationHeld_ = 0;
+    DialogDismissal dismissal_;
     QPixmap Preview_;
     QPixmap NextPicture_;
     bool busy_ = false;
