@@ -112,6 +112,11 @@ void TaskBar::TellNoNotificationArea() {
                 kAgentCaption, MessageIcon::Information);
 }
 
+void TaskBar::SetInTray(bool inTray) {
+    program_.flags().InTray = inTray;
+    icon_.OfferMenu(inTray);
+}
+
 void TaskBar::HandleTrayMessage(int message) {
     lastMessage_ = message;
     if (busy_ || ended_) {

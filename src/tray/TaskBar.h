@@ -47,6 +47,10 @@ public:
     // An end is under way: the handlers still running do no more work.
     bool Ended() const { return ended_; }
 
+    // The library window opens (false) or has closed (true): the icon's
+    // clicks act only while InTray is set, and its menu is offered only then.
+    void SetInTray(bool inTray);
+
     // The icon's callback: 515 double-click, 517 right button up.
     void HandleTrayMessage(int message);
     int LastTrayMessage() const { return lastMessage_; }
