@@ -253,6 +253,21 @@ TEST_F(EndToEndTest, TheSessionsEndUnloadsTheAgentAndKeepsTheNextWallpaper) {
     EXPECT_TRUE(next.waitForFinished(15000));
 }
 
+// With no agent running, --settings starts one and opens its library window.
+TEST_F(EndToEndTest, SettingsWithNoAgentStartsOneWithTheLibraryWindowOpen) {
+    QProcess& agent = Start({QStringLiteral("--settings")});
+    EXPECT_TRUE(WaitUntil(
+        [&] {
+            const std::optional<QRect> window = session.LargestWindow(QStringLiteral("murivista"));
+            return window && window->width() >= 523 && window->height() >= 271;
+        },
+        20000))
+        << "the library window did not open";
+    EXPECT_EQ(agent.state(), QProcess::Running);
+    agent.terminate();
+    EXPECT_TRUE(agent.waitForFinished(15000));
+}
+
 // Logout on the first run, with the greeting open over the start-up: the
 // greeting and the options after it close as Cancel would, and the agent
 // unloads as Exit does, whichever of the session's signals ends it.
