@@ -107,6 +107,7 @@ void Frmmain::SelectAfterRebuild() {
 }
 
 void Frmmain::ClearPane() {
+    largePicture_.reset();
     Picture1->Clear();
 }
 
