@@ -134,6 +134,8 @@ QFrame* Options::BuildGeneralFrame() {
     chngMinutes = Named(new NumericBox([] { return MaxMinutes; }), "chngMinutes");
     chngHours->setFixedWidth(kNumberBoxWidth);
     chngMinutes->setFixedWidth(kNumberBoxWidth);
+    Label11->setBuddy(chngHours);
+    Label12->setBuddy(chngMinutes);
     startAtLogin =
         Named(new QCheckBox(QStringLiteral("Start Murivista When I Log In")), "startAtLogin");
 
@@ -162,12 +164,17 @@ QFrame* Options::BuildDirectoriesFrame() {
     defIconDir = Named(new QLineEdit, "defIconDir");
     auto* Command3 = Named(new QPushButton(QStringLiteral("...")), "Command3");
     auto* Command4 = Named(new QPushButton(QStringLiteral("...")), "Command4");
+    QLabel* Label1 = NewLabel("Label1", QStringLiteral("Default Sound Directory"));
+    QLabel* Label2 = NewLabel("Label2", QStringLiteral("Default Icon Save Directory"));
+    Label1->setBuddy(defSoundDir);
+    Label2->setBuddy(defIconDir);
+    Command3->setAccessibleName(QStringLiteral("Choose default sound directory"));
+    Command4->setAccessibleName(QStringLiteral("Choose default icon save directory"));
     auto* layout = new QGridLayout(frame);
-    layout->addWidget(NewLabel("Label1", QStringLiteral("Default Sound Directory")), 0, 0, 1, 2);
+    layout->addWidget(Label1, 0, 0, 1, 2);
     layout->addWidget(defSoundDir, 1, 0);
     layout->addWidget(Command3, 1, 1);
-    layout->addWidget(NewLabel("Label2", QStringLiteral("Default Icon Save Directory")), 2, 0, 1,
-                      2);
+    layout->addWidget(Label2, 2, 0, 1, 2);
     layout->addWidget(defIconDir, 3, 0);
     layout->addWidget(Command4, 3, 1);
     layout->setRowStretch(4, 1);
@@ -215,10 +222,14 @@ QFrame* Options::BuildImageAddingFrame() {
         QLabel* by = NewLabel(row.byLabel, QStringLiteral("X"));
         thresholdLabels_[labelNumber++] = caption;
         thresholdLabels_[labelNumber++] = by;
+        NumericBox* width = AddThresholdBox(row.xName, row.x, true);
+        NumericBox* height = AddThresholdBox(row.yName, row.y, false);
+        width->setAccessibleName(caption->text() + QStringLiteral(", width"));
+        height->setAccessibleName(caption->text() + QStringLiteral(", height"));
         grid->addWidget(caption, r, 0);
-        grid->addWidget(AddThresholdBox(row.xName, row.x, true), r, 1);
+        grid->addWidget(width, r, 1);
         grid->addWidget(by, r, 2);
-        grid->addWidget(AddThresholdBox(row.yName, row.y, false), r, 3);
+        grid->addWidget(height, r, 3);
     }
     grid->setColumnStretch(4, 1);
     auto* layout = new QVBoxLayout(frame);

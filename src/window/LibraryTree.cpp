@@ -18,6 +18,7 @@ LibraryTree::LibraryTree(TreeImageList& images, QWidget* parent)
     : QTreeWidget(parent), images_(images) {
     setHeaderHidden(true);
     setColumnCount(1);
+    setAccessibleName(QStringLiteral("Library"));
     setIconSize(QSize(kThumbnailSide, kThumbnailSide));
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setSelectionMode(QAbstractItemView::SingleSelection);

@@ -1,6 +1,7 @@
 // The controls of the generic change dialog and where they sit; what they
 // do is in MultiSelect.cpp.
 #include "window/MultiSelect.h"
+#include "window/SoundChoice.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -49,8 +50,12 @@ void MultiSelect::BuildControls() {
         button->setFixedWidth(button->fontMetrics().horizontalAdvance(QStringLiteral("...")) + 14);
         button->setAutoDefault(false);
     }
+    NameSoundControls(*Label2, *Text1, *Command1, *Command2);
+    Slider1->setAccessibleName(QStringLiteral("Folder"));
+    List1->setAccessibleName(QStringLiteral("Pictures"));
     Label3 = Named(new QLabel(QStringLiteral("Wallpaper Style")), "Label3");
     Combo1 = Named(new QComboBox, "Combo1");
+    Label3->setBuddy(Combo1);
     Combo1->addItems({QStringLiteral("Centred On Screen"), QStringLiteral("Tiled On Screen"),
                       QStringLiteral("Stretched To Fit"), QStringLiteral("Scale To Fit")});
     Combo1->installEventFilter(this);

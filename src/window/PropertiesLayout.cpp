@@ -50,6 +50,7 @@ void Properties::BuildControls() {
     TabStrip1 = new QTabWidget;
     TabStrip1->setObjectName(QStringLiteral("TabStrip1"));
     TabStrip1->addTab(page, QStringLiteral("General"));
+    TabStrip1->setAccessibleName(QStringLiteral("Picture properties"));
 
     // The one button answers both Enter and Esc.
     Command1 = new QPushButton(QStringLiteral("Ok"));

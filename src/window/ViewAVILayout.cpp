@@ -36,6 +36,8 @@ void ViewAVI::BuildControls() {
     Text1->setAlignment(Qt::AlignCenter);
     Text1->setFixedWidth(kFrameBoxWidth);
     Text1->installEventFilter(this);
+    Slider1->setAccessibleName(QStringLiteral("Frame"));
+    Text1->setAccessibleName(QStringLiteral("Frame number"));
     Label1 = new QLabel(this);
     Label1->setObjectName(QStringLiteral("Label1"));
     Command1 = new QPushButton(QStringLiteral("Ok"), this);
