@@ -126,6 +126,15 @@ QIcon LibraryTree::NodeIcon(int position) const {
     return position >= 1 && position <= nodes_.size() ? nodes_[position - 1]->icon(0) : QIcon();
 }
 
+void LibraryTree::RefreshImage(int index) {
+    for (QTreeWidgetItem* item : nodes_) {
+        if (item->data(0, kImageRole).toInt() == index ||
+            item->data(0, kExpandedImageRole).toInt() == index) {
+            ShowImageOf(item, item->isExpanded());
+        }
+    }
+}
+
 void LibraryTree::ShowImageOf(QTreeWidgetItem* item, bool expanded) {
     const int expandedImage = item->data(0, kExpandedImageRole).toInt();
     const int image =
