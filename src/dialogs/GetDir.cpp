@@ -95,8 +95,8 @@ GetDir::GetDir(QWidget* parent) : QDialog(parent) {
     Dir1->setAccessibleName(QStringLiteral("Directories"));
     Text1->setAccessibleName(QStringLiteral("Directory"));
 
-    auto* Command1 = new QPushButton(QStringLiteral("Ok"));
-    auto* Command2 = new QPushButton(QStringLiteral("Cancel"));
+    auto* Command1 = new QPushButton(QStringLiteral("&Ok"));
+    auto* Command2 = new QPushButton(QStringLiteral("&Cancel"));
     Command1->setObjectName(QStringLiteral("Command1"));
     Command2->setObjectName(QStringLiteral("Command2"));
     auto* buttons = new QDialogButtonBox;
@@ -105,7 +105,7 @@ GetDir::GetDir(QWidget* parent) : QDialog(parent) {
 
     auto* layout = new QVBoxLayout(this);
     // Names the box for screen readers, which announce a box by its label.
-    auto* driveLabel = new QLabel(QStringLiteral("Drive"));
+    auto* driveLabel = new QLabel(QStringLiteral("&Drive"));
     driveLabel->setBuddy(Drive1);
     layout->addWidget(driveLabel);
     layout->addWidget(Drive1);

@@ -12,9 +12,13 @@
 #include <QAccessible>
 #include <QAccessibleInterface>
 #include <QComboBox>
+#include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
+#include <QStackedWidget>
 #include <QStringList>
+#include <QTabBar>
+#include <QTabWidget>
 
 namespace murivista::test {
 namespace {
@@ -60,6 +64,67 @@ QStringList UnnamedControls(QWidget& form) {
     return unnamed;
 }
 
+// The page of a dialog a control is on: the control's ancestor shown by a
+// stack of pages, or the dialog itself for what every page shows.
+const QWidget* PageOf(const QWidget& control, const QWidget& dialog) {
+    for (const QWidget* widget = &control; widget != &dialog; widget = widget->parentWidget()) {
+        if (qobject_cast<const QStackedWidget*>(widget->parentWidget())) {
+            return widget;
+        }
+    }
+    return &dialog;
+}
+
+struct Captioned {
+    QString caption;
+    const QWidget* page;
+};
+
+// Every caption of `dialog` the keyboard should reach by a letter: buttons
+// and tabs with words, and labels of a field.
+QVector<Captioned> KeyboardCaptions(QWidget& dialog) {
+    QVector<Captioned> captions;
+    for (QWidget* control : dialog.findChildren<QWidget*>()) {
+        const QWidget* page = PageOf(*control, dialog);
+        if (const auto* button = qobject_cast<QAbstractButton*>(control)) {
+            if (HasLetter(button->text())) {
+                captions.append({button->text(), page});
+            }
+        } else if (const auto* label = qobject_cast<QLabel*>(control)) {
+            if (label->buddy() != nullptr) {
+                captions.append({label->text(), page});
+            }
+        } else if (const auto* tabs = qobject_cast<QTabBar*>(control)) {
+            for (int i = 0; i < tabs->count(); ++i) {
+                captions.append({tabs->tabText(i), page});
+            }
+        }
+    }
+    return captions;
+}
+
+// The captions without a mnemonic, and those whose mnemonic another caption
+// shown with them has too.
+QStringList MissingOrSharedMnemonics(QWidget& dialog) {
+    const QVector<Captioned> captions = KeyboardCaptions(dialog);
+    QStringList wrong;
+    for (const Captioned& one : captions) {
+        const QKeySequence key = QKeySequence::mnemonic(one.caption);
+        if (key.isEmpty()) {
+            wrong << one.caption;
+            continue;
+        }
+        for (const Captioned& other : captions) {
+            const bool together =
+                one.page == other.page || one.page == &dialog || other.page == &dialog;
+            if (&other != &one && together && QKeySequence::mnemonic(other.caption) == key) {
+                wrong << one.caption + QStringLiteral(" shares its key with ") + other.caption;
+            }
+        }
+    }
+    return wrong;
+}
+
 class AccessibilityTest : public WindowFixture {
 protected:
     void SetUp() override {
@@ -91,6 +156,7 @@ TEST_F(AccessibilityTest, EveryControlOfEveryDialogHasAName) {
     for (const Form& form : forms) {
         const std::unique_ptr<QWidget> dialog = form.make();
         EXPECT_EQ(UnnamedControls(*dialog), QStringList()) << form.title;
+        EXPECT_EQ(MissingOrSharedMnemonics(*dialog), QStringList()) << form.title;
     }
 }
 
