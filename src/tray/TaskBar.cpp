@@ -132,7 +132,8 @@ void TaskBar::HandleTrayMessage(int message) {
         break;
     case WM_RBUTTONUP:
         // A tray host that shows the menu itself still asks here first; while
-        // the library window is open the menu it shows does nothing.
+        // a modal dialog of ours is open the menu it shows does nothing (while
+        // the library window is, the icon offers none).
         menu_.SetCommandsEnabled(inTray, window_ != nullptr);
         if (inTray) {
             const bool previews = program_.settings().ShowInTrayMenu;
