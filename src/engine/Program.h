@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/MonitorSettings.h"
 #include "engine/Positions.h"
 #include "engine/Settings.h"
 #include "engine/ShownList.h"
@@ -61,6 +62,8 @@ public:
     ShownList& shownList() { return shownList_; }
     const ShownList& shownList() const { return shownList_; }
     WindowFlags& flags() { return flags_; }
+    MonitorSettings& monitorSettings() { return monitorSettings_; }
+    const MonitorSettings& monitorSettings() const { return monitorSettings_; }
 
     Prompter& prompter() const { return services_.prompter; }
     EventPump& pump() const { return services_.pump; }
@@ -80,6 +83,7 @@ private:
     Positions positions_;
     ShownList shownList_;
     WindowFlags flags_;
+    MonitorSettings monitorSettings_;
 };
 
 } // namespace murivista

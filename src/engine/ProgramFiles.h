@@ -6,6 +6,7 @@ namespace murivista::files {
 
 inline const QString Library = QStringLiteral("Folders.wal");
 inline const QString Settings = QStringLiteral("config.cfg");
+inline const QString MonitorSettings = QStringLiteral("monitors.cfg");
 inline const QString ShownList = QStringLiteral("picshown.wal");
 inline const QString Wallpaper = QStringLiteral("murivista.bmp");
 inline const QString ThumbnailDirectory = QStringLiteral("thumbnails");

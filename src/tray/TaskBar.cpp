@@ -64,6 +64,7 @@ bool TaskBar::StartUp() {
     LoadLibrary(program_);
     RunFirstRun(program_, hooks_.showOptionsDialog);
     ReadSettings(program_);
+    program_.monitorSettings() = ReadMonitorSettings(program_.Home());
     if (program_.settings().NoRepeat) {
         LoadShownList(program_);
         if (ended_) {
