@@ -55,6 +55,10 @@ void ReadLine(const QString& line, MonitorSettings& settings) {
 
 } // namespace
 
+MonitorMode MonitorModeFor(const MonitorSettings& settings, bool desktopPlacesPerMonitor) {
+    return desktopPlacesPerMonitor ? settings.Mode : MonitorMode::SamePicture;
+}
+
 MonitorSettings ReadMonitorSettings(const HomeDirectory& home) {
     MonitorSettings settings;
     QFile file(home.File(files::MonitorSettings));

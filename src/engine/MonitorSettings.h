@@ -24,6 +24,10 @@ struct MonitorSettings {
     bool operator==(const MonitorSettings&) const = default;
 };
 
+// The mode a change follows: one picture on every monitor where the desktop
+// cannot place a picture per monitor.
+MonitorMode MonitorModeFor(const MonitorSettings& settings, bool desktopPlacesPerMonitor);
+
 // monitors.cfg in the home: lines "Name = Value", in any order; unknown
 // names, unknown values and a missing file leave the defaults.
 //   Mode = Same | Own | Span

@@ -12,6 +12,8 @@
 #include "render/WallpaperBitmap.h"
 #include "render/WallpaperPreparer.h"
 
+#include <utility>
+
 namespace murivista {
 namespace {
 
@@ -64,7 +66,7 @@ MonitorPicture PictureForEachMonitor(const WallpaperOrder& order, const QImage& 
 
 // True when the desktop took the wallpaper.
 bool TellDesktop(Program& program, const WallpaperOrder& order, const QString& bitmap,
-                 const WallpaperPixels& wallpaper) {
+                 const WallpaperPixels& wallpaper, MonitorLayout layout) {
     DesktopSettings& desktop = program.desktop();
     const qint16 style = wallpaper.style;
     desktop.SetRegistryString(desktop::CurrentUser, desktop::DesktopKey, desktop::TileWallpaper,
@@ -72,6 +74,7 @@ bool TellDesktop(Program& program, const WallpaperOrder& order, const QString& b
     desktop.SetRegistryString(desktop::CurrentUser, desktop::DesktopKey, desktop::WallpaperStyle,
                               QString::number(style));
     desktop.SetMonitorPicture(PictureForEachMonitor(order, wallpaper.bitmap));
+    desktop.SetMonitorLayout(std::move(layout));
     return desktop.SystemParametersInfo(SPI_SETDESKWALLPAPER, 1, bitmap,
                                         SPIF_UPDATEINIFILE | SPIF_SENDCHANGE) != 0;
 }
@@ -79,8 +82,9 @@ bool TellDesktop(Program& program, const WallpaperOrder& order, const QString& b
 // The new picture shown, its bitmap written meanwhile where the desktop
 // does not read it; one message when either fails.
 void Show(Program& program, const WallpaperOrder& order, const QString& bitmap,
-          const WallpaperPixels& wallpaper, std::optional<std::future<bool>> writing) {
-    const bool shown = TellDesktop(program, order, bitmap, wallpaper);
+          const WallpaperPixels& wallpaper, std::optional<std::future<bool>> writing,
+          MonitorLayout layout) {
+    const bool shown = TellDesktop(program, order, bitmap, wallpaper, std::move(layout));
     const bool written = !writing || writing->get();
     if (!shown || !written) {
         TellUserItFailed(program);
@@ -90,7 +94,7 @@ void Show(Program& program, const WallpaperOrder& order, const QString& bitmap,
 } // namespace
 
 void ApplyWallpaper(Program& program, ImagingControl& lead1, const QString& storedPath,
-                    qint16 style, qint16 page, WallpaperPreparer* prepared) {
+                    qint16 style, qint16 page, WallpaperPreparer* prepared, MonitorLayout layout) {
     const QString path = TrimSpaces(storedPath);
     if (path.isEmpty()) {
         return;
@@ -113,7 +117,7 @@ void ApplyWallpaper(Program& program, ImagingControl& lead1, const QString& stor
         // The old bitmap and desktop values stay: the wallpaper is unchanged.
         TellUserItFailed(program);
     } else {
-        Show(program, order, bitmap, *wallpaper, std::move(writing));
+        Show(program, order, bitmap, *wallpaper, std::move(writing), std::move(layout));
         wallpaper.reset();
     }
     ReturnFreedMemorySoon();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/DesktopSettings.h"
+
 #include <QString>
 #include <QtGlobal>
 
@@ -22,7 +24,11 @@ class WallpaperPreparer;
 // With `prepared`, a wallpaper it made ahead for this picture, file and
 // screen takes the place of the loading, resizing and writing; everything
 // else is the same, `lead1` holding the picture made in both cases.
+//
+// `layout` goes to desktops that place a picture on each monitor: this
+// picture is the first monitor's.
 void ApplyWallpaper(Program& program, ImagingControl& lead1, const QString& storedPath,
-                    qint16 style, qint16 page, WallpaperPreparer* prepared = nullptr);
+                    qint16 style, qint16 page, WallpaperPreparer* prepared = nullptr,
+                    MonitorLayout layout = {});
 
 } // namespace murivista

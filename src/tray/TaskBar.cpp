@@ -212,32 +212,25 @@ void TaskBar::mnuChangeTo_Click() {
     }
     const CountHold changing(running_);
     std::optional<CountHold> hold(std::in_place, preparationHeld_);
-    Positions& positions = program_.positions();
-    positions.CurrentFolder = positions.NextFolder;
-    positions.CurrentPicture = positions.NextPicture;
-    if (program_.settings().NoRepeat) {
-        program_.shownList().Mark(positions.CurrentFolder, positions.CurrentPicture, true);
-        SaveShownList(program_);
-    }
+    const QVector<PicturePlace> shown = MoveRotationOn();
     WriteSettings(program_);
     LoadIntoMenu();
-    if (ended_ || positions.CurrentFolder < 1 || positions.CurrentPicture <= 0) {
+    if (ended_ || shown.isEmpty()) {
         return;
     }
-    ApplyCurrentPicture();
+    ApplyPictures(shown);
     hold.reset();
     PrepareNextWallpaper();
 }
 
-void TaskBar::ApplyCurrentPicture() {
-    const Positions& positions = program_.positions();
-    if (!program_.library().HasPictureSlot(positions.CurrentFolder, positions.CurrentPicture)) {
+void TaskBar::ApplyPictures(const QVector<PicturePlace>& shown) {
+    const PicturePlace first = shown.first();
+    if (!program_.library().HasPictureSlot(first.Folder, first.Picture)) {
         FatalErrorRecovery(program_);
         return;
     }
     // A copy: the change lets events run, and they may change the library.
-    const Picture picture =
-        program_.library().FolderAt(positions.CurrentFolder).Pictures[positions.CurrentPicture];
+    const Picture picture = program_.library().FolderAt(first.Folder).Pictures[first.Picture];
     if (!IsStoredFile(picture.Path)) {
         ShowMessage(
             program_.prompter(),
@@ -250,7 +243,8 @@ void TaskBar::ApplyCurrentPicture() {
         EndOnceReturned(EndMode::Exit);
         return;
     }
-    ApplyWallpaper(program_, LEAD1_, picture.Path, picture.Style, picture.Frame, &prepared_);
+    ApplyWallpaper(program_, LEAD1_, picture.Path, picture.Style, picture.Frame, &prepared_,
+                   LayoutFor(shown));
     if (program_.settings().PlaySounds && IsStoredFile(picture.SoundFile)) {
         program_.sound().PlaySoundAsync(TrimSpaces(picture.SoundFile));
     }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/MonitorRotation.h"
+#include "platform/DesktopSettings.h"
 #include "platform/imaging/ImagingControl.h"
 #include "platform/widgets/DialogDismissal.h"
 #include "tray/AgentRequest.h"
@@ -100,7 +102,11 @@ private:
     // The picture a preview can be drawn sharper from: empty when the
     // preview is not the picture's own thumbnail.
     QString PreviewPicture(qint16 folder, qint16 picture) const;
-    void ApplyCurrentPicture();
+    // The rotation moved on for a change: the picture of each monitor, the
+    // first monitor's first; the history saved. Empty when there is none.
+    QVector<PicturePlace> MoveRotationOn();
+    MonitorLayout LayoutFor(const QVector<PicturePlace>& shown) const;
+    void ApplyPictures(const QVector<PicturePlace>& shown);
     void PrepareNextWallpaper();
     void Exit(ExitMode mode);
     // Marks the program as ending and ends it from the event loop, once the

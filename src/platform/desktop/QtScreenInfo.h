@@ -9,6 +9,7 @@ namespace murivista {
 class QtScreenInfo final : public ScreenInfo {
 public:
     QSize PrimaryScreenSize() const override;
+    QVector<QRect> Monitors() const override;
 };
 
 } // namespace murivista

@@ -24,6 +24,14 @@ void SessionDesktopSettings::SetMonitorPicture(MonitorPicture picture) {
     monitorPicture_ = std::move(picture);
 }
 
+void SessionDesktopSettings::SetMonitorLayout(MonitorLayout layout) {
+    layout_ = std::move(layout);
+}
+
+bool SessionDesktopSettings::PlacesPicturePerMonitor() const {
+    return backend_ && backend_->PlacesPicturePerMonitor();
+}
+
 bool SessionDesktopSettings::ReadsBitmapFile() const {
     return !backend_ || backend_->ReadsBitmapFile();
 }
@@ -31,11 +39,12 @@ bool SessionDesktopSettings::ReadsBitmapFile() const {
 int SessionDesktopSettings::SystemParametersInfo(int action, int, const QString& path, int) {
     // What it was given describes this call's picture and no later one.
     MonitorPicture monitorPicture = std::exchange(monitorPicture_, {});
+    MonitorLayout layout = std::exchange(layout_, {});
     if (action != SPI_SETDESKWALLPAPER || !backend_) {
         return 0;
     }
     const WallpaperRequest request{path, tileWallpaper_ == QStringLiteral("1"),
-                                   std::move(monitorPicture)};
+                                   std::move(monitorPicture), std::move(layout)};
     return backend_->Apply(request) ? 1 : 0;
 }
 

@@ -19,11 +19,14 @@ public:
     int SystemParametersInfo(int action, int parameter, const QString& path, int flags) override;
     void SetMonitorPicture(MonitorPicture picture) override;
     bool ReadsBitmapFile() const override;
+    void SetMonitorLayout(MonitorLayout layout) override;
+    bool PlacesPicturePerMonitor() const override;
 
 private:
     std::unique_ptr<WallpaperBackend> backend_;
     QString tileWallpaper_;
     MonitorPicture monitorPicture_;
+    MonitorLayout layout_;
 };
 
 } // namespace murivista

@@ -14,6 +14,7 @@ struct WallpaperRequest {
     QString bitmapPath;
     bool tiled = false;
     MonitorPicture monitorPicture = {};
+    MonitorLayout layout = {};
 };
 
 // One desktop family's way of making a file the wallpaper.
@@ -24,6 +25,8 @@ public:
     virtual bool Apply(const WallpaperRequest& request) = 0;
     // False when a request with a monitor picture never reads its file.
     virtual bool ReadsBitmapFile() const { return true; }
+    // True when it follows the request's layout.
+    virtual bool PlacesPicturePerMonitor() const { return false; }
 };
 
 } // namespace murivista

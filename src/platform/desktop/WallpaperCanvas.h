@@ -18,9 +18,10 @@ QImage ComposeWallpaper(const QImage& picture, QSize screen, bool tiled);
 // picture cannot be made.
 QImage ComposeMonitor(const WallpaperRequest& request, const QImage& bitmap, QSize monitor);
 
-// A screen of `size` whose monitors (parts of it, in its pixels) each show
-// the wallpaper as they alone would; what no monitor covers stays black.
-// Null when a monitor's picture cannot be made.
+// A screen of `size` whose monitors (parts of it, in its pixels, in monitor
+// order) each show the wallpaper as they alone would, or as the request's
+// layout has them; what no monitor covers stays black. Null when a
+// monitor's picture cannot be made.
 QImage ComposeMonitors(const WallpaperRequest& request, const QImage& bitmap, QSize size,
                        const QVector<QRect>& monitors);
 

@@ -1,5 +1,6 @@
 #include "platform/desktop/X11RootWallpaper.h"
 
+#include "platform/MonitorOrder.h"
 #include "platform/desktop/WallpaperCanvas.h"
 #include "platform/desktop/X11Monitors.h"
 
@@ -169,7 +170,7 @@ bool X11RootWallpaper::Apply(const WallpaperRequest& request) {
         return false;
     }
     const QSize size(screen->width_in_pixels, screen->height_in_pixels);
-    QVector<QRect> monitors = X11Monitors(c, screen->root);
+    QVector<QRect> monitors = InMonitorOrder(X11Monitors(c, screen->root));
     if (monitors.isEmpty()) {
         monitors.append(QRect(QPoint(0, 0), size));
     }

@@ -1,0 +1,76 @@
+// The agent's change on several monitors: which picture each monitor takes
+// and how the desktop is to lay them out.
+#include "engine/MonitorRotation.h"
+#include "engine/Program.h"
+#include "engine/Rotation.h"
+#include "platform/DesktopSettings.h"
+#include "platform/FileSystem.h"
+#include "platform/Trim.h"
+#include "render/MonitorWallpapers.h"
+#include "tray/TaskBar.h"
+
+namespace murivista {
+namespace {
+
+MonitorMode ModeOf(const Program& program) {
+    return MonitorModeFor(program.monitorSettings(), program.desktop().PlacesPicturePerMonitor());
+}
+
+std::optional<Shape> ShapeOfPicture(const Picture& picture) {
+    return HeaderShape(TrimSpaces(picture.Path), picture.Frame);
+}
+
+} // namespace
+
+QVector<PicturePlace> TaskBar::MoveRotationOn() {
+    const QVector<QRect> monitors = program_.screen().Monitors();
+    QVector<PicturePlace> shown;
+    if (ModeOf(program_) == MonitorMode::OwnPicture && monitors.size() > 1) {
+        QVector<Shape> shapes;
+        for (const QRect& monitor : monitors) {
+            shapes.append(ShapeOf(monitor.size()));
+        }
+        const PictureShapes pictureShapes =
+            program_.monitorSettings().MatchShape ? PictureShapes(ShapeOfPicture) : PictureShapes();
+        shown = TakeMonitorPictures(program_, shapes, pictureShapes);
+    } else {
+        Positions& positions = program_.positions();
+        positions.CurrentFolder = positions.NextFolder;
+        positions.CurrentPicture = positions.NextPicture;
+        if (program_.settings().NoRepeat) {
+            program_.shownList().Mark(positions.CurrentFolder, positions.CurrentPicture, true);
+        }
+        if (positions.CurrentFolder >= 1 && positions.CurrentPicture > 0) {
+            shown.append({positions.CurrentFolder, positions.CurrentPicture});
+        }
+    }
+    if (program_.settings().NoRepeat) {
+        SaveShownList(program_);
+    }
+    return shown;
+}
+
+MonitorLayout TaskBar::LayoutFor(const QVector<PicturePlace>& shown) const {
+    const MonitorMode mode = ModeOf(program_);
+    if (mode == MonitorMode::Span) {
+        return {{}, true};
+    }
+    if (mode != MonitorMode::OwnPicture || shown.size() < 2) {
+        return {};
+    }
+    QVector<WallpaperOrder> orders;
+    const QSize screen = program_.screen().PrimaryScreenSize();
+    const Library& library = program_.library();
+    for (const PicturePlace& place : shown) {
+        // A monitor whose picture is gone (from the library or the disk)
+        // shows the first monitor's.
+        const Picture& picture = library.HasPictureSlot(place.Folder, place.Picture)
+                                     ? library.FolderAt(place.Folder).Pictures[place.Picture]
+                                     : Picture{};
+        const QString path = IsStoredFile(picture.Path) ? TrimSpaces(picture.Path) : QString();
+        orders.append({path, picture.Style, picture.Frame, screen});
+    }
+    return OwnPictureLayout(orders, program_.screen().Monitors());
+}
+
+} // namespace murivista
