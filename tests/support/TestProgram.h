@@ -81,7 +81,11 @@ public:
 class FixedScreen final : public ScreenInfo {
 public:
     QSize PrimaryScreenSize() const override { return size; }
+    QVector<QRect> Monitors() const override {
+        return monitors.isEmpty() ? ScreenInfo::Monitors() : monitors;
+    }
     QSize size{1024, 768};
+    QVector<QRect> monitors; // empty: the primary screen alone
 };
 
 class RecordingSoundPlayer final : public SoundPlayer {

@@ -1,0 +1,226 @@
+#include "DesktopTestSupport.h"
+#include "engine/MonitorSettings.h"
+#include "platform/desktop/SessionDesktopSettings.h"
+#include "platform/desktop/X11RootWallpaper.h"
+#include "tray/AgentFixture.h"
+
+#include <QImage>
+#include <QSet>
+#include <gtest/gtest.h>
+#include <memory>
+
+namespace murivista::test {
+namespace {
+
+// One X screen split into a wide monitor, a tall one and a wide one of
+// another size, whose bottoms do not line up.
+const QRect kWide(0, 0, 500, 300);
+const QRect kTall(500, 0, 300, 500);
+const QRect kOther(800, 0, 400, 250);
+constexpr QSize kScreen(1200, 500);
+
+struct PictureMade {
+    QColor colour;
+    QSize size;
+    qint16 style;
+};
+
+// Wide and tall pictures, none of a monitor's own proportions, in every style.
+const PictureMade kPictures[] = {
+    {Qt::red, {64, 32}, 0},    {Qt::green, {64, 32}, 1},   {Qt::blue, {32, 64}, 2},
+    {Qt::yellow, {64, 32}, 3}, {Qt::magenta, {32, 64}, 1}, {Qt::cyan, {64, 32}, 2},
+};
+
+bool Near(QColor a, QColor b) {
+    return qAbs(a.red() - b.red()) <= 2 && qAbs(a.green() - b.green()) <= 2 &&
+           qAbs(a.blue() - b.blue()) <= 2;
+}
+
+class MonitorChangeTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        SKIP_WITHOUT_PROGRAM("Xvfb");
+        SKIP_WITHOUT_PROGRAM("xrandr");
+        ASSERT_FALSE(server.Display().isEmpty()) << "Xvfb did not start";
+        ASSERT_TRUE(server.SetMonitors({kWide, kTall, kOther}));
+        t.screen.size = kWide.size();
+        t.screen.monitors = {kWide, kTall, kOther};
+    }
+
+    // The library of kPictures (or of `picture` alone) in a home with these
+    // monitor settings; the agent changes once as it starts.
+    void StartAgent(const std::optional<MonitorSettings>& monitors,
+                    const std::function<void(Settings&)>& tweak = {}, const QImage& picture = {}) {
+        QVector<QColor> colours;
+        for (const PictureMade& made : kPictures) {
+            colours.append(made.colour);
+        }
+        PrepareAgentHome(t, picture.isNull() ? colours : QVector<QColor>{Qt::black}, tweak);
+        LoadLibrary(t.program());
+        Folder& folder = t.program().library().FolderAt(1);
+        for (qint16 slot = 1; slot <= folder.PictureCount(); ++slot) {
+            const PictureMade& made = kPictures[slot - 1];
+            QImage image = picture;
+            if (image.isNull()) {
+                image = QImage(made.size, QImage::Format_RGB32);
+                image.fill(made.colour);
+            }
+            ASSERT_TRUE(image.save(folder.Pictures[slot].Path));
+            folder.Pictures[slot].Style = picture.isNull() ? made.style : 2;
+        }
+        ASSERT_TRUE(SaveLibrary(t.program()));
+        t.program().library().Release();
+        if (monitors) {
+            ASSERT_TRUE(WriteMonitorSettings(t.program().Home(), *monitors).ok);
+        }
+        program = std::make_unique<Program>(HomeDirectory(t.HomePath()),
+                                            Services{t.prompter, t.pump, t.clock, t.random, t.timer,
+                                                     t.end, desktop, t.screen, t.sound});
+        agent = std::make_unique<TaskBar>(*program, icon, TaskBar::Hooks{[] {}, [] {}});
+        ASSERT_TRUE(agent->StartUp());
+        ASSERT_TRUE(t.prompter.Messages().isEmpty());
+        root = server.RootImage();
+        ASSERT_EQ(root.size(), kScreen);
+    }
+
+    // The picture a monitor shows, told by the colour at its centre; -1 for
+    // none of them.
+    int PictureOn(const QRect& monitor) const {
+        const QColor centre = root.pixelColor(monitor.center());
+        for (int i = 0; i < int(std::size(kPictures)); ++i) {
+            if (Near(centre, kPictures[i].colour)) {
+                return i;
+            }
+        }
+        return -1;
+    }
+
+    // The monitor shows picture `i` in its style: centred and fitted pictures
+    // leave the monitor's corner black, tiled and stretched ones cover it.
+    void ExpectShownInItsStyle(const QRect& monitor, int i) const {
+        ASSERT_GE(i, 0);
+        const qint16 style = kPictures[i].style;
+        const QColor corner = root.pixelColor(monitor.topLeft() + QPoint(2, 2));
+        const QColor expected = style == 1 || style == 2 ? kPictures[i].colour : QColor(Qt::black);
+        EXPECT_TRUE(Near(corner, expected))
+            << "picture " << i << " in style " << style << " shows " << qPrintable(corner.name());
+    }
+
+    QVector<int> PicturesShown() const {
+        return {PictureOn(kWide), PictureOn(kTall), PictureOn(kOther)};
+    }
+
+    TestProgram t;
+    XvfbServer server{kScreen};
+    SessionDesktopSettings desktop{std::make_unique<X11RootWallpaper>(server.Display())};
+    std::unique_ptr<Program> program;
+    RecordingTrayIcon icon;
+    std::unique_ptr<TaskBar> agent;
+    QImage root;
+    QApplication& application = WidgetApplication();
+};
+
+struct ModeCase {
+    const char* name;
+    std::optional<MonitorSettings> settings;
+    QVector<int> shown; // on the wide, the tall and the other monitor
+};
+
+const ModeCase kModeCases[] = {
+    {"NoFile", std::nullopt, {0, 0, 0}},
+    {"OneOnEvery", MonitorSettings{MonitorMode::SamePicture, true}, {0, 0, 0}},
+    {"OneForEach", MonitorSettings{MonitorMode::OwnPicture, false}, {0, 1, 2}},
+    {"MatchingShapes", MonitorSettings{MonitorMode::OwnPicture, true}, {0, 2, 1}},
+};
+
+class MonitorModeTest : public MonitorChangeTest, public ::testing::WithParamInterface<ModeCase> {};
+
+INSTANTIATE_TEST_SUITE_P(Modes, MonitorModeTest, ::testing::ValuesIn(kModeCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_P(MonitorModeTest, InLibraryOrderEachMonitorShowsItsPictureInItsStyle) {
+    const ModeCase& c = GetParam();
+    StartAgent(c.settings);
+    EXPECT_EQ(PicturesShown(), c.shown);
+    ExpectShownInItsStyle(kWide, c.shown[0]);
+    ExpectShownInItsStyle(kTall, c.shown[1]);
+    ExpectShownInItsStyle(kOther, c.shown[2]);
+}
+
+TEST_F(MonitorChangeTest, AtRandomEachMonitorShowsAPictureTheHistoryMarks) {
+    StartAgent(MonitorSettings{MonitorMode::OwnPicture, false}, [](Settings& s) {
+        s.ShowInOrder = false;
+        s.NoRepeat = true;
+    });
+    const QVector<int> shown = PicturesShown();
+    QSet<int> marked;
+    for (qint16 slot = 1; slot <= 6; ++slot) {
+        if (program->shownList().IsShown(1, slot)) {
+            marked.insert(slot - 1);
+        }
+    }
+    EXPECT_EQ(QSet<int>(shown.begin(), shown.end()), marked);
+    EXPECT_EQ(marked.size(), 3);
+    ExpectShownInItsStyle(kWide, shown[0]);
+    ExpectShownInItsStyle(kTall, shown[1]);
+    ExpectShownInItsStyle(kOther, shown[2]);
+    // The cycle's second change shows the other three.
+    agent->mnuChangeTo_Click();
+    root = server.RootImage();
+    const QVector<int> next = PicturesShown();
+    QSet<int> all(shown.begin(), shown.end());
+    all.unite(QSet<int>(next.begin(), next.end()));
+    EXPECT_EQ(all.size(), 6) << "no picture twice in the cycle";
+    ExpectShownInItsStyle(kWide, next[0]);
+    ExpectShownInItsStyle(kTall, next[1]);
+    ExpectShownInItsStyle(kOther, next[2]);
+}
+
+TEST_F(MonitorChangeTest, OnePictureAcrossAllMonitorsLeavesTheirGapsOut) {
+    // Four upright stripes, stretched over the box around the monitors:
+    // 300 pixels of the screen each.
+    QImage stripes(120, 50, QImage::Format_RGB32);
+    const QColor colours[] = {Qt::red, Qt::green, Qt::blue, Qt::yellow};
+    for (int i = 0; i < 4; ++i) {
+        for (int x = i * 30; x < i * 30 + 30; ++x) {
+            for (int y = 0; y < 50; ++y) {
+                stripes.setPixelColor(x, y, colours[i]);
+            }
+        }
+    }
+    StartAgent(MonitorSettings{MonitorMode::Span, false}, {}, stripes);
+    const struct {
+        QPoint point;
+        QColor colour;
+    } samples[] = {
+        {{100, 100}, Qt::red},   {{400, 100}, Qt::green},  {{550, 450}, Qt::green},
+        {{700, 450}, Qt::blue},  {{850, 100}, Qt::blue},   {{1100, 200}, Qt::yellow},
+        {{100, 400}, Qt::black}, {{1000, 400}, Qt::black},
+    };
+    for (const auto& sample : samples) {
+        const QColor shown = root.pixelColor(sample.point);
+        EXPECT_TRUE(Near(shown, sample.colour))
+            << sample.point.x() << "," << sample.point.y() << ": " << qPrintable(shown.name());
+    }
+}
+
+// A desktop that shows one picture on every monitor whatever the settings.
+class OnePictureDesktopTest : public AgentFixture {};
+
+TEST_F(OnePictureDesktopTest, APictureForEachMonitorFallsBackToOneOnEvery) {
+    t.screen.monitors = {kWide, kTall, kOther};
+    ASSERT_TRUE(WriteMonitorSettings(t.program().Home(), {MonitorMode::OwnPicture, true}).ok);
+    PrepareHome({Qt::red, Qt::green, Qt::blue, Qt::yellow}, [](Settings& s) { s.NoRepeat = true; });
+    ASSERT_TRUE(agent.StartUp());
+    EXPECT_EQ(program().monitorSettings().Mode, MonitorMode::OwnPicture);
+    ASSERT_EQ(t.desktop.calls.size(), 1);
+    // One picture moved on and marked, as on one monitor.
+    EXPECT_EQ(program().positions().CurrentPicture, 1);
+    EXPECT_EQ(program().positions().NextPicture, 2);
+    for (qint16 slot = 1; slot <= 4; ++slot) {
+        EXPECT_EQ(program().shownList().IsShown(1, slot), slot == 1) << slot;
+    }
+}
+
+} // namespace
+} // namespace murivista::test
