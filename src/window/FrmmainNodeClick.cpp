@@ -3,10 +3,10 @@
 #include "platform/FileSystem.h"
 #include "platform/Prompter.h"
 #include "platform/imaging/ImagingControl.h"
+#include "platform/imaging/PictureLoading.h"
 #include "render/ThumbnailCache.h"
 #include "window/DetailsPane.h"
 #include "window/Frmmain.h"
-#include "window/PictureLoading.h"
 #include "window/core/DetailsText.h"
 
 namespace murivista {
