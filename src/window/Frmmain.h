@@ -62,7 +62,7 @@ public:
     void ClickNode(int position);
     void Tree_NodeClick(int position);
     void ReThumb_Click();
-    bool pictureMissing() const { return PictureMissing_; }
+    bool pictureMissing() const { return PictureMissing; }
 
     // The tree's own events, adding, removing and renaming.
     void Tree_OLEDragDrop(const std::vector<DroppedPath>& paths);
@@ -186,7 +186,7 @@ private:
     const std::vector<CommandEntry<Command>> toolbarRows_;
     TreeImageList ImageList1;
     bool ForcedClick = false;
-    bool PictureMissing_ = false;
+    bool PictureMissing = false;
     bool libraryReadWhole_ = true;
     bool closing_ = false;
     bool unloaded_ = false;

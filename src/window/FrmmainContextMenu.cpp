@@ -57,7 +57,7 @@ void Frmmain::PopUpContextMenu(const TreeNode& node, const QPoint& screenPositio
     const std::optional<ContextCommand> chosen =
         RightClick_->PopUp(screenPosition, ContextMenuState(node.isFolder ? TreeItem::Kind::Folder
                                                                           : TreeItem::Kind::Picture,
-                                                            node.key, PictureMissing_));
+                                                            node.key, PictureMissing));
     if (chosen) {
         // Run from the event loop once the menu and the tree's handler have
         // returned, so that whatever the command closes or ends, nothing of

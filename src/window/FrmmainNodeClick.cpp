@@ -32,7 +32,7 @@ void Frmmain::HandleNodeClick(int position) {
     if (!node || (!ForcedClick && library.SelectedKey() == node->key)) {
         return;
     }
-    PictureMissing_ = false;
+    PictureMissing = false;
     if (const std::optional<TreeNode> selected = Tree->SelectedNode()) {
         EnableToolbar(selected->isFolder);
     }
@@ -142,7 +142,7 @@ void Frmmain::ShowMissingPicture() {
                                "delete this link by pressing 'DELETE' once you have closed this "
                                "message box."),
                 QStringLiteral("Error Loading Picture"), MessageIcon::Critical);
-    PictureMissing_ = true;
+    PictureMissing = true;
     ClearPane();
 }
 
