@@ -25,16 +25,6 @@
 
 namespace murivista {
 
-namespace {
-
-// The menu items EnableToolbar sets together with their buttons.
-constexpr Command kItemsSetWithButtons[] = {
-    Command::RemoveFolders, Command::FindImage,  Command::CutImage,
-    Command::CopyImage,     Command::PasteImage, Command::RedrawThumbnails,
-};
-
-} // namespace
-
 Frmmain::Frmmain(Program& program, TaskBar& agent, QWidget* parent)
     : QMainWindow(parent), program_(program), agent_(agent), menuRows_(MenuRows()),
       toolbarRows_(ToolbarRows()),

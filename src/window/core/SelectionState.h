@@ -22,6 +22,13 @@ inline constexpr Command kToolbarCommands[] = {
     Command::Options,      Command::RedrawThumbnails, Command::Help,
 };
 
+// The menu items EnableToolbar sets together with their buttons; the
+// others stay enabled, but for the Edit menu's own rule.
+inline constexpr Command kItemsSetWithButtons[] = {
+    Command::RemoveFolders, Command::FindImage,  Command::CutImage,
+    Command::CopyImage,     Command::PasteImage, Command::RedrawThumbnails,
+};
+
 // What EnableToolbar enables for the selection: `selectedKey` decides Pick
 // Frame, `clipboardHasPicture` Paste New Image. Commands outside
 // kToolbarCommands are left false.
