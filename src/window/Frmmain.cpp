@@ -29,6 +29,7 @@ Frmmain::Frmmain(Program& program, TaskBar& agent, QWidget* parent)
     : QMainWindow(parent), program_(program), agent_(agent), menuRows_(MenuRows()),
       toolbarRows_(ToolbarRows()),
       ImageList1(FixedPictureImage(program.Home(), FixedPicture::NoThumbnail)) {
+    Q_ASSERT(CarriesEveryCommand());
     setObjectName(QStringLiteral("Frmmain"));
     for (std::size_t i = 0; i < kCommandCountOf<Command>; ++i) {
         itemStates_.Set(static_cast<Command>(i), true);

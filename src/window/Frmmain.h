@@ -115,6 +115,8 @@ private:
     std::vector<CommandEntry<Command>> ToolbarRows();
     std::vector<CommandEntry<ContextCommand>> ContextRows();
     std::function<void()> Handler(void (Frmmain::*handler)());
+    // Every command has an item, a caption and a handler in the tables.
+    bool CarriesEveryCommand() const;
     // Takes the selected node's text as the selected key, then runs `handler`;
     // nothing without a selected node.
     std::function<void()> OnSelectedNodeText(void (Frmmain::*handler)());

@@ -84,6 +84,14 @@ std::vector<CommandEntry<Command>> Frmmain::ToolbarRows() {
     };
 }
 
+bool Frmmain::CarriesEveryCommand() const {
+    std::vector<CommandEntry<Command>> rows = toolbarRows_;
+    for (const WindowMenu& menu : menuRows_) {
+        rows.insert(rows.end(), menu.items.begin(), menu.items.end());
+    }
+    return murivista::CarriesEveryCommand(rows);
+}
+
 std::function<void()> Frmmain::Handler(void (Frmmain::*handler)()) {
     return [this, handler] { (this->*handler)(); };
 }
