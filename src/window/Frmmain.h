@@ -46,6 +46,8 @@ public:
     // The closing sequence has run; the window is on its way out.
     bool unloaded() const { return unloaded_; }
 
+    // Runs the first button whose key equals `key` exactly; nothing for any
+    // other key.
     void Toolbar1_ButtonClick(const QString& key);
     void mnuEdit_Click();
     void Cancel_Click();
