@@ -20,8 +20,6 @@ namespace murivista {
 
 namespace {
 
-constexpr int kThumbnailSide = 32;
-
 QString ShippedPath(FixedPicture which) {
     static std::once_flag registered;
     std::call_once(registered, RegisterFixedPictures);
@@ -59,9 +57,10 @@ void MakeThumbnail(Program& program, ImagingControl& picture2, qint16 folder, qi
     NoteThumbnailWritten(program.Home(), thumbnail);
 }
 
-void LoadThumbnailPicture(ImagingControl& control, const QString& path, const FileInfo& info) {
+void LoadThumbnailPicture(ImagingControl& control, const QString& path, const FileInfo& info,
+                          int side) {
     LoadPictureAs(control, path, info, info.BitsPerPixel, info.Page);
-    control.Size(kThumbnailSide, kThumbnailSide, kSizePlain);
+    control.Size(side, side, kSizePlain);
 }
 
 void WriteThumbnail(ImagingControl& picture2, const QString& path, const QString& thumbnailPath) {

@@ -27,6 +27,7 @@ namespace murivista {
 class DetailsPane;
 struct MultiSelectHost;
 class Program;
+class SharpTreeImages;
 class RightClick;
 class TaskBar;
 struct Picture;
@@ -206,6 +207,7 @@ private:
     std::vector<CommandItem> buttons_;
     QToolBar* Toolbar1 = nullptr;
     LibraryTree* Tree = nullptr;
+    SharpTreeImages* sharpImages_ = nullptr;
     DetailsPane* Picture1 = nullptr;
     QLabel* panel1_ = nullptr;
     QProgressBar* ProgressBar1 = nullptr;
