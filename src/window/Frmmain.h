@@ -1,6 +1,7 @@
 #pragma once
 
 #include "dialogs/LibraryWindowView.h"
+#include "library/Library.h"
 #include "platform/CommandEntry.h"
 #include "window/LibraryTree.h"
 #include "window/TreeImageList.h"
@@ -11,6 +12,7 @@
 #include "window/core/NewImageName.h"
 
 #include <QMainWindow>
+#include <QTimer>
 #include <functional>
 #include <map>
 #include <vector>
@@ -98,6 +100,7 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     // A menu of the menu bar with its items.
@@ -146,6 +149,9 @@ private:
     void ShowThumbnail(const Picture& picture);
     void LoadLargePicture(const Picture& picture);
     void FitToDisplay();
+    // The large view was resized: its picture is fitted to it again, from
+    // the file, by the same rules.
+    void RefitLargeView();
     void ShowMissingPicture();
 
     // LongOperationHost
@@ -192,6 +198,12 @@ private:
     TreeImageList ImageList1;
     bool ForcedClick = false;
     bool PictureMissing = false;
+    // The library picture the large view shows, and the view's size it was
+    // fitted to.
+    std::optional<Picture> largePicture_;
+    QSize fittedTo_;
+    // One refit for a run of resizes.
+    QTimer refit_;
     bool libraryReadWhole_ = true;
     bool closing_ = false;
     bool unloaded_ = false;
