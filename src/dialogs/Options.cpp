@@ -4,10 +4,12 @@
 #include "dialogs/LibraryWindowView.h"
 #include "dialogs/NumericBox.h"
 #include "engine/Program.h"
+#include "engine/ProgramFiles.h"
 #include "engine/Rotation.h"
 #include "engine/SettingsFile.h"
 #include "library/LibraryFile.h"
 #include "library/ThumbnailLimit.h"
+#include "platform/DesktopSettings.h"
 #include "platform/EventPump.h"
 #include "platform/NumberConversion.h"
 #include "platform/ProgramEnd.h"
@@ -75,15 +77,54 @@ void Options::LoadFromSettings() {
     } else {
         BPPOp->setChecked(true);
     }
+    LoadMonitorSettings();
     chngOnTimer_Click();
     setWallStyle_Click();
     showRandom_Click();
     TabStrip1_Click();
 }
 
+void Options::LoadMonitorSettings() {
+    const MonitorSettings& monitors = program_.monitorSettings();
+    monSame->setChecked(monitors.Mode == MonitorMode::SamePicture);
+    monOwn->setChecked(monitors.Mode == MonitorMode::OwnPicture);
+    monSpan->setChecked(monitors.Mode == MonitorMode::Span);
+    monShape->setChecked(monitors.MatchShape);
+    // Where the desktop takes one picture, the settings stay as they are,
+    // for a session that can follow them.
+    const bool placed = program_.desktop().PlacesPicturePerMonitor();
+    for (QWidget* control : std::initializer_list<QWidget*>{monSame, monOwn, monSpan, monShape}) {
+        control->setEnabled(placed);
+    }
+    monNote->setVisible(!placed);
+    monitorMode_Click();
+}
+
+void Options::monitorMode_Click() {
+    monShape->setEnabled(monOwn->isChecked() && program_.desktop().PlacesPicturePerMonitor());
+}
+
+void Options::StoreMonitorSettings() {
+    MonitorSettings monitors = program_.monitorSettings();
+    monitors.Mode = monOwn->isChecked()    ? MonitorMode::OwnPicture
+                    : monSpan->isChecked() ? MonitorMode::Span
+                                           : MonitorMode::SamePicture;
+    monitors.MatchShape = monShape->isChecked();
+    if (monitors == program_.monitorSettings()) {
+        return; // a home without monitors.cfg keeps none
+    }
+    const QString path = program_.HomeFile(files::MonitorSettings);
+    const SaveResult result = WriteMonitorSettings(program_.Home(), monitors);
+    if (!result.ok) {
+        ReportSaveFailure(program_.prompter(), path, result.error);
+        return;
+    }
+    program_.monitorSettings() = monitors;
+}
+
 void Options::TabStrip1_Click() {
     const int selected = TabStrip1->currentIndex() + 1;
-    for (int i = 1; i <= 5; ++i) {
+    for (int i = 1; i < int(Frame1.size()); ++i) {
         Frame1[i]->setEnabled(i == selected);
         if (i == selected) {
             frames_->setCurrentWidget(Frame1[i]);
@@ -132,6 +173,7 @@ void Options::Command1_Click() {
     }
     StoreIntoSettings();
     WriteSettings(program_);
+    StoreMonitorSettings();
     ApplyStartAtLogin();
     program_.pump().DoEvents();
     accept();

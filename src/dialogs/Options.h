@@ -26,7 +26,8 @@ struct Settings;
 Qt::CheckState ConvertBtoC(bool flag);
 bool ConvertCtoB(Qt::CheckState state);
 
-// The options dialog: edits the settings on five tabs. OK applies the
+// The options dialog: edits the settings on five tabs, and on a sixth the
+// monitor settings (monitors.cfg, written only when they change). OK applies the
 // changes that affect the running program, stores every control and writes
 // the settings file; Cancel discards everything. `window` is the open
 // library window, or null when it is closed.
@@ -55,6 +56,7 @@ private:
     QFrame* BuildImageAddingFrame();
     QFrame* BuildImageDisplayFrame();
     QFrame* BuildImagePropertiesFrame();
+    QFrame* BuildMonitorsFrame();
     QCheckBox* AddFlagBox(const char* name, const QString& caption, bool Settings::*flag);
     NumericBox* AddThresholdBox(const char* name, qint16 Settings::*value, bool width);
     QLabel* NewLabel(const char* name, const QString& caption);
@@ -63,6 +65,9 @@ private:
     void chngOnTimer_Click();
     void setWallStyle_Click();
     void showRandom_Click();
+    void monitorMode_Click();
+    void LoadMonitorSettings();
+    void StoreMonitorSettings();
     void Command3_Click();
     void Command4_Click();
     void CheckChanged();
@@ -80,7 +85,7 @@ private:
 
     QTabBar* TabStrip1 = nullptr;
     QStackedWidget* frames_ = nullptr;
-    std::array<QFrame*, 6> Frame1{}; // 1-based, slot 0 unused
+    std::array<QFrame*, 7> Frame1{}; // 1-based, slot 0 unused
     QCheckBox* opPlaySounds = nullptr;
     QCheckBox* ShowDelete = nullptr;
     QCheckBox* LoadThumbnails = nullptr;
@@ -104,6 +109,11 @@ private:
     QCheckBox* showBigInProp = nullptr;
     QRadioButton* NOCOp = nullptr;
     QRadioButton* BPPOp = nullptr;
+    QRadioButton* monSame = nullptr;
+    QRadioButton* monOwn = nullptr;
+    QRadioButton* monSpan = nullptr;
+    QCheckBox* monShape = nullptr;
+    QLabel* monNote = nullptr;
 };
 
 // Shows the options dialog modally.

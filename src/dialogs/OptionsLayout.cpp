@@ -34,12 +34,13 @@ struct TabText {
 };
 
 // The keys are kept as they were always spelled; nothing reads them.
-constexpr std::array<TabText, 5> Tabs = {{
+constexpr std::array<TabText, 6> Tabs = {{
     {"&General", "tabGeneral"},
     {"&Directories", "tabDiretories"},
     {"Image &Adding", "tabImageAdding"},
     {"&Image Display", "tabImageDisplay"},
     {"Image P&roperties", "tabImageProperties"},
+    {"M&onitors", "tabMonitors"},
 }};
 
 template <typename Control> Control* Named(Control* control, const char* name) {
@@ -86,7 +87,8 @@ void Options::BuildControls() {
     Frame1[3] = BuildImageAddingFrame();
     Frame1[4] = BuildImageDisplayFrame();
     Frame1[5] = BuildImagePropertiesFrame();
-    for (int i = 1; i <= 5; ++i) {
+    Frame1[6] = BuildMonitorsFrame();
+    for (int i = 1; i < int(Frame1.size()); ++i) {
         const int tab = TabStrip1->addTab(QString::fromLatin1(Tabs[i - 1].caption));
         TabStrip1->setTabData(tab, QString::fromLatin1(Tabs[i - 1].key));
         Frame1[i]->setFrameShape(QFrame::StyledPanel);
@@ -276,6 +278,36 @@ QFrame* Options::BuildImagePropertiesFrame() {
     layout->addWidget(NOCOp);
     layout->addWidget(BPPOp);
     layout->addStretch();
+    return frame;
+}
+
+QFrame* Options::BuildMonitorsFrame() {
+    QFrame* frame = NewFrame(6);
+    monSame = Named(new QRadioButton(QStringLiteral("One Picture On &Every Monitor")), "monSame");
+    monOwn = Named(new QRadioButton(QStringLiteral("A &Picture For Each Monitor")), "monOwn");
+    monShape =
+        Named(new QCheckBox(QStringLiteral("Match Pictures To The Monitor's &Shape")), "monShape");
+    monSpan =
+        Named(new QRadioButton(QStringLiteral("One Picture A&cross All Monitors")), "monSpan");
+    monNote = NewLabel("monNote",
+                       QStringLiteral("This desktop shows one picture on every monitor: it cannot "
+                                      "be given a picture for each monitor or one across them "
+                                      "all."));
+    monNote->setWordWrap(true);
+    auto* layout = new QVBoxLayout(frame);
+    layout->addWidget(monSame);
+    layout->addWidget(monOwn);
+    auto* shape = new QHBoxLayout;
+    shape->setContentsMargins(24, 0, 0, 0);
+    shape->addWidget(monShape);
+    layout->addLayout(shape);
+    layout->addWidget(monSpan);
+    layout->addSpacing(8);
+    layout->addWidget(monNote);
+    layout->addStretch();
+    for (QRadioButton* mode : {monSame, monOwn, monSpan}) {
+        connect(mode, &QRadioButton::clicked, this, &Options::monitorMode_Click);
+    }
     return frame;
 }
 

@@ -26,10 +26,10 @@ TEST_F(OptionsTest, LoadShowsTheSettings) {
     EXPECT_TRUE(Find<QRadioButton>(*dialog, "NOCOp")->isChecked());
 
     auto* tabs = Find<QTabBar>(*dialog, "TabStrip1");
-    const QStringList captions = {"General", "Directories", "Image Adding", "Image Display",
-                                  "Image Properties"};
-    ASSERT_EQ(tabs->count(), 5);
-    for (int i = 0; i < 5; ++i) {
+    const QStringList captions = {"General",       "Directories",      "Image Adding",
+                                  "Image Display", "Image Properties", "Monitors"};
+    ASSERT_EQ(tabs->count(), 6);
+    for (int i = 0; i < 6; ++i) {
         // As shown: the ampersand only marks the key that reaches the tab.
         EXPECT_EQ(tabs->tabText(i).remove(QLatin1Char('&')), captions[i]);
     }
@@ -39,9 +39,9 @@ TEST_F(OptionsTest, LoadShowsTheSettings) {
 TEST_F(OptionsTest, OnlyTheSelectedTabsFrameIsEnabled) {
     auto dialog = Open();
     auto* tabs = Find<QTabBar>(*dialog, "TabStrip1");
-    for (int selected = 0; selected < 5; ++selected) {
+    for (int selected = 0; selected < 6; ++selected) {
         tabs->setCurrentIndex(selected);
-        for (int i = 1; i <= 5; ++i) {
+        for (int i = 1; i <= 6; ++i) {
             auto* frame = Find<QFrame>(*dialog, QStringLiteral("Frame1_%1").arg(i).toLatin1());
             EXPECT_EQ(frame->isEnabled(), i == selected + 1) << selected << " " << i;
         }

@@ -72,10 +72,12 @@ public:
                            const QString& text) override;
     int SystemParametersInfo(int action, int parameter, const QString& path, int flags) override;
     bool ReadsBitmapFile() const override { return readsBitmapFile; }
+    bool PlacesPicturePerMonitor() const override { return placesPerMonitor; }
     QVector<RegistryWrite> writes;
     QVector<WallpaperCall> calls;
     int result = 1;
     bool readsBitmapFile = true;
+    bool placesPerMonitor = false;
 };
 
 class FixedScreen final : public ScreenInfo {
