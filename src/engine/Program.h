@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/MonitorRotation.h"
 #include "engine/MonitorSettings.h"
 #include "engine/Positions.h"
 #include "engine/Settings.h"
@@ -64,6 +65,10 @@ public:
     WindowFlags& flags() { return flags_; }
     MonitorSettings& monitorSettings() { return monitorSettings_; }
     const MonitorSettings& monitorSettings() const { return monitorSettings_; }
+    // The picture on each monitor, in monitor order, when the last change
+    // gave each its own; empty otherwise, and after the library is read.
+    QVector<PicturePlace>& monitorPictures() { return monitorPictures_; }
+    const QVector<PicturePlace>& monitorPictures() const { return monitorPictures_; }
 
     Prompter& prompter() const { return services_.prompter; }
     EventPump& pump() const { return services_.pump; }
@@ -84,6 +89,7 @@ private:
     ShownList shownList_;
     WindowFlags flags_;
     MonitorSettings monitorSettings_;
+    QVector<PicturePlace> monitorPictures_;
 };
 
 } // namespace murivista

@@ -164,6 +164,7 @@ void ShowDroppedMessage(Program& program) {
 
 bool LoadLibrary(Program& program) {
     program.library().Release();
+    program.monitorPictures().clear(); // their numbers may change
     const QString path = program.HomeFile(files::Library);
     if (!IsOrdinaryFile(path)) {
         return true;

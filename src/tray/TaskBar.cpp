@@ -156,7 +156,9 @@ void TaskBar::LoadIntoMenu() {
         LoadInNextPicture();
         menu_.SetPreviews(Preview_, NextPicture_);
         const Positions& positions = program_.positions();
-        menu_.SharpenPreviews(PreviewPicture(positions.CurrentFolder, positions.CurrentPicture),
+        const PicturePlace first = FirstMonitorPicture().value_or(
+            PicturePlace{positions.CurrentFolder, positions.CurrentPicture});
+        menu_.SharpenPreviews(PreviewPicture(first.Folder, first.Picture),
                               PreviewPicture(positions.NextFolder, positions.NextPicture));
     } else {
         menu_.ShowPreviews(false);
@@ -168,7 +170,7 @@ void TaskBar::LoadIntoMenu() {
 
 void TaskBar::LoadInCurrentPicture() {
     Preview_ = QPixmap();
-    Preview_ = ThumbnailOrPlaceholder(CurrentThumbFile(program_));
+    Preview_ = ThumbnailOrPlaceholder(FirstMonitorThumbFile());
     program_.pump().DoEvents();
 }
 

@@ -106,6 +106,10 @@ private:
     // first monitor's first; the history saved. Empty when there is none.
     QVector<PicturePlace> MoveRotationOn();
     MonitorLayout LayoutFor(const QVector<PicturePlace>& shown) const;
+    // The first monitor's picture when each monitor has its own.
+    std::optional<PicturePlace> FirstMonitorPicture() const;
+    // Its thumbnail, or else the current picture's.
+    QString FirstMonitorThumbFile();
     void ApplyPictures(const QVector<PicturePlace>& shown);
     void PrepareNextWallpaper();
     void Exit(ExitMode mode);

@@ -33,7 +33,9 @@ QVector<PicturePlace> TaskBar::MoveRotationOn() {
         const PictureShapes pictureShapes =
             program_.monitorSettings().MatchShape ? PictureShapes(ShapeOfPicture) : PictureShapes();
         shown = TakeMonitorPictures(program_, shapes, pictureShapes);
+        program_.monitorPictures() = shown;
     } else {
+        program_.monitorPictures().clear();
         Positions& positions = program_.positions();
         positions.CurrentFolder = positions.NextFolder;
         positions.CurrentPicture = positions.NextPicture;
@@ -48,6 +50,21 @@ QVector<PicturePlace> TaskBar::MoveRotationOn() {
         SaveShownList(program_);
     }
     return shown;
+}
+
+std::optional<PicturePlace> TaskBar::FirstMonitorPicture() const {
+    const QVector<PicturePlace>& monitors = program_.monitorPictures();
+    if (monitors.isEmpty() ||
+        !program_.library().HasPictureSlot(monitors[0].Folder, monitors[0].Picture)) {
+        return std::nullopt;
+    }
+    return monitors[0];
+}
+
+QString TaskBar::FirstMonitorThumbFile() {
+    const std::optional<PicturePlace> first = FirstMonitorPicture();
+    return first ? program_.library().FolderAt(first->Folder).Pictures[first->Picture].ThumbFile
+                 : CurrentThumbFile(program_);
 }
 
 MonitorLayout TaskBar::LayoutFor(const QVector<PicturePlace>& shown) const {

@@ -140,8 +140,11 @@ INSTANTIATE_TEST_SUITE_P(Modes, MonitorModeTest, ::testing::ValuesIn(kModeCases)
 
 TEST_P(MonitorModeTest, InLibraryOrderEachMonitorShowsItsPictureInItsStyle) {
     const ModeCase& c = GetParam();
-    StartAgent(c.settings);
+    StartAgent(c.settings, [](Settings& s) { s.ShowInTrayMenu = true; });
     EXPECT_EQ(PicturesShown(), c.shown);
+    // The menu's current picture is the first monitor's.
+    const QImage preview = agent->Preview().toImage();
+    EXPECT_TRUE(Near(preview.pixelColor(preview.rect().center()), kPictures[c.shown[0]].colour));
     ExpectShownInItsStyle(kWide, c.shown[0]);
     ExpectShownInItsStyle(kTall, c.shown[1]);
     ExpectShownInItsStyle(kOther, c.shown[2]);
