@@ -301,6 +301,45 @@ TEST_F(TreeInteractionTest, FilesDroppedOnTheTreeAreAddedAsACopy) {
     EXPECT_EQ(window.StatusText(), QStringLiteral("4 Images In 2 Folders."));
 }
 
+// Dragged addresses that name no local file: the drop is taken and does
+// what every drop does; a drag of text alone is refused.
+TEST_F(TreeInteractionTest, ADropOfAddressesOnlyAsksAndWritesTheLibrary) {
+    PrepareHome(Library2, [](Settings& s) { s.PlaySounds = true; });
+    Frmmain& window = OpenExpanded();
+    ASSERT_TRUE(QFile::remove(t.HomeFile(files::Library)));
+    QWidget* viewport = window.tree().viewport();
+    const QPoint at(10, 10);
+
+    QMimeData text;
+    text.setText(QStringLiteral("just words"));
+    QDragEnterEvent refused(at, Qt::CopyAction, &text, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(viewport, &refused);
+    EXPECT_FALSE(refused.isAccepted());
+
+    QMimeData data;
+    data.setUrls({QUrl(QStringLiteral("https://example.org/a.png"))});
+    QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(viewport, &enter);
+    EXPECT_TRUE(enter.isAccepted());
+    // Seen only once the drop rebuilds the tree, counts and writes.
+    library().AppendFolder(QStringLiteral("Extra"));
+    t.prompter.ExpectMessage(
+        {QStringLiteral("Do you wish to assign a generic sound to all of the images which are "
+                        "added. (No sounds will be assigned if you select no)."),
+         QStringLiteral("Assign Sounds ?"), MessageIcon::Question, MessageButtons::YesNo},
+        MessageAnswer::No);
+    QDropEvent drop(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(viewport, &drop);
+    EXPECT_TRUE(drop.isAccepted());
+    QCoreApplication::processEvents(); // the drop is worked once its event is over
+    EXPECT_TRUE(t.prompter.AllAnswered());
+    EXPECT_TRUE(t.HomeFileExists(files::Library));
+    EXPECT_TRUE(t.ReadHomeFile(files::Library).contains("Extra"));
+    EXPECT_NE(window.tree().FindNode(QStringLiteral("Extra")), 0);
+    EXPECT_EQ(window.StatusText(), QStringLiteral("3 Images In 3 Folders."));
+    EXPECT_EQ(library().CountPictures(), 3);
+}
+
 TEST(ContextMenuState, ItemsFollowTheKindOfNode) {
     struct Case {
         const char* what;
