@@ -38,6 +38,8 @@ void ChooseGenericSound(Program& program) {
     program.library().SetGenericSound(sound);
 }
 
+const QString kLoadingText = QStringLiteral("Loading In New Images. Please Wait ...");
+
 bool ShowNoFolder(Program& program) {
     ShowMessage(program.prompter(), QStringLiteral("You Must Create At Least One Folder First"),
                 QStringLiteral("No Folder"), MessageIcon::Critical);
@@ -67,6 +69,10 @@ public:
             if (IsPlainDirectory(dropped.path)) {
                 AddDirectoryTree(program_, host_, drafts_, {dropped.path, dropped.nameDecodes});
                 host_.RefreshTree();
+                // The rebuilt tree shows the counts and is usable again; the
+                // rest of the drop keeps the window busy as it began.
+                host_.DisableAllMenus();
+                host_.SetStatus(kLoadingText);
                 continue;
             }
             if (program_.library().CountFolders() == 0) {
@@ -134,7 +140,7 @@ void AddDroppedPaths(Program& program, DropHost& host, ThumbnailDrafts& drafts,
     if (program.settings().PlaySounds) {
         ChooseGenericSound(program);
     }
-    host.SetStatus(QStringLiteral("Loading In New Images. Please Wait ..."));
+    host.SetStatus(kLoadingText);
     if (Drop(program, host, drafts, paths).Run()) {
         CheckThumbnailLimit(program);
     }
