@@ -129,8 +129,16 @@ void Frmmain::PasteNewImage() {
     ImagingControl& image1 = Picture1->Image1();
     image1.SetAutoRepaint(false);
     // The clipboard may have changed since it was asked.
-    if (!image1.Paste(kPasteNow)) {
-        ReportNoData(program_.prompter());
+    try {
+        if (!image1.Paste(kPasteNow)) {
+            ReportNoData(program_.prompter());
+            AbortPaste();
+            return;
+        }
+    } catch (const ImagingError& error) {
+        ShowMessage(program_.prompter(),
+                    QStringLiteral("Murivista could not paste the image: ") + error.Message(),
+                    QStringLiteral("Error Pasting Image"), MessageIcon::Critical);
         AbortPaste();
         return;
     }

@@ -2,8 +2,10 @@
 #include "support/SessionServers.h"
 #include "window/WindowFixture.h"
 
+#include <QBuffer>
 #include <QClipboard>
 #include <QDeadlineTimer>
+#include <QMimeData>
 #include <QProcess>
 
 namespace murivista::test {
@@ -46,7 +48,8 @@ protected:
     }
     void TearDown() override { EndProcess(owner_); }
 
-    // xclip serves the file until another owner takes the clipboard.
+    // xclip serves the file until another owner takes the clipboard; seen
+    // once the clipboard offers a PNG.
     void OfferOnClipboard(const QString& png) {
         EndProcess(owner_);
         owner_.start(QStringLiteral("xclip"),
@@ -56,23 +59,36 @@ protected:
         ASSERT_TRUE(owner_.waitForStarted());
         // Visible once the X server names xclip's picture as the clipboard's.
         const QDeadlineTimer guard(20000);
-        while (QGuiApplication::clipboard()->image().isNull() && !guard.hasExpired()) {
+        const auto offered = [] {
+            const QMimeData* data = QGuiApplication::clipboard()->mimeData();
+            return data && data->hasFormat(QStringLiteral("image/png"));
+        };
+        while (!offered() && !guard.hasExpired()) {
             QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
         }
-        ASSERT_FALSE(QGuiApplication::clipboard()->image().isNull())
-            << "the clipboard never held xclip's picture";
+        ASSERT_TRUE(offered()) << "the clipboard never held xclip's picture";
+    }
+
+    Frmmain& OpenOnAFolder() {
+        PrepareHome({{QStringLiteral("Holidays"), {{QStringLiteral("beach.png"), Qt::red}}}});
+        Frmmain& window = Open();
+        const int folder = window.FindNode(QStringLiteral("Holidays"));
+        window.tree().SelectNode(folder);
+        window.ClickNode(folder);
+        return window;
+    }
+
+    void Paste(Frmmain& window) {
+        window.EnableToolbar(true); // the clipboard changed
+        window.MenuItem(QStringLiteral("mnuPasteImage"))->trigger();
+        EXPECT_TRUE(t.prompter.AllAnswered());
     }
 
     QProcess owner_;
 };
 
 TEST_F(X11PasteTest, ATranslucentPictureFromAnotherProgramIsSavedAtTwentyFourBits) {
-    PrepareHome({{QStringLiteral("Holidays"), {{QStringLiteral("beach.png"), Qt::red}}}});
-    Frmmain& window = Open();
-    const int folder = window.FindNode(QStringLiteral("Holidays"));
-    window.tree().SelectNode(folder);
-    window.ClickNode(folder);
-
+    Frmmain& window = OpenOnAFolder();
     QImage translucent(40, 30, QImage::Format_ARGB32);
     translucent.fill(QColor(0, 0, 255, 128));
     const QString given = t.HomeFile(QStringLiteral("given.png"));
@@ -87,15 +103,38 @@ TEST_F(X11PasteTest, ATranslucentPictureFromAnotherProgramIsSavedAtTwentyFourBit
              QStringLiteral("New Image"), MessageIcon::Information, MessageButtons::Ok});
         const QString chosen = t.HomeFile(QStringLiteral("new/") + QLatin1String(name));
         t.prompter.ExpectSaveFile(chosen);
-        window.EnableToolbar(true); // the clipboard changed
-        window.MenuItem(QStringLiteral("mnuPasteImage"))->trigger();
-        EXPECT_TRUE(t.prompter.AllAnswered());
+        Paste(window);
         const QString written =
             chosen.left(chosen.lastIndexOf('.')) + QString::fromLatin1(name).mid(6).toUpper();
         ASSERT_TRUE(QFileInfo::exists(written)) << written.toStdString();
         EXPECT_EQ(Identify(written, "%w %h %[channels] %z"), QStringLiteral("40 30 srgb 8"));
         EXPECT_NE(library().FolderOfPicture(QFileInfo(written).fileName()), QString());
     }
+}
+
+// A PNG cut short is a picture the clipboard offers but no decoder reads:
+// the user is told that, not that there is nothing to paste.
+TEST_F(X11PasteTest, APictureCutShortIsReportedWithTheReason) {
+    Frmmain& window = OpenOnAFolder();
+    QImage picture(40, 30, QImage::Format_RGB32);
+    picture.fill(Qt::green);
+    QByteArray png;
+    QBuffer buffer(&png);
+    ASSERT_TRUE(buffer.open(QIODevice::WriteOnly) && picture.save(&buffer, "PNG"));
+    QFile cut(t.HomeFile(QStringLiteral("cut.png")));
+    ASSERT_TRUE(cut.open(QIODevice::WriteOnly));
+    cut.write(png.left(png.size() / 2));
+    cut.close();
+    OfferOnClipboard(cut.fileName());
+
+    t.prompter.ExpectMessageStartingWith(
+        {QStringLiteral("Murivista could not paste the image: the picture on the clipboard "
+                        "(image/png, %1 bytes) cannot be read: ")
+             .arg(png.size() / 2),
+         QStringLiteral("Error Pasting Image"), MessageIcon::Critical, MessageButtons::Ok});
+    Paste(window);
+    EXPECT_EQ(library().CountPictures(), 1);
+    EXPECT_FALSE(program().flags().Busy);
 }
 
 } // namespace
