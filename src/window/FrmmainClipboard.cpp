@@ -1,3 +1,4 @@
+#include "engine/InterruptedSaves.h"
 #include "engine/Program.h"
 #include "library/LibraryText.h"
 #include "library/PictureAdding.h"
@@ -210,6 +211,7 @@ std::optional<NewImageName> Frmmain::SaveNewImage() {
             continue;
         }
         try {
+            const UnfinishedPaste unfinished(program_.Home(), name.Path());
             Picture1->Image1().Save(name.Path(), name.format, kNewImageBits, kNewImageQuality,
                                     false);
             return name;
