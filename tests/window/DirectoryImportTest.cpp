@@ -43,9 +43,8 @@ TEST_F(DirectoryImportTest, TheWalkTakesRegularFilesAndRealDirectoriesOnly) {
     Link(MakePicture(QStringLiteral("outside.png")), QStringLiteral("trip/linked.png"));
 
     // The FIFO is told at the end; the links to directories are left alone.
-    t.prompter.ExpectMessage({QStringLiteral("Some entries were not added to the database:\n1 "
-                                             "entries that are no ordinary files (FIFOs, devices, "
-                                             "sockets), the first %1")
+    t.prompter.ExpectMessage({QStringLiteral("Some entries were not added to the database:\n"
+                                             "FIFOs, devices and sockets: 1 (the first: %1)")
                                   .arg(PicturePath(QStringLiteral("trip/pipe.png"))),
                               QStringLiteral("Entries Left Out"), MessageIcon::Information,
                               MessageButtons::Ok});
@@ -79,13 +78,12 @@ TEST_F(DirectoryImportTest, WhatWasLeftOutIsToldOnceAtTheEnd) {
         MakePicture(QStringLiteral("mixed/closed/inside.png"));
         ASSERT_EQ(chmod(QFile::encodeName(locked).constData(), 0), 0);
         ASSERT_EQ(chmod(QFile::encodeName(closed).constData(), 0), 0);
-        lines << QStringLiteral("1 directories that cannot be read, the first %1").arg(closed)
-              << QStringLiteral("1 files that cannot be read, the first %1").arg(locked);
+        lines << QStringLiteral("Directories that cannot be read: 1 (the first: %1)").arg(closed)
+              << QStringLiteral("Files that cannot be read: 1 (the first: %1)").arg(locked);
     }
-    lines << QStringLiteral("1 entries that are no ordinary files (FIFOs, devices, sockets), the "
-                            "first %1")
+    lines << QStringLiteral("FIFOs, devices and sockets: 1 (the first: %1)")
                  .arg(PicturePath(QStringLiteral("mixed/pipe.png")))
-          << QStringLiteral("3 files whose names begin or end with a blank, the first %1")
+          << QStringLiteral("Files whose names begin or end with a blank: 3 (the first: %1)")
                  .arg(PicturePath(QStringLiteral("mixed/ blank.png")));
     t.prompter.ExpectMessage({QStringLiteral("Some entries were not added to the database:\n") +
                                   lines.join(QLatin1Char('\n')),

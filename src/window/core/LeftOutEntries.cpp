@@ -10,13 +10,13 @@ namespace {
 QString Describe(LeftOutEntries::Reason reason) {
     switch (reason) {
     case LeftOutEntries::Reason::UnreadableDirectory:
-        return QStringLiteral("directories that cannot be read");
+        return QStringLiteral("Directories that cannot be read");
     case LeftOutEntries::Reason::UnreadableFile:
-        return QStringLiteral("files that cannot be read");
+        return QStringLiteral("Files that cannot be read");
     case LeftOutEntries::Reason::NotAFile:
-        return QStringLiteral("entries that are no ordinary files (FIFOs, devices, sockets)");
+        return QStringLiteral("FIFOs, devices and sockets");
     case LeftOutEntries::Reason::BlankAtEnds:
-        return QStringLiteral("files whose names begin or end with a blank");
+        return QStringLiteral("Files whose names begin or end with a blank");
     }
     return {};
 }
@@ -41,9 +41,10 @@ QString LeftOutEntries::Text() const {
     for (std::size_t i = 0; i < paths_.size(); ++i) {
         const QStringList& paths = paths_[i];
         if (!paths.isEmpty()) {
-            lines.append(QStringLiteral("%1 %2, the first %3")
+            lines.append(QStringLiteral("%1: %2 (the first: %3)")
+                             .arg(Describe(static_cast<Reason>(i)))
                              .arg(paths.size())
-                             .arg(Describe(static_cast<Reason>(i)), PrintableText(paths.first())));
+                             .arg(PrintableText(paths.first())));
         }
     }
     return lines.join(QLatin1Char('\n'));
