@@ -36,12 +36,8 @@ constexpr int kEndRetryMs = 100;
 } // namespace
 
 TaskBar::TaskBar(Program& program, TrayIcon& icon, Hooks hooks)
-    : program_(program), icon_(icon), hooks_(std::move(hooks)),
+    : program_(program), icon_(icon), hooks_(std::move(hooks)), menu_(MenuCommands()),
       prepared_(program.HomeFile(files::Wallpaper)) {
-    menu_.Connect({[this] { MenuCommand(&TaskBar::WSetup_Click); },
-                   [this] { MenuCommand(&TaskBar::mnuOptions2_Click); },
-                   [this] { MenuCommand(&TaskBar::mnuChangeTo_Click); },
-                   [this] { MenuCommand(&TaskBar::mnuExit_Click); }});
     menu_.SetCommandsEnabled(true, false);
     program_.end().SetEnding([this] { EndOnceReturned(EndMode::AtOnce); });
 }

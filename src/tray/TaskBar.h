@@ -117,6 +117,8 @@ private:
     // The start-up, one of our handlers or a modal dialog is under way.
     bool HandlerRunning() const;
     bool InTheWay() const;
+    // The menu's commands, each with its handler (TaskBarRequests.cpp).
+    std::vector<CommandEntry<TrayCommand>> MenuCommands();
     void MenuCommand(void (TaskBar::*command)());
     void CarryOut(AgentRequest request);
     void TellAlreadyRunning();
