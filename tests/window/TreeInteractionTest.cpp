@@ -338,7 +338,7 @@ TEST_F(TreeInteractionTest, ADropOfAddressesOnlyAsksAndWritesTheLibrary) {
     EXPECT_TRUE(t.HomeFileExists(files::Library));
     EXPECT_TRUE(t.ReadHomeFile(files::Library).contains("Extra"));
     EXPECT_NE(window.tree().FindNode(QStringLiteral("Extra")), 0);
-    EXPECT_EQ(window.StatusText(), QStringLiteral("3 Images In 3 Folders."));
+    EXPECT_EQ(StatusText(window), QStringLiteral("3 Images In 3 Folders."));
     EXPECT_EQ(library().CountPictures(), 3);
 }
 
@@ -363,7 +363,7 @@ TEST_F(TreeInteractionTest, EscStopsADirectoryImportThatIsStillRunning) {
     t.pump.onCall = [&](int) {
         QCoreApplication::processEvents();
         if (picturesWhenPressed < 0 && cancel->isVisible() && cancel->isEnabled()) {
-            statusWhenPressed = window.StatusText();
+            statusWhenPressed = StatusText(window);
             picturesWhenPressed = library().CountPictures();
             QTest::keyClick(&window, Qt::Key_Escape);
         }

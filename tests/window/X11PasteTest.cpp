@@ -80,7 +80,7 @@ protected:
 
     void Paste(Frmmain& window) {
         window.EnableToolbar(true); // the clipboard changed
-        window.MenuItem(QStringLiteral("mnuPasteImage"))->trigger();
+        MenuItem(window, QStringLiteral("mnuPasteImage"))->trigger();
         EXPECT_TRUE(t.prompter.AllAnswered());
     }
 
