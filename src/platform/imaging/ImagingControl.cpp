@@ -3,6 +3,7 @@
 #include "platform/FileSystem.h"
 #include "platform/imaging/BitmapFile.h"
 #include "platform/imaging/FileExaminer.h"
+#include "platform/imaging/LoadPicture.h"
 #include "platform/imaging/MonochromeFiles.h"
 #include "platform/imaging/PendingPicture.h"
 #include "platform/imaging/PictureSaver.h"
@@ -219,13 +220,17 @@ bool ImagingControl::Paste(int flags) {
                                 ? QGuiApplication::clipboard()
                                 : nullptr;
     const QMimeData* data = clipboard ? clipboard->mimeData() : nullptr;
-    if (data == nullptr || !data->hasImage()) {
+    const QString png = QStringLiteral("image/png");
+    if (data == nullptr || (!data->hasImage() && !data->hasFormat(png))) {
         return false;
     }
     if (flags == kPasteAskOnly) {
         return true;
     }
-    const QImage picture = clipboard->image();
+    // A PNG's bytes are read here, where they are checked before Qt's
+    // decoder sees them; a picture handed over as such is taken as it is.
+    const QImage picture =
+        data->hasFormat(png) ? PictureFromData(data->data(png)) : clipboard->image();
     if (picture.isNull()) {
         return false;
     }

@@ -130,7 +130,7 @@ void SavePicture(const QImage& picture, const QString& path, int code, int bitsP
         return;
     }
     const QByteArray bytes = Encode(path, picture, code, bitsPerPixel, quality);
-    const SaveResult saved = SaveWholeFile(path, bytes);
+    const SaveResult saved = SaveWholeFile(path, bytes, Links::Replace);
     if (!saved.ok) {
         throw ImagingError(kErrorWriteFailed,
                            QStringLiteral("Cannot write %1: %2").arg(path, saved.error));
