@@ -25,8 +25,12 @@ namespace {
 
 QByteArray ReadHead(const QString& path) {
     QFile file(path);
-    if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly)) {
-        Unreadable(path, QStringLiteral("the file cannot be opened"));
+    const QFileInfo info(path);
+    if (info.exists() && !info.isFile()) {
+        Unreadable(path, QStringLiteral("it is not a file"));
+    }
+    if (!file.open(QIODevice::ReadOnly)) {
+        Unreadable(path, file.errorString());
     }
     const QByteArray head = file.read(kHeaderProbeBytes);
     if (head.isEmpty()) {

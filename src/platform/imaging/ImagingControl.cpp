@@ -23,9 +23,11 @@ namespace {
     throw ImagingError(kErrorNoBitmap, QStringLiteral("There is no picture to work on"));
 }
 
-[[noreturn]] void Unreadable(const QString& path) {
+[[noreturn]] void Unreadable(const QString& path, const QString& why = QString()) {
     throw ImagingError(kErrorFileUnreadable,
-                       QStringLiteral("Cannot read the picture %1").arg(path));
+                       why.isEmpty()
+                           ? QStringLiteral("Cannot read the picture %1").arg(path)
+                           : QStringLiteral("Cannot read the picture %1: %2").arg(path, why));
 }
 
 // The picture at the depth Load was asked for (0: as decoded).
@@ -50,7 +52,7 @@ QImage DecodeWithQt(const QString& path) {
     QImageReader reader(path);
     QImage image = reader.read();
     if (image.isNull()) {
-        Unreadable(path);
+        Unreadable(path, reader.errorString());
     }
     return image;
 }
