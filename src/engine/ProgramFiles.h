@@ -9,5 +9,7 @@ inline const QString Settings = QStringLiteral("config.cfg");
 inline const QString ShownList = QStringLiteral("picshown.wal");
 inline const QString Wallpaper = QStringLiteral("murivista.bmp");
 inline const QString ThumbnailDirectory = QStringLiteral("thumbnails");
+// Where the decoders write their temporaries (DecoderTemporaries).
+inline const QString DecoderTemporaries = QStringLiteral("decoding");
 
 } // namespace murivista::files
