@@ -140,6 +140,17 @@ QImage WallpaperPreparer::ReadKept(const BitmapSeal& seal) const {
     return LoadPictureFrom(*file);
 }
 
+// The seal of the prepared bitmap as it stands; one still kept from the
+// last run only while it is as it was sealed then.
+std::optional<BitmapSeal> WallpaperPreparer::SealToKeep(const Result& result) const {
+    const std::unique_ptr<QFile> bitmap = OpenOwnFile(preparedFile_);
+    const std::optional<BitmapSeal> seal = bitmap ? SealOf(*bitmap) : std::nullopt;
+    if (!seal || (result.pixels.bitmap.isNull() && *seal != result.seal)) {
+        return std::nullopt;
+    }
+    return seal;
+}
+
 void WallpaperPreparer::Discard() {
     if (job_) {
         job_->stage->store(kDropped);
@@ -159,13 +170,9 @@ void WallpaperPreparer::KeepForNextStart() {
         if (job.stage->compare_exchange_strong(queued, kDropped)) {
             job.result.wait(); // the worker hands back nothing for it
         } else if (const Result result = job.result.get(); result.stamp) {
-            const std::unique_ptr<QFile> bitmap = OpenOwnFile(preparedFile_);
-            const std::optional<BitmapSeal> seal = bitmap ? SealOf(*bitmap) : std::nullopt;
-            // One still kept from the last run only as it was sealed then.
-            const bool same = !result.pixels.bitmap.isNull() || seal == result.seal;
-            if (seal && same &&
-                WriteKeptWallpaperNote(noteFile_,
-                                       {job.order, *result.stamp, result.pixels.style, *seal})) {
+            const std::optional<BitmapSeal> seal = SealToKeep(result);
+            if (seal && WriteKeptWallpaperNote(
+                            noteFile_, {job.order, *result.stamp, result.pixels.style, *seal})) {
                 kept_ = true;
                 return;
             }

@@ -68,6 +68,7 @@ private:
     void Drop();
     void TakeUpKept();
     QImage ReadKept(const BitmapSeal& seal) const;
+    std::optional<BitmapSeal> SealToKeep(const Result& result) const;
 
     QString bitmapPath_;
     QString preparedFile_;

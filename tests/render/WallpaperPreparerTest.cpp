@@ -370,6 +370,15 @@ QMap<QString, QByteArray> HomeFiles(const TestProgram& t) {
     return files;
 }
 
+// The messages shown, each home's path written as HOME.
+QVector<Message> MessagesAboutHome(const TestProgram& t) {
+    QVector<Message> messages = t.prompter.Messages();
+    for (Message& message : messages) {
+        message.text.replace(t.HomePath(), QStringLiteral("HOME"));
+    }
+    return messages;
+}
+
 // One home changes with the wallpaper made ahead, the other without: what
 // the user sees and what is written must not differ.
 TEST(WallpaperPreparation, ChangesShowTheSameMessagesAndWriteTheSameFiles) {
@@ -408,7 +417,8 @@ TEST(WallpaperPreparation, ChangesShowTheSameMessagesAndWriteTheSameFiles) {
             }
             home.desktop.result = change.desktopAnswer;
             if (change.desktopAnswer == 0 || !change.readable) {
-                home.prompter.ExpectMessage(ErrorChangingWallpaper());
+                // An unreadable picture's reason follows, naming its path.
+                home.prompter.ExpectMessageStartingWith(ErrorChangingWallpaper());
             }
         }
         preparer.Prepare({paths[1], change.style, 1, ahead.screen.size});
@@ -417,7 +427,7 @@ TEST(WallpaperPreparation, ChangesShowTheSameMessagesAndWriteTheSameFiles) {
         }
         ApplyWallpaper(plain.program(), plainControl, paths[0], change.style, 1);
         ApplyWallpaper(ahead.program(), aheadControl, paths[1], change.style, 1, &preparer);
-        EXPECT_EQ(ahead.prompter.Messages(), plain.prompter.Messages());
+        EXPECT_EQ(MessagesAboutHome(ahead), MessagesAboutHome(plain));
         EXPECT_EQ(ahead.desktop.writes, plain.desktop.writes);
         ASSERT_EQ(ahead.desktop.calls.size(), plain.desktop.calls.size());
         EXPECT_EQ(HomeFiles(ahead), HomeFiles(plain));

@@ -203,7 +203,7 @@ void ExaminePending(Examination& result, const QString& path, const QByteArray& 
 void RefuseGreedyPng(const QString& path) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) {
-        Unreadable(path, QStringLiteral("the file cannot be opened"));
+        Unreadable(path, file.errorString());
     }
     if (const std::optional<QString> refusal = PngRefusal(file)) {
         Unreadable(path, *refusal);
