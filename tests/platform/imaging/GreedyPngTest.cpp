@@ -9,6 +9,7 @@
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QMimeData>
+#include <QtEndian>
 #include <functional>
 #include <gtest/gtest.h>
 
@@ -73,9 +74,23 @@ bool RefusedWithItsReason(const QString& path) {
     }
 }
 
+// An icon of one picture, stored as `png`.
+QByteArray IconOf(const QByteArray& png) {
+    QByteArray icon("\0\0\1\0\1\0", 6);
+    QByteArray entry(16, '\0');
+    entry[0] = 1;
+    entry[1] = 1;
+    qToLittleEndian<quint16>(1, entry.data() + 4);
+    qToLittleEndian<quint16>(32, entry.data() + 6);
+    qToLittleEndian<quint32>(quint32(png.size()), entry.data() + 8);
+    qToLittleEndian<quint32>(22, entry.data() + 12);
+    return icon + entry + png;
+}
+
 TEST(GreedyPng, IsRefusedWithinTheBudgetThroughEveryDecoder) {
     test::FixtureDir dir;
     const QString path = dir.WriteBytes(QStringLiteral("greedy.png"), test::GreedyPng());
+    const QString icon = dir.WriteBytes(QStringLiteral("greedy.ico"), IconOf(test::GreedyPng()));
     const struct {
         const char* what;
         std::function<bool()> refuses;
@@ -83,6 +98,20 @@ TEST(GreedyPng, IsRefusedWithinTheBudgetThroughEveryDecoder) {
         {"examined and read by Qt's reader", [&] { return RefusedWithItsReason(path); }},
         {"examined and read by libvips", [&] { return StartVips() && RefusedWithItsReason(path); }},
         {"the system picture loader", [&] { return LoadPicture(path).isNull(); }},
+        {"an icon holding it, through the system picture loader",
+         [&] { return LoadPicture(icon).isNull(); }},
+        {"an icon holding it, examined and read by ImageMagick",
+         [&] {
+             ImagingControl control;
+             try {
+                 const FileInfo& info = control.GetFileInfo(icon, 1);
+                 control.Load(icon, info.BitsPerPixel, info.Page, 1);
+                 control.Bitmap();
+                 return false;
+             } catch (const ImagingError& error) {
+                 return error.Code() == kErrorFileUnreadable;
+             }
+         }},
         {"from the clipboard",
          [&] {
              auto* data = new QMimeData;
