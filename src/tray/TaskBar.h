@@ -3,12 +3,14 @@
 #include "platform/imaging/ImagingControl.h"
 #include "tray/AgentRequest.h"
 
+#include "library/Library.h"
 #include "render/WallpaperPreparer.h"
 #include "tray/TrayMenu.h"
 
 #include <QObject>
 #include <QPixmap>
 #include <functional>
+#include <optional>
 
 namespace murivista {
 
@@ -90,7 +92,10 @@ private:
     void LoadInCurrentPicture();
     void LoadInNextPicture();
     QPixmap ThumbnailOrPlaceholder(const QString& thumbFile) const;
-    void ApplyCurrentPicture();
+    // The current picture when its file is there to be shown.
+    std::optional<Picture> ShowablePicture() const;
+    // Ends the program: the current picture's file or slot is gone.
+    void TellCurrentPictureMissing();
     void PrepareNextWallpaper();
     void Exit(ExitMode mode);
     // Marks the program as ending and ends it from the event loop, once the
