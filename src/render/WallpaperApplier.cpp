@@ -9,6 +9,7 @@
 #include "platform/Trim.h"
 #include "platform/desktop/DesktopValues.h"
 #include "platform/imaging/ImagingControl.h"
+#include "platform/imaging/VipsLoader.h"
 #include "render/WallpaperBitmap.h"
 #include "render/WallpaperPreparer.h"
 
@@ -136,6 +137,7 @@ void FinishWallpaper(Program& program, ShownWallpaper& shown) {
     if (shown.failed || !written) {
         TellUserItFailed(program);
     }
+    ForgetVipsThreadBuffers();
     ReturnFreedMemorySoon();
 }
 
