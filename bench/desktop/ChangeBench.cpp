@@ -9,6 +9,9 @@
 // 10, 50, 200 and 500 changes, once it has been left alone for a few seconds.
 //
 //   change_bench [CYCLES]   each round goes CYCLES times through the library
+//
+// MURIVISTA_BENCH_PROGRAM names another build of the program to measure
+// (an older one, to compare).
 
 #include "app/X11Session.h"
 #include "support/AgentHome.h"
@@ -143,8 +146,9 @@ int main(int argc, char* argv[]) {
     environment.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"),
                        test::StartSessionBus(bus, busError));
     environment.insert(QStringLiteral("MURIVISTA_DESKTOP"), QStringLiteral("x11"));
-    QProcess& agent = session.Start(QStringLiteral(MURIVISTA_EXECUTABLE),
-                                    {QStringLiteral("--home"), home}, environment);
+    QProcess& agent = session.Start(
+        qEnvironmentVariable("MURIVISTA_BENCH_PROGRAM", QStringLiteral(MURIVISTA_EXECUTABLE)),
+        {QStringLiteral("--home"), home}, environment);
     std::optional<QRect> icon;
     if (!test::WaitUntil(
             [&] { return (icon = session.TrayIconArea(QStringLiteral("murivista"))).has_value(); },
