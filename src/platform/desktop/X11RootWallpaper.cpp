@@ -181,8 +181,13 @@ struct X11RootWallpaper::Server {
     int screenNumber = 0;
     X11SharedUpload shared;
     ~Server() {
-        if (!xcb_connection_has_error(connection.get())) {
-            shared.Release(connection.get());
+        // The pixmap shown outlives the connection from here on, for the
+        // next setter to free; a setter that replaced it while we ran freed
+        // it by killing our client, which destroys what a client holds.
+        xcb_connection_t* c = connection.get();
+        if (!xcb_connection_has_error(c)) {
+            shared.Release(c);
+            Succeeded(c, xcb_set_close_down_mode_checked(c, XCB_CLOSE_DOWN_RETAIN_PERMANENT));
         }
     }
 };
@@ -200,11 +205,7 @@ xcb_connection_t* X11RootWallpaper::Connected() {
         auto server = std::make_unique<Server>();
         server->connection.reset(xcb_connect(
             displayName_.isEmpty() ? nullptr : displayName_.constData(), &server->screenNumber));
-        xcb_connection_t* c = server->connection.get();
-        // Every pixmap made here outlives the connection; the one shown
-        // before is freed by each change.
-        if (xcb_connection_has_error(c) ||
-            !Succeeded(c, xcb_set_close_down_mode_checked(c, XCB_CLOSE_DOWN_RETAIN_PERMANENT))) {
+        if (xcb_connection_has_error(server->connection.get())) {
             return nullptr;
         }
         server_ = std::move(server);
@@ -218,13 +219,21 @@ bool X11RootWallpaper::Apply(const WallpaperRequest& request) {
     if (!request.monitorPicture && bitmap.isNull()) {
         return false;
     }
-    xcb_connection_t* c = Connected();
-    if (c == nullptr) {
-        return false;
+    // Another setter that replaces our picture kills our client, as we kill
+    // the one it leaves; the connection is then found broken on first use
+    // and made again.
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        xcb_connection_t* c = Connected();
+        if (c == nullptr) {
+            return false;
+        }
+        const bool shown = Show(c, request, bitmap);
+        if (!xcb_connection_has_error(c)) {
+            DropEvents(c);
+            return shown;
+        }
     }
-    const bool shown = Show(c, request, bitmap);
-    DropEvents(c);
-    return shown;
+    return false;
 }
 
 bool X11RootWallpaper::Show(xcb_connection_t* c, const WallpaperRequest& request,

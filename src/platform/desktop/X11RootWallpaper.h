@@ -14,9 +14,9 @@ namespace murivista {
 // pixmap, placed on each RandR monitor as that monitor alone would show it,
 // and is announced in _XROOTPMAP_ID and ESETROOT_PMAP_ID for compositors
 // and pseudo-transparent programs, the way the classic root setters do it.
-// One connection serves every change of the run; the pixmaps it makes
-// outlive it, and the one an earlier change (of this program or another
-// setter) left behind is released, so nothing piles up. The picture goes
+// One connection serves every change of the run; the pixmap shown last
+// outlives it when the backend ends, and the one an earlier change (of this
+// program or another setter) left behind is released, so nothing piles up. The picture goes
 // through shared memory where the server offers it.
 class X11RootWallpaper final : public WallpaperBackend {
 public:

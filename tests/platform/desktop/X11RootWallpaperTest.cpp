@@ -103,6 +103,12 @@ protected:
     // The bits of a resource id that a client picks; the rest name the client.
     xcb_pixmap_t ResourceMask() const { return xcb_get_setup(Connect().get())->resource_id_mask; }
 
+    // What a root setter does to the client that made the pixmap it replaces.
+    void KillClientOf(xcb_pixmap_t resource) const {
+        const auto c = Connect();
+        std::free(xcb_request_check(c.get(), xcb_kill_client_checked(c.get(), resource)));
+    }
+
     XvfbServer server{
         kScreen, Sharing() ? QStringList()
                            : QStringList{QStringLiteral("-extension"), QStringLiteral("MIT-SHM")}};
@@ -206,6 +212,22 @@ TEST_P(X11RootWallpaperTest, PixmapOfAnotherRootSetterIsReleasedToo) {
     ASSERT_TRUE(backend.Apply({bitmap, false}));
     EXPECT_FALSE(PixmapExists(feh));
     ExpectRootShows(PatternImage(50, 50), false);
+}
+
+// A setter that replaces the picture frees the pixmap it finds by killing
+// the client that made it, our connection: the next change makes a new one.
+TEST_P(X11RootWallpaperTest, AChangeAfterAnotherSetterKilledOurConnectionIsShown) {
+    X11RootWallpaper backend(server.Display());
+    ASSERT_TRUE(backend.Apply({Bitmap(PatternImage(30, 30)), false}));
+    const xcb_pixmap_t ours = Properties().first;
+    KillClientOf(ours);
+    ASSERT_FALSE(PixmapExists(ours));
+
+    const QImage picture = PatternImage(70, 40);
+    ASSERT_TRUE(backend.Apply({Bitmap(picture), true}));
+    ExpectRootShows(picture, true);
+    ASSERT_TRUE(backend.Apply({Bitmap(PatternImage(20, 20)), false}));
+    ExpectRootShows(PatternImage(20, 20), false);
 }
 
 // What a pseudo-transparent program does without a compositor: xprop, a
