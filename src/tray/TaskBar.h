@@ -92,6 +92,9 @@ private:
     void LoadInCurrentPicture();
     void LoadInNextPicture();
     QPixmap ThumbnailOrPlaceholder(const QString& thumbFile) const;
+    // The picture a preview can be drawn sharper from: empty when the
+    // preview is not the picture's own thumbnail.
+    QString PreviewPicture(qint16 folder, qint16 picture) const;
     // The current picture when its file is there to be shown.
     std::optional<Picture> ShowablePicture() const;
     // Ends the program: the current picture's file or slot is gone.

@@ -196,8 +196,20 @@ X11RootWallpaper::X11RootWallpaper(QByteArray displayName) : displayName_(std::m
 
 X11RootWallpaper::~X11RootWallpaper() = default;
 
+namespace {
+
+// One round trip: a connection the server has closed (another setter killed
+// our client) is found out before a picture is composed for it.
+bool StillConnected(xcb_connection_t* connection) {
+    Reply<xcb_get_input_focus_reply_t> reply(
+        xcb_get_input_focus_reply(connection, xcb_get_input_focus(connection), nullptr));
+    return reply != nullptr && !xcb_connection_has_error(connection);
+}
+
+} // namespace
+
 xcb_connection_t* X11RootWallpaper::Connected() {
-    if (server_ && xcb_connection_has_error(server_->connection.get())) {
+    if (server_ && !StillConnected(server_->connection.get())) {
         server_->shared.Forget();
         server_.reset();
     }
