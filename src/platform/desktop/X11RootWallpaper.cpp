@@ -299,6 +299,7 @@ bool X11RootWallpaper::Show(xcb_connection_t* c, const WallpaperRequest& request
     // One round trip: everything above has been served.
     Reply<xcb_get_input_focus_reply_t>(
         xcb_get_input_focus_reply(c, xcb_get_input_focus(c), nullptr));
+    server_->shared.PrepareFor(c, canvas);
     return !xcb_connection_has_error(c);
 }
 

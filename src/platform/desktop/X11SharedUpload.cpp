@@ -53,17 +53,25 @@ bool X11SharedUpload::Attach(xcb_connection_t* connection, size_t bytes) {
     return true;
 }
 
+void X11SharedUpload::PrepareFor(xcb_connection_t* connection, const QImage& image) {
+    const size_t bytes = size_t(image.sizeInBytes());
+    if (unavailable_ || bytes == bytes_) {
+        return;
+    }
+    // A server that refuses one segment (on another machine, say) refuses
+    // them all.
+    if (!ServerOffersSharing(connection) || !Attach(connection, bytes)) {
+        unavailable_ = true;
+        return;
+    }
+    // Its pages are made now rather than while the next picture waits.
+    std::memset(address_, 0, bytes);
+}
+
 bool X11SharedUpload::Put(xcb_connection_t* connection, xcb_pixmap_t pixmap, xcb_gcontext_t gc,
                           uint8_t depth, const QImage& image) {
-    if (unavailable_ || !ServerOffersSharing(connection)) {
-        unavailable_ = true;
-        return false;
-    }
     const size_t bytes = size_t(image.sizeInBytes());
-    if (bytes != bytes_ && !Attach(connection, bytes)) {
-        // A server that refuses one segment (on another machine, say)
-        // refuses them all.
-        unavailable_ = true;
+    if (address_ == nullptr || bytes != bytes_) {
         return false;
     }
     std::memcpy(address_, image.constBits(), bytes);

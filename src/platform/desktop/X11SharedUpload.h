@@ -8,10 +8,11 @@ namespace murivista {
 
 // Puts a picture into a pixmap through memory the X server shares with us
 // (MIT-SHM): one copy instead of the picture sent through the socket in
-// strips, a 1920 x 1080 screen in well under a millisecond. The segment is
-// kept for the next picture of the same size. Where the server cannot share
-// memory (no extension, a display on another machine) Put says so once and
-// for all, and the caller sends the picture the plain way.
+// strips, a 1920 x 1080 screen in well under a millisecond. A new segment
+// costs more than it saves once, so it is made after a picture of its size
+// was sent the plain way (PrepareFor) and kept for the pictures after.
+// Where the server cannot share memory (no extension, a display on another
+// machine) none is made, and the caller sends every picture the plain way.
 class X11SharedUpload {
 public:
     X11SharedUpload() = default;
@@ -19,6 +20,8 @@ public:
     X11SharedUpload(const X11SharedUpload&) = delete;
     X11SharedUpload& operator=(const X11SharedUpload&) = delete;
 
+    // A segment for pictures of this one's size, unless there is one.
+    void PrepareFor(xcb_connection_t* connection, const QImage& image);
     // False when the picture was not put (the plain way is left to do).
     bool Put(xcb_connection_t* connection, xcb_pixmap_t pixmap, xcb_gcontext_t gc, uint8_t depth,
              const QImage& image);
