@@ -16,7 +16,7 @@ PACKAGES=(
   libvips-dev libvips-tools libjpeg62-turbo-dev libmagickcore-6.q16-dev imagemagick netpbm
   libavformat-dev libavcodec-dev libswscale-dev libavutil-dev ffmpeg
   # desktop integration
-  libglib2.0-dev libglib2.0-bin libxcb1-dev libxcb-randr0-dev libxcb-xtest0-dev dbus dbus-x11
+  libglib2.0-dev libglib2.0-bin libxcb1-dev libxcb-randr0-dev libxcb-shm0-dev libxcb-xtest0-dev dbus dbus-x11
   # pictures on the library window's toolbar where the desktop has no icon theme
   adwaita-icon-theme
   # tests
