@@ -47,6 +47,8 @@ TEST=(
   mate-desktop-common xfconf xfdesktop4 pcmanfm-qt
   # the package and its checks (CPack finds the programs with `file`)
   file desktop-file-utils appstream man-db lintian
+  # the shells whose completions the tests try beside bash
+  zsh fish
 )
 
 BENCH=(
