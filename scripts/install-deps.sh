@@ -18,7 +18,8 @@ case "$set_name" in
 esac
 
 RUN=(
-  build-essential cmake ninja-build pkg-config
+  # the build, and the Debian package (CPack asks `file` what each file is)
+  build-essential cmake ninja-build pkg-config file
   # Qt 6: widgets, D-Bus, sound; the X11 and Wayland platforms and the rarer
   # picture formats are plugins
   qt6-base-dev qt6-base-dev-tools qt6-multimedia-dev libgl-dev libxkbcommon-dev
@@ -45,8 +46,8 @@ TEST=(
   # dconf, Xfce, LXQt
   sway swaybg grim dconf-service gsettings-desktop-schemas cinnamon-desktop-data
   mate-desktop-common xfconf xfdesktop4 pcmanfm-qt
-  # the package and its checks (CPack finds the programs with `file`)
-  file desktop-file-utils appstream man-db lintian
+  # the package's checks
+  desktop-file-utils appstream man-db lintian
   # the shells whose completions the tests try beside bash
   zsh fish
 )
