@@ -63,8 +63,9 @@ inside murivista --version
 
 echo "== the completions load in bash"
 inside apt-get install -y -q --no-install-recommends bash-completion > /dev/null
-inside bash -c '. /usr/share/bash-completion/bash_completion && _completion_loader murivista \
-  && complete -p murivista && COMP_WORDS=(murivista --ch) COMP_CWORD=1 && _murivista \
+# The loader says 124 when it has loaded a completion.
+inside bash -c '. /usr/share/bash-completion/bash_completion; _completion_loader murivista
+  complete -p murivista && COMP_WORDS=(murivista --ch) COMP_CWORD=1 && _murivista \
   && echo "murivista --ch<Tab>: ${COMPREPLY[*]}" && [ "${COMPREPLY[*]}" = --change ]'
 
 echo "== starting murivista on an Xvfb in the chroot"

@@ -4,7 +4,7 @@
 # files. Usage: completions-test.sh MURIVISTA COMPLETIONS_DIR
 set -uo pipefail
 program=$1
-dir=$2
+dir=$(cd "$2" && pwd)
 failures=0
 fail() {
   echo "FAIL: $*"
@@ -68,10 +68,34 @@ else
 fi
 
 if command -v zsh > /dev/null; then
-  zsh -n "$dir/_murivista" || fail "zsh cannot read _murivista"
+  # An interactive zsh on a pseudo-terminal, given the words and two Tabs;
+  # what it shows up to a marker the shell computes, so that its echo of
+  # the typed command cannot match.
+  cat > "$work/complete.zsh" << 'ZSH'
+zmodload zsh/zpty
+zpty z 'zsh -f -i'
+zpty -w z "fpath=($1 \$fpath); autoload -Uz compinit; compinit -u -D; PS1=\$'\\x50ROMPT> '; print READY-\$((6 * 7))"
+zpty -r -m z screen '*READY-42*PROMPT> *' || exit 3
+zpty -w -n z "$2"$'\t\t\x15'
+zpty -w z 'print END-$((6 * 7))'
+zpty -r -m z screen '*END-42*' || exit 3
+print -r -- "$screen"
+zpty -d z
+ZSH
+  complete_zsh() {
+    (cd "$work" && timeout 60 zsh -f "$work/complete.zsh" "$dir" "$1") \
+      || fail "zsh did not complete '$1'"
+  }
+  offered=$(complete_zsh 'murivista --')
   for option in "${documented[@]}"; do
-    grep -qE -- "(^|[^a-z-])$option([^a-z-]|$)" "$dir/_murivista" || fail "zsh: $option missing"
+    grep -qE -- "(^|[^a-z-])$option([^a-z-]|\$)" <<< "$offered" || fail "zsh, options: $option missing"
   done
+  grep -qF -- "--home $work/more" <<< "$(complete_zsh "murivista --home $work/mo")" \
+    || fail "zsh, --home: no directory completed"
+  ! grep -qF -- "mine.png" <<< "$(complete_zsh "murivista --home $work/mi")" \
+    || fail "zsh, --home: a file offered"
+  grep -qF -- "--set $work/mine.png" <<< "$(complete_zsh "murivista --set $work/mi")" \
+    || fail "zsh, --set: no file completed"
 else
   echo "zsh is not installed: its completion is not tried"
 fi
