@@ -86,7 +86,13 @@ inside sh -c '
   echo "murivista runs (pid $program); its windows:"
   xwininfo -root -tree | grep -i murivista || true
   ls /tmp/murivista-home
-  kill $program; wait $program 2> /dev/null || true
+  kill $program
+  for i in $(seq 50); do kill -0 $program 2> /dev/null || break; sleep 0.2; done
+  if kill -0 $program 2> /dev/null; then
+    echo "murivista did not end on SIGTERM within 10 s; killed"
+    kill -KILL $program
+  fi
+  wait $program 2> /dev/null || true
   kill $xvfb
 '
 echo "== the package installs and starts on a fresh Debian 12"
