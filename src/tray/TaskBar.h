@@ -90,6 +90,9 @@ private:
     void LoadInCurrentPicture();
     void LoadInNextPicture();
     QPixmap ThumbnailOrPlaceholder(const QString& thumbFile) const;
+    // The picture a preview can be drawn sharper from: empty when the
+    // preview is not the picture's own thumbnail.
+    QString PreviewPicture(qint16 folder, qint16 picture) const;
     void ApplyCurrentPicture();
     void PrepareNextWallpaper();
     void Exit(ExitMode mode);
