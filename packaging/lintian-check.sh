@@ -11,11 +11,12 @@ cpack --config "$build/CPackConfig.cmake" -B "$out" > "$out/cpack.log" 2>&1 \
   || { cat "$out/cpack.log"; exit 1; }
 deb=$(ls "$out"/murivista_*.deb)
 # lintian warns on stderr when it runs as root; the tags are on stdout.
-if ! tags=$(lintian --pedantic --display-info --tag-display-limit 0 "$deb" 2> "$out/lintian.log"); then
-  cat "$out/lintian.log"
-fi
-if [ -n "$tags" ]; then
+status=0
+tags=$(lintian --pedantic --display-info --tag-display-limit 0 "$deb" 2> "$out/lintian.log") \
+  || status=$?
+if [ -n "$tags" ] || [ "$status" -ne 0 ]; then
   echo "$tags"
+  cat "$out/lintian.log"
   exit 1
 fi
 echo "lintian: no tags on $(basename "$deb")"
