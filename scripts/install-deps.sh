@@ -53,6 +53,8 @@ TEST=(
 )
 
 BENCH=(
+  # the other wallpaper setters timed beside Murivista, their photographs,
+  # and the timers
   gnome-backgrounds nitrogen xwallpaper time hyperfine
 )
 
