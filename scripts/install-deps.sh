@@ -64,9 +64,13 @@ case "$set_name" in
   bench) PACKAGES+=("${TEST[@]}" "${BENCH[@]}") ;;
 esac
 
+# One question to dpkg for the whole set keeps a build that needs nothing
+# fast; dpkg-query fails for a package it has never seen.
+known=$(dpkg-query -W -f='${db:Status-Abbrev} ${Package}\n' "${PACKAGES[@]}" 2> /dev/null || true)
+installed=" $(awk '$1 == "ii" { print $2 }' <<< "$known" | tr '\n' ' ') "
 missing=()
 for p in "${PACKAGES[@]}"; do
-  dpkg-query -W -f='${Status}' "$p" 2> /dev/null | grep -q "install ok installed" || missing+=("$p")
+  [[ $installed == *" $p "* ]] || missing+=("$p")
 done
 if [ "${#missing[@]}" -eq 0 ]; then
   exit 0
