@@ -102,7 +102,7 @@ int RunProgram(const CommandLine& command) {
     // The agent has no window of its own; closing a dialog must not end it.
     QApplication::setQuitOnLastWindowClosed(false);
     QApplication::setWindowIcon(ProgramIcon());
-    QGuiApplication::setDesktopFileName(QStringLiteral("murivista"));
+    QGuiApplication::setDesktopFileName(QStringLiteral(MURIVISTA_APP_ID));
     return RunAgent(homePath, instance, command.remote);
 }
 
