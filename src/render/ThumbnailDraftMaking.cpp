@@ -1,12 +1,15 @@
 #include "render/ThumbnailDraftMaking.h"
 
+#include "platform/MemoryUse.h"
 #include "platform/imaging/BitmapFile.h"
 #include "platform/imaging/ImagingControl.h"
+#include "platform/imaging/VipsLoader.h"
 #include "render/ThumbnailCache.h"
 
 #include <QDir>
 #include <QThreadPool>
 #include <atomic>
+#include <chrono>
 #include <future>
 
 namespace murivista {
@@ -53,6 +56,13 @@ ThumbnailDraft InlineThumbnailDrafts::Take(const ThumbnailRequest& request) {
     return MakeThumbnailDraft(request, thumbnailDirectory_);
 }
 
+namespace {
+
+// How long Take waits for a worker between two turns of the event loop.
+constexpr std::chrono::milliseconds kWaitSlice(15);
+
+} // namespace
+
 struct PooledThumbnailDrafts::Job {
     ThumbnailRequest request;
     std::atomic<bool> forgotten{false};
@@ -69,8 +79,10 @@ void PooledThumbnailDrafts::DropDraft(Job& job) {
     }
 }
 
-PooledThumbnailDrafts::PooledThumbnailDrafts(QString thumbnailDirectory, QThreadPool& pool)
-    : thumbnailDirectory_(std::move(thumbnailDirectory)), pool_(pool) {}
+PooledThumbnailDrafts::PooledThumbnailDrafts(QString thumbnailDirectory, QThreadPool& pool,
+                                             std::function<void()> whileWaiting)
+    : thumbnailDirectory_(std::move(thumbnailDirectory)), pool_(pool),
+      whileWaiting_(std::move(whileWaiting)) {}
 
 PooledThumbnailDrafts::~PooledThumbnailDrafts() {
     ForgetExpected();
@@ -84,15 +96,23 @@ void PooledThumbnailDrafts::Expect(const ThumbnailRequest& request) {
     auto job = std::make_shared<Job>();
     job->request = request;
     expected_.push_back(job);
-    pool_.start([job, directory = thumbnailDirectory_] {
+    unfinished_->fetch_add(1);
+    pool_.start([job, directory = thumbnailDirectory_, unfinished = unfinished_,
+                 threads = pool_.maxThreadCount()] {
         if (job->forgotten) {
             job->promise.set_value({});
-            return;
+        } else {
+            try {
+                job->promise.set_value(MakeThumbnailDraft(job->request, directory));
+            } catch (...) {
+                job->promise.set_exception(std::current_exception());
+            }
         }
-        try {
-            job->promise.set_value(MakeThumbnailDraft(job->request, directory));
-        } catch (...) {
-            job->promise.set_exception(std::current_exception());
+        // Fewer jobs left than threads: this one is about to be idle, with
+        // the memory of its last picture given back.
+        if (unfinished->fetch_sub(1) <= threads) {
+            ForgetVipsThreadBuffers();
+            ReturnFreedMemorySoon();
         }
     });
 }
@@ -102,6 +122,11 @@ ThumbnailDraft PooledThumbnailDrafts::Take(const ThumbnailRequest& request) {
         const std::shared_ptr<Job> job = expected_.front();
         expected_.pop_front();
         if (job->request == request) {
+            if (whileWaiting_) {
+                while (job->result.wait_for(kWaitSlice) != std::future_status::ready) {
+                    whileWaiting_();
+                }
+            }
             return job->result.get();
         }
         job->forgotten = true;

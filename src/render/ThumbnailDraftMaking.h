@@ -3,7 +3,9 @@
 #include "library/ThumbnailDrafts.h"
 
 #include <QString>
+#include <atomic>
 #include <deque>
+#include <functional>
 #include <memory>
 
 class QThreadPool;
@@ -34,7 +36,10 @@ private:
 // its request's values; taken in the order the caller asks for them.
 class PooledThumbnailDrafts final : public ThumbnailDrafts {
 public:
-    PooledThumbnailDrafts(QString thumbnailDirectory, QThreadPool& pool);
+    // `whileWaiting` runs again and again while Take waits for a worker (the
+    // window's DoEvents, so that Cancel and painting are not held up).
+    PooledThumbnailDrafts(QString thumbnailDirectory, QThreadPool& pool,
+                          std::function<void()> whileWaiting = {});
     ~PooledThumbnailDrafts() override;
     PooledThumbnailDrafts(const PooledThumbnailDrafts&) = delete;
     PooledThumbnailDrafts& operator=(const PooledThumbnailDrafts&) = delete;
@@ -53,7 +58,10 @@ private:
 
     QString thumbnailDirectory_;
     QThreadPool& pool_;
+    std::function<void()> whileWaiting_;
     std::deque<std::shared_ptr<Job>> expected_;
+    // Jobs handed to the pool that have not ended.
+    std::shared_ptr<std::atomic<int>> unfinished_ = std::make_shared<std::atomic<int>>(0);
 };
 
 } // namespace murivista

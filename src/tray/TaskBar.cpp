@@ -184,7 +184,7 @@ QPixmap TaskBar::ThumbnailOrPlaceholder(const QString& thumbFile) const {
     // An empty name gives the directory itself, which is no file.
     const QString path = ThumbnailFilePath(program_.Home(), thumbFile);
     if (IsOrdinaryFile(path)) {
-        const QImage thumbnail = LoadPicture(path);
+        const QImage thumbnail = LoadOwnPicture(path);
         if (!thumbnail.isNull()) {
             return QPixmap::fromImage(thumbnail);
         }
@@ -210,42 +210,71 @@ void TaskBar::mnuChangeTo_Click() {
     }
     const CountHold changing(running_);
     std::optional<CountHold> hold(std::in_place, preparationHeld_);
-    const QVector<PicturePlace> shown = MoveRotationOn();
+    const QVector<PicturePlace> places = MoveRotationOn();
+    // Shown before the history and the settings are written, which then
+    // follow at once: a crash in between loses that change's mark only.
+    const std::optional<Picture> picture =
+        places.isEmpty() ? std::nullopt : ShowablePicture(places.first());
+    std::optional<ShownWallpaper> shown;
+    if (picture) {
+        shown = ShowWallpaper(program_, LEAD1_, picture->Path, picture->Style, picture->Frame,
+                              &prepared_, LayoutFor(places));
+    }
+    if (program_.settings().NoRepeat) {
+        SaveShownList(program_);
+    }
     WriteSettings(program_);
+    if (shown) {
+        FinishWallpaper(program_, *shown);
+    }
     LoadIntoMenu();
-    if (ended_ || shown.isEmpty()) {
+    // Choosing the next picture clears the current one when none is left.
+    const Positions& positions = program_.positions();
+    if (ended_ || places.isEmpty() || positions.CurrentFolder < 1 ||
+        positions.CurrentPicture <= 0) {
         return;
     }
-    ApplyPictures(shown);
+    if (!picture) {
+        TellPictureMissing(places.first());
+        return;
+    }
+    if (program_.settings().PlaySounds && IsStoredFile(picture->SoundFile)) {
+        program_.sound().PlaySoundAsync(TrimSpaces(picture->SoundFile));
+    }
     hold.reset();
     PrepareNextWallpaper();
 }
 
-void TaskBar::ApplyPictures(const QVector<PicturePlace>& shown) {
-    const PicturePlace first = shown.first();
-    if (!program_.library().HasPictureSlot(first.Folder, first.Picture)) {
+std::optional<Picture> TaskBar::ShowablePicture(PicturePlace place) const {
+    const Library& library = program_.library();
+    // Without a live picture the settings' choice of the next one clears
+    // the current position, and nothing is shown.
+    if (place.Folder < 1 || place.Picture <= 0 ||
+        !library.HasPictureSlot(place.Folder, place.Picture) || library.CountPictures() <= 0) {
+        return std::nullopt;
+    }
+    // A copy: the change lets events run, and they may change the library.
+    const Picture picture = library.FolderAt(place.Folder).Pictures[place.Picture];
+    if (!IsStoredFile(picture.Path)) {
+        return std::nullopt;
+    }
+    return picture;
+}
+
+void TaskBar::TellPictureMissing(PicturePlace place) {
+    if (!program_.library().HasPictureSlot(place.Folder, place.Picture)) {
         FatalErrorRecovery(program_);
         return;
     }
-    // A copy: the change lets events run, and they may change the library.
-    const Picture picture = program_.library().FolderAt(first.Folder).Pictures[first.Picture];
-    if (!IsStoredFile(picture.Path)) {
-        ShowMessage(
-            program_.prompter(),
-            QStringLiteral("Murivista was unable to find this picture, this could be due to the "
-                           "file, or folder that contains the image, has been renamed or deleted. "
-                           "This is classed as a fatal error and Murivista will now shut down. To "
-                           "fix this error, simply restart Murivista, and the image database will "
-                           "be recalculated."),
-            QStringLiteral("Error Loading Image"), MessageIcon::Critical);
-        EndOnceReturned(EndMode::Exit);
-        return;
-    }
-    ApplyWallpaper(program_, LEAD1_, picture.Path, picture.Style, picture.Frame, &prepared_,
-                   LayoutFor(shown));
-    if (program_.settings().PlaySounds && IsStoredFile(picture.SoundFile)) {
-        program_.sound().PlaySoundAsync(TrimSpaces(picture.SoundFile));
-    }
+    ShowMessage(
+        program_.prompter(),
+        QStringLiteral("Murivista was unable to find this picture, this could be due to the "
+                       "file, or folder that contains the image, has been renamed or deleted. "
+                       "This is classed as a fatal error and Murivista will now shut down. To "
+                       "fix this error, simply restart Murivista, and the image database will "
+                       "be recalculated."),
+        QStringLiteral("Error Loading Image"), MessageIcon::Critical);
+    EndOnceReturned(EndMode::Exit);
 }
 
 void TaskBar::PrepareNextWallpaper() {

@@ -6,12 +6,14 @@
 #include "platform/widgets/DialogDismissal.h"
 #include "tray/AgentRequest.h"
 
+#include "library/Library.h"
 #include "render/WallpaperPreparer.h"
 #include "tray/TrayMenu.h"
 
 #include <QObject>
 #include <QPixmap>
 #include <functional>
+#include <optional>
 
 namespace murivista {
 
@@ -103,14 +105,17 @@ private:
     // preview is not the picture's own thumbnail.
     QString PreviewPicture(qint16 folder, qint16 picture) const;
     // The rotation moved on for a change: the picture of each monitor, the
-    // first monitor's first; the history saved. Empty when there is none.
+    // first monitor's first, marked in the history. Empty when there is none.
     QVector<PicturePlace> MoveRotationOn();
     MonitorLayout LayoutFor(const QVector<PicturePlace>& shown) const;
     // The first monitor's picture when each monitor has its own.
     std::optional<PicturePlace> FirstMonitorPicture() const;
     // Its thumbnail, or else the current picture's.
     QString FirstMonitorThumbFile();
-    void ApplyPictures(const QVector<PicturePlace>& shown);
+    // The picture at `place` when its file is there to be shown.
+    std::optional<Picture> ShowablePicture(PicturePlace place) const;
+    // Ends the program: the picture's file or slot is gone.
+    void TellPictureMissing(PicturePlace place);
     void PrepareNextWallpaper();
     void Exit(ExitMode mode);
     // Marks the program as ending and ends it from the event loop, once the

@@ -46,9 +46,6 @@ QVector<PicturePlace> TaskBar::MoveRotationOn() {
             shown.append({positions.CurrentFolder, positions.CurrentPicture});
         }
     }
-    if (program_.settings().NoRepeat) {
-        SaveShownList(program_);
-    }
     return shown;
 }
 

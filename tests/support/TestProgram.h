@@ -75,6 +75,8 @@ public:
     bool PlacesPicturePerMonitor() const override { return placesPerMonitor; }
     QVector<RegistryWrite> writes;
     QVector<WallpaperCall> calls;
+    // Called as the desktop is told, to look at what is on disk by then.
+    std::function<void()> onCall;
     int result = 1;
     bool readsBitmapFile = true;
     bool placesPerMonitor = false;
