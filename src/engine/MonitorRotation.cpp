@@ -125,6 +125,17 @@ private:
 
 } // namespace
 
+QVector<PicturePlace> StillShown(const Library& library, const QVector<ShownOnMonitor>& shown) {
+    QVector<PicturePlace> places;
+    for (const ShownOnMonitor& each : shown) {
+        const PicturePlace place = each.place;
+        const bool same = library.HasPictureSlot(place.Folder, place.Picture) &&
+                          library.FolderAt(place.Folder).Pictures[place.Picture].Path == each.path;
+        places.append(same ? place : PicturePlace{});
+    }
+    return places;
+}
+
 Shape ShapeOf(QSize size) {
     return size.height() > size.width() ? Shape::Tall : Shape::Wide;
 }

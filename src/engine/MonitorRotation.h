@@ -1,12 +1,14 @@
 #pragma once
 
 #include <QSize>
+#include <QString>
 #include <QVector>
 #include <functional>
 #include <optional>
 
 namespace murivista {
 
+class Library;
 class Program;
 struct Picture;
 
@@ -20,6 +22,16 @@ struct PicturePlace {
     qint16 Picture = 0;
     bool operator==(const PicturePlace&) const = default;
 };
+
+// A picture a monitor shows, with its path as it was then.
+struct ShownOnMonitor {
+    PicturePlace place;
+    QString path;
+};
+
+// The places of `shown`, each as none ({0, 0}) where the library, read
+// again since and numbered anew, no longer holds that picture there.
+QVector<PicturePlace> StillShown(const Library& library, const QVector<ShownOnMonitor>& shown);
 
 // The shape of a picture, when it can be told without decoding it.
 using PictureShapes = std::function<std::optional<Shape>(const Picture&)>;

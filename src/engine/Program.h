@@ -66,9 +66,9 @@ public:
     MonitorSettings& monitorSettings() { return monitorSettings_; }
     const MonitorSettings& monitorSettings() const { return monitorSettings_; }
     // The picture on each monitor, in monitor order, when the last change
-    // gave each its own; empty otherwise, and after the library is read.
-    QVector<PicturePlace>& monitorPictures() { return monitorPictures_; }
-    const QVector<PicturePlace>& monitorPictures() const { return monitorPictures_; }
+    // gave each its own; empty otherwise. See StillShown.
+    QVector<ShownOnMonitor>& monitorPictures() { return monitorPictures_; }
+    const QVector<ShownOnMonitor>& monitorPictures() const { return monitorPictures_; }
 
     Prompter& prompter() const { return services_.prompter; }
     EventPump& pump() const { return services_.pump; }
@@ -89,7 +89,7 @@ private:
     ShownList shownList_;
     WindowFlags flags_;
     MonitorSettings monitorSettings_;
-    QVector<PicturePlace> monitorPictures_;
+    QVector<ShownOnMonitor> monitorPictures_;
 };
 
 } // namespace murivista

@@ -164,7 +164,6 @@ void ShowDroppedMessage(Program& program) {
 
 bool LoadLibrary(Program& program) {
     program.library().Release();
-    program.monitorPictures().clear(); // their numbers may change
     const QString path = program.HomeFile(files::Library);
     if (!IsOrdinaryFile(path)) {
         return true;

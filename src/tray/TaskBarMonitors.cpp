@@ -33,7 +33,12 @@ QVector<PicturePlace> TaskBar::MoveRotationOn() {
         const PictureShapes pictureShapes =
             program_.monitorSettings().MatchShape ? PictureShapes(ShapeOfPicture) : PictureShapes();
         shown = TakeMonitorPictures(program_, shapes, pictureShapes);
-        program_.monitorPictures() = shown;
+        QVector<ShownOnMonitor>& onMonitors = program_.monitorPictures();
+        onMonitors.clear();
+        for (const PicturePlace& place : shown) {
+            onMonitors.append(
+                {place, program_.library().FolderAt(place.Folder).Pictures[place.Picture].Path});
+        }
     } else {
         program_.monitorPictures().clear();
         Positions& positions = program_.positions();
@@ -50,7 +55,8 @@ QVector<PicturePlace> TaskBar::MoveRotationOn() {
 }
 
 std::optional<PicturePlace> TaskBar::FirstMonitorPicture() const {
-    const QVector<PicturePlace>& monitors = program_.monitorPictures();
+    const QVector<PicturePlace> monitors =
+        StillShown(program_.library(), program_.monitorPictures());
     if (monitors.isEmpty() ||
         !program_.library().HasPictureSlot(monitors[0].Folder, monitors[0].Picture)) {
         return std::nullopt;

@@ -147,7 +147,8 @@ private:
     void HandleNodeClick(int position);
     void ShowPictureNode(qint16 folder, qint16 slot);
     void ShowThumbnail(const Picture& picture);
-    void LoadLargePicture(const Picture& picture);
+    // `shownOn`, when not empty, ends the details: the monitor it is on.
+    void LoadLargePicture(const Picture& picture, const QString& shownOn);
     void FitToDisplay();
     // The large view was resized: its picture is fitted to it again, from
     // the file, by the same rules.
@@ -201,6 +202,7 @@ private:
     // The library picture the large view shows, and the view's size it was
     // fitted to.
     std::optional<Picture> largePicture_;
+    QString largeShownOn_; // the monitor it is on, for its refit
     QSize fittedTo_;
     // One refit for a run of resizes.
     QTimer refit_;

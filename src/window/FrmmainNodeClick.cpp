@@ -67,7 +67,9 @@ void Frmmain::ShowPictureNode(qint16 folder, qint16 slot) {
     ImagingControl& image1 = Picture1->Image1();
     if (program_.settings().ShowLargeInMain) {
         image1.SetVisible(true);
-        LoadLargePicture(picture);
+        LoadLargePicture(picture,
+                         MonitorLine(StillShown(program_.library(), program_.monitorPictures()),
+                                     {folder, slot}));
     } else {
         image1.SetVisible(false);
     }
@@ -96,7 +98,7 @@ void Frmmain::ShowThumbnail(const Picture& picture) {
     }
 }
 
-void Frmmain::LoadLargePicture(const Picture& picture) {
+void Frmmain::LoadLargePicture(const Picture& picture, const QString& shownOn) {
     ImagingControl& image1 = Picture1->Image1();
     const QString path = picture.Path.trimmed();
     image1.SetAutoRepaint(false);
@@ -106,12 +108,17 @@ void Frmmain::LoadLargePicture(const Picture& picture) {
         SetStatus(QStringLiteral("Scaling Image ..."));
         FitToDisplay();
         largePicture_ = picture;
+        largeShownOn_ = shownOn;
         fittedTo_ = QSize(image1.DisplayWidth(), image1.DisplayHeight());
         image1.SetAutoRepaint(true);
         const FileInfo& info = image1.Info();
-        Picture1->SetDetails(
+        QString details =
             DetailsText(info.Width, info.Height,
-                        ColourText(info.BitsPerPixel, program_.settings().ColourDisplay)));
+                        ColourText(info.BitsPerPixel, program_.settings().ColourDisplay));
+        if (!shownOn.isEmpty()) {
+            details += QStringLiteral("\r\n") + shownOn;
+        }
+        Picture1->SetDetails(details);
     } catch (const ImagingError& error) {
         largePicture_.reset();
         image1.SetPicture(QImage());
@@ -160,7 +167,7 @@ void Frmmain::RefitLargeView() {
     const Picture picture = *largePicture_;
     LongOperation refitting(*this, program_.flags());
     refitting.SetToolbarAtEnd(LongOperation::ToolbarAtEnd::ForPicture);
-    LoadLargePicture(picture);
+    LoadLargePicture(picture, largeShownOn_);
 }
 
 void Frmmain::ShowMissingPicture() {

@@ -22,6 +22,23 @@ TEST(DetailsText, ThreeLinesWithNineCharacterLabels) {
               QStringLiteral("Width:   640\r\nHeight:  480\r\nColours: 16.7M"));
 }
 
+TEST(MonitorLine, NamesTheMonitorsAPictureIsOn) {
+    const QVector<PicturePlace> monitors = {{1, 2}, {3, 1}, {1, 2}};
+    const struct {
+        PicturePlace picture;
+        const char* line;
+    } cases[] = {
+        {{1, 2}, "Monitor: 1, 3"},
+        {{3, 1}, "Monitor: 2"},
+        {{2, 1}, ""},
+        {{1, 1}, ""},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(MonitorLine(monitors, c.picture), QString::fromLatin1(c.line)) << c.line;
+    }
+    EXPECT_EQ(MonitorLine({}, {1, 2}), QString());
+}
+
 TEST(FitToDisplaySize, ScalesByTheFilesProportionsOrStretches) {
     struct Case {
         const char* what;

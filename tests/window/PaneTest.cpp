@@ -100,6 +100,29 @@ TEST_F(PaneTest, ResizingTheWindowFitsThePictureToTheViewAgain) {
     EXPECT_FALSE(program().flags().Busy);
 }
 
+TEST_F(PaneTest, ThePictureOfAMonitorNamesItsMonitor) {
+    PrepareHome(Pictures);
+    Frmmain& window = Open();
+    const QString first = PictureAt(1, 1).Path;
+    const struct {
+        QVector<ShownOnMonitor> monitors;
+        const char* line;
+    } cases[] = {
+        {{{{1, 2}, PictureAt(1, 2).Path}, {{1, 1}, first}}, "\r\nMonitor: 2"},
+        // A library read again since holds another picture in that place.
+        {{{{1, 1}, QStringLiteral("/elsewhere/gone.png")}}, ""},
+        {{}, ""},
+    };
+    for (const auto& c : cases) {
+        program().monitorPictures() = c.monitors;
+        window.ClickNode(3);
+        window.ClickNode(2);
+        EXPECT_EQ(window.pane().Details(),
+                  QStringLiteral("Width:   200\r\nHeight:  100\r\nColours: 16.7M") +
+                      QString::fromLatin1(c.line));
+    }
+}
+
 TEST_F(PaneTest, ColoursFollowTheColourDisplaySettingAndTallPicturesFitByHeight) {
     PrepareHome(Pictures, [](Settings& s) { s.ColourDisplay = QStringLiteral("BPP"); });
     Frmmain& window = Open();

@@ -2,6 +2,7 @@
 
 #include "library/LibraryText.h"
 
+#include <QStringList>
 #include <algorithm>
 
 namespace murivista {
@@ -51,6 +52,16 @@ QSizeF FitToDisplaySize(const FitInput& input) {
 
 bool FitsLibraryLine(const QString& text) {
     return FitsLibraryFile(text);
+}
+
+QString MonitorLine(const QVector<PicturePlace>& monitors, PicturePlace picture) {
+    QStringList numbers;
+    for (qsizetype i = 0; i < monitors.size(); ++i) {
+        if (monitors[i] == picture) {
+            numbers.append(QString::number(i + 1));
+        }
+    }
+    return numbers.isEmpty() ? QString() : QStringLiteral("Monitor: ") + numbers.join(u", ");
 }
 
 } // namespace murivista

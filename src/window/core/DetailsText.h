@@ -1,7 +1,10 @@
 #pragma once
 
+#include "engine/MonitorRotation.h"
+
 #include <QSizeF>
 #include <QString>
+#include <QVector>
 
 namespace murivista {
 
@@ -11,6 +14,11 @@ QString ColourText(qint16 bitsPerPixel, const QString& colourDisplay);
 
 // "Width:   640", "Height:  480" and "Colours: 16.7M", joined by CR LF.
 QString DetailsText(qint32 width, qint32 height, const QString& colourText);
+
+// The line the details text ends with when each monitor has a picture of
+// its own: "Monitor: 2" for the picture on the second monitor (1-based, in
+// monitor order; several joined by ", "). Empty for a picture on none.
+QString MonitorLine(const QVector<PicturePlace>& monitors, PicturePlace picture);
 
 // The size FitToDisplay gives the bitmap now in the large view: scaled by
 // the file's proportions, or stretched to the display area.
