@@ -40,7 +40,7 @@ constexpr std::array<TabText, 6> Tabs = {{
     {"Image &Adding", "tabImageAdding"},
     {"&Image Display", "tabImageDisplay"},
     {"Image P&roperties", "tabImageProperties"},
-    {"M&onitors", "tabMonitors"},
+    {"M&ultiple Monitors", "tabMonitors"},
 }};
 
 template <typename Control> Control* Named(Control* control, const char* name) {
@@ -288,7 +288,7 @@ QFrame* Options::BuildMonitorsFrame() {
     monShape =
         Named(new QCheckBox(QStringLiteral("Match Pictures To The Monitor's &Shape")), "monShape");
     monSpan =
-        Named(new QRadioButton(QStringLiteral("One Picture A&cross All Monitors")), "monSpan");
+        Named(new QRadioButton(QStringLiteral("One Picture Across A&ll Monitors")), "monSpan");
     monNote = NewLabel("monNote",
                        QStringLiteral("This desktop shows one picture on every monitor: it cannot "
                                       "be given a picture for each monitor or one across them "

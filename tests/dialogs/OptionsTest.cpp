@@ -27,7 +27,7 @@ TEST_F(OptionsTest, LoadShowsTheSettings) {
 
     auto* tabs = Find<QTabBar>(*dialog, "TabStrip1");
     const QStringList captions = {"General",       "Directories",      "Image Adding",
-                                  "Image Display", "Image Properties", "Monitors"};
+                                  "Image Display", "Image Properties", "Multiple Monitors"};
     ASSERT_EQ(tabs->count(), 6);
     for (int i = 0; i < 6; ++i) {
         // As shown: the ampersand only marks the key that reaches the tab.
