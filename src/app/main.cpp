@@ -30,6 +30,11 @@ int main(int argc, char* argv[]) {
     case CommandLine::Action::Run:
         break;
     }
+    if (StartsNoAgent(command.remote)) {
+        QCoreApplication application(argc, argv);
+        QCoreApplication::setApplicationName(QStringLiteral("Murivista"));
+        return RunAgentCommand(command);
+    }
     // Qt would abort with its plugin list instead.
     if (const std::optional<QString> missing = MissingDisplayHere()) {
         std::fprintf(stderr, "murivista: %s\n", qPrintable(*missing));

@@ -9,6 +9,7 @@
 #include "icon/ProgramIcon.h"
 #include "library/LibraryFile.h"
 #include "library/ThumbnailPaths.h"
+#include "platform/AtomicFile.h"
 #include "platform/DesktopSettings.h"
 #include "platform/EventPump.h"
 #include "platform/FileSystem.h"
@@ -24,6 +25,7 @@
 #include "tray/LibraryWindowHost.h"
 #include "tray/TrayIcon.h"
 
+#include <QFileInfo>
 #include <QTimer>
 #include <utility>
 
@@ -32,6 +34,8 @@ namespace {
 
 // How often an end waits for the handler that is still running.
 constexpr int kEndRetryMs = 100;
+// Present once the user was told that the desktop has no notification area.
+const QString kNoIconToldFileName = QStringLiteral("murivista.noicon");
 
 } // namespace
 
@@ -41,7 +45,8 @@ TaskBar::TaskBar(Program& program, TrayIcon& icon, Hooks hooks)
     menu_.Connect({[this] { MenuCommand(&TaskBar::WSetup_Click); },
                    [this] { MenuCommand(&TaskBar::mnuOptions2_Click); },
                    [this] { MenuCommand(&TaskBar::mnuChangeTo_Click); },
-                   [this] { MenuCommand(&TaskBar::mnuExit_Click); }});
+                   [this] { MenuCommand(&TaskBar::mnuExit_Click); },
+                   [this] { MenuCommand(&TaskBar::mnuPause_Click); }});
     menu_.SetCommandsEnabled(true, false);
     program_.end().SetEnding([this] { EndOnceReturned(EndMode::AtOnce); });
 }
@@ -104,12 +109,19 @@ void TaskBar::AddTrayIcon() {
 }
 
 void TaskBar::TellNoNotificationArea() {
-    ShowMessage(program_.prompter(),
-                QStringLiteral("Murivista could not find a notification area on this desktop, so "
-                               "its icon cannot be shown. Murivista keeps running and changes the "
-                               "wallpaper as set in its options. The icon appears as soon as a "
-                               "notification area is started."),
-                kAgentCaption, MessageIcon::Information);
+    // Once per home: a desktop without one stays so, and a notice at every
+    // start would nag.
+    const QString told = program_.HomeFile(kNoIconToldFileName);
+    if (QFileInfo::exists(told) || !SaveWholeFile(told, {}).ok || !hooks_.tellWithoutWaiting) {
+        return;
+    }
+    hooks_.tellWithoutWaiting(QStringLiteral(
+        "Murivista could not find a notification area on this desktop, so its icon cannot be "
+        "shown. Murivista keeps running and changes the wallpaper as set in its options. To "
+        "reach it, right-click Murivista in the applications menu or dock (Change Wallpaper, "
+        "Wallpaper Settings, Quit), start Murivista again to open its library window, or use "
+        "the commands \"murivista --change\", \"--previous\", \"--pause\", \"--resume\" and "
+        "\"--quit\". The icon appears as soon as a notification area is started."));
 }
 
 void TaskBar::HandleTrayMessage(int message) {
@@ -117,11 +129,12 @@ void TaskBar::HandleTrayMessage(int message) {
     if (busy_ || ended_) {
         return;
     }
+    const bool mayChange = !WhyChangeRefused();
     FlagHold hold(busy_);
     const bool inTray = program_.flags().InTray && !ModalDialogOpen();
     switch (message) {
     case WM_LBUTTONDBLCLK:
-        if (inTray) {
+        if (mayChange) {
             mnuChangeTo_Click();
         }
         break;
@@ -157,6 +170,7 @@ void TaskBar::LoadIntoMenu() {
     }
     // The next picture may have changed (the library window closed, say).
     PrepareNextWallpaper();
+    Q_EMIT StateChanged();
     program_.pump().DoEvents();
 }
 
@@ -188,21 +202,31 @@ void TaskBar::mnuChangeTo_Click() {
     if (ended_) {
         return;
     }
+    const Positions& positions = program_.positions();
+    ShowPicture(positions.NextFolder, positions.NextPicture, HistoryStep::New);
+}
+
+void TaskBar::ShowPicture(qint16 folder, qint16 picture, HistoryStep step) {
     const CountHold changing(running_);
     std::optional<CountHold> hold(std::in_place, preparationHeld_);
+    outside_.reset();
     Positions& positions = program_.positions();
-    positions.CurrentFolder = positions.NextFolder;
-    positions.CurrentPicture = positions.NextPicture;
+    positions.CurrentFolder = folder;
+    positions.CurrentPicture = picture;
     if (program_.settings().NoRepeat) {
         program_.shownList().Mark(positions.CurrentFolder, positions.CurrentPicture, true);
         SaveShownList(program_);
     }
     WriteSettings(program_);
+    FollowHistory(step);
     LoadIntoMenu();
     if (ended_ || positions.CurrentFolder < 1 || positions.CurrentPicture <= 0) {
         return;
     }
     ApplyCurrentPicture();
+    if (!ended_) {
+        Q_EMIT WallpaperChanged(CurrentPicturePath());
+    }
     hold.reset();
     PrepareNextWallpaper();
 }
@@ -247,6 +271,9 @@ void TaskBar::PrepareNextWallpaper() {
 }
 
 void TaskBar::Timer1_Timer() {
+    if (paused_) {
+        return;
+    }
     WindowFlags& flags = program_.flags();
     ++flags.TickCount;
     // Equality only: a count beyond the interval never triggers a change.

@@ -52,6 +52,8 @@ TrayMenu::TrayMenu()
     None5 = AddItem(menu, "None5", QStringLiteral("Next Picture"), false);
     NextPic1 = AddItem(menu, "NextPic1", QStringLiteral("Next Picture"), true);
     mnuChangeTo = AddItem(menu, "mnuChangeTo", QStringLiteral("&Change To"), true);
+    mnuPause = AddItem(menu, "mnuPause", QStringLiteral("&Pause Changes"), true);
+    mnuPause->setCheckable(true);
     None4 = AddSeparator(menu, "None4");
     mnuExit = AddItem(menu, "mnuExit", QStringLiteral("E&xit"), true);
 }
@@ -77,17 +79,20 @@ void TrayMenu::SetPreviews(const QPixmap& current, const QPixmap& next) {
 
 void TrayMenu::SetCommandsEnabled(bool enabled, bool libraryWindowAvailable) {
     WSetup->setEnabled(enabled && libraryWindowAvailable);
-    for (QAction* item : {mnuOptions2, mnuChangeTo, mnuExit}) {
+    for (QAction* item : {mnuOptions2, mnuChangeTo, mnuPause, mnuExit}) {
         item->setEnabled(enabled);
     }
 }
 
+void TrayMenu::SetPaused(bool paused) {
+    mnuPause->setChecked(paused);
+}
+
 void TrayMenu::Connect(const Commands& commands) {
     const std::pair<QAction*, const std::function<void()>*> items[] = {
-        {WSetup, &commands.WSetup_Click},
-        {mnuOptions2, &commands.mnuOptions2_Click},
-        {mnuChangeTo, &commands.mnuChangeTo_Click},
-        {mnuExit, &commands.mnuExit_Click},
+        {WSetup, &commands.WSetup_Click},           {mnuOptions2, &commands.mnuOptions2_Click},
+        {mnuChangeTo, &commands.mnuChangeTo_Click}, {mnuExit, &commands.mnuExit_Click},
+        {mnuPause, &commands.mnuPause_Click},
     };
     for (const auto& [item, command] : items) {
         QObject::connect(item, &QAction::triggered, mnuSystemTray.get(),

@@ -21,7 +21,7 @@ private:
     int iconExtent_ = 0;
 };
 
-// The icon's popup menu, mnuSystemTray, with its eleven items in order.
+// The icon's popup menu, mnuSystemTray, with its items in order.
 class TrayMenu {
 public:
     TrayMenu();
@@ -35,12 +35,15 @@ public:
     void SetPreviews(const QPixmap& current, const QPixmap& next);
     // While the library window is open the menu does nothing.
     void SetCommandsEnabled(bool enabled, bool libraryWindowAvailable);
+    // Checks "&Pause Changes" while the timed changes are paused.
+    void SetPaused(bool paused);
 
     struct Commands {
         std::function<void()> WSetup_Click;
         std::function<void()> mnuOptions2_Click;
         std::function<void()> mnuChangeTo_Click;
         std::function<void()> mnuExit_Click;
+        std::function<void()> mnuPause_Click;
     };
     void Connect(const Commands& commands);
 
@@ -54,6 +57,7 @@ private:
     QAction* None5 = nullptr;
     QAction* NextPic1 = nullptr;
     QAction* mnuChangeTo = nullptr;
+    QAction* mnuPause = nullptr;
     QAction* None4 = nullptr;
     QAction* mnuExit = nullptr;
     std::unique_ptr<PreviewMenuStyle> style_; // outlives the menu that uses it
