@@ -108,22 +108,30 @@ bool AgentBus::Paused() const {
     return agent_.Paused();
 }
 
-void AgentBus::Forward(const QDBusConnection& connection, const QDBusMessage& call,
-                       const AgentCommand& command) {
-    if (!CallerIsOwnUser(connection, call)) {
-        connection.send(
+void AgentBus::ForwardThisCall(const AgentCommand& command) {
+    // Qt sets the call being delivered on the exported object, also for the
+    // slots of its adaptors.
+    if (!calledFromDBus()) {
+        return;
+    }
+    const QDBusConnection caller = connection();
+    const QDBusMessage call = message();
+    setDelayedReply(true);
+    if (!CallerIsOwnUser(caller, call)) {
+        caller.send(
             call.createErrorReply(QStringLiteral("org.freedesktop.DBus.Error.AccessDenied"),
                                   QStringLiteral("this Murivista belongs to another user")));
         return;
     }
-    agent_.Request(command, [connection, call, request = command.request](const AgentReply& reply) {
-        connection.send(ReplyTo(call, request, reply));
+    agent_.Request(command, [caller, call, request = command.request](const AgentReply& reply) {
+        caller.send(ReplyTo(call, request, reply));
     });
 }
 
-void AgentBus::ForwardThisCall(const AgentCommand& command) {
-    setDelayedReply(true);
-    Forward(connection(), message(), command);
+void AgentBus::RefuseThisCall(const QString& why) {
+    if (calledFromDBus()) {
+        sendErrorReply(QDBusError::InvalidArgs, why);
+    }
 }
 
 void AgentBus::Change() {
@@ -175,18 +183,13 @@ void AgentBus::AnnounceProperties() {
 
 ApplicationAdaptor::ApplicationAdaptor(AgentBus& bus) : QDBusAbstractAdaptor(&bus), bus_(bus) {}
 
-void ApplicationAdaptor::ForwardThisCall(const AgentCommand& command) {
-    setDelayedReply(true);
-    bus_.Forward(connection(), message(), command);
-}
-
 void ApplicationAdaptor::Activate(const QVariantMap&) {
-    ForwardThisCall({AgentRequest::OpenLibraryWindow, {}});
+    bus_.ForwardThisCall({AgentRequest::OpenLibraryWindow, {}});
 }
 
 void ApplicationAdaptor::Open(const QStringList& uris, const QVariantMap&) {
     const QUrl first(uris.value(0));
-    ForwardThisCall(
+    bus_.ForwardThisCall(
         {AgentRequest::SetWallpaper, first.isLocalFile() ? first.toLocalFile() : QString()});
 }
 
@@ -194,11 +197,11 @@ void ApplicationAdaptor::ActivateAction(const QString& action, const QVariantLis
                                         const QVariantMap&) {
     for (const ActionCommand& entry : kActions) {
         if (action == QLatin1String(entry.action)) {
-            ForwardThisCall({entry.request, {}});
+            bus_.ForwardThisCall({entry.request, {}});
             return;
         }
     }
-    sendErrorReply(QDBusError::InvalidArgs, QStringLiteral("no action %1").arg(action));
+    bus_.RefuseThisCall(QStringLiteral("no action %1").arg(action));
 }
 
 } // namespace murivista

@@ -42,11 +42,11 @@ public:
     QString NextPicture() const;
     bool Paused() const;
 
-    // Carries `command` out for the call `call` and answers it when it is
-    // done; a call of another user is refused. The caller has set the
-    // reply to be delayed.
-    void Forward(const QDBusConnection& connection, const QDBusMessage& call,
-                 const AgentCommand& command);
+    // Carries `command` out for the call being delivered, to this object
+    // or its adaptor, and answers it when it is done; a call of another
+    // user is refused.
+    void ForwardThisCall(const AgentCommand& command);
+    void RefuseThisCall(const QString& why);
 
 public Q_SLOTS:
     Q_SCRIPTABLE void Change();
@@ -63,7 +63,6 @@ Q_SIGNALS:
     Q_SCRIPTABLE void WallpaperChanged(const QString& path);
 
 private:
-    void ForwardThisCall(const AgentCommand& command);
     void AnnounceProperties();
 
     TaskBar& agent_;
@@ -75,7 +74,7 @@ private:
 // org.freedesktop.Application on the same object: activation opens the
 // library window, the launcher's actions run the remote commands, and a
 // file opened with Murivista is shown at once.
-class ApplicationAdaptor final : public QDBusAbstractAdaptor, protected QDBusContext {
+class ApplicationAdaptor final : public QDBusAbstractAdaptor {
     Q_OBJECT
     Q_CLASSINFO("D-Bus Interface", "org.freedesktop.Application")
 public:
@@ -88,8 +87,6 @@ public Q_SLOTS:
                         const QVariantMap& platformData);
 
 private:
-    void ForwardThisCall(const AgentCommand& command);
-
     AgentBus& bus_;
 };
 

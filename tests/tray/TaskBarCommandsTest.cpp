@@ -98,7 +98,8 @@ TEST_F(CommandsTest, AChangeElsewhereDropsThePicturesAhead) {
 
     // Picture 2 leaves the library: back skips it.
     PictureAt(1, 2).Deleted = -1;
-    agent.mnuChangeTo_Click(); // 2 is next in order, deleted or not: the history records only live ones
+    agent.mnuChangeTo_Click(); // 2 is next in order, deleted or not: the history records only live
+                               // ones
     ASSERT_EQ(agent.PreviousWallpaper(), std::nullopt);
     EXPECT_EQ(Current(), 1);
 }
@@ -142,8 +143,7 @@ TEST_F(CommandsTest, SetShowsALibraryPictureInItsStyleAndAnyOtherInTheAutomaticO
     ASSERT_EQ(agent.SetWallpaper(PathOf(2)), std::nullopt);
     EXPECT_EQ(Current(), 2);
     EXPECT_EQ(LastStyleWritten(), QStringLiteral("1"));
-    EXPECT_EQ(agent.CurrentDescription(),
-              PathOf(2) + QStringLiteral("\nHoliday\nTiled On Screen"));
+    EXPECT_EQ(agent.CurrentDescription(), PathOf(2) + QStringLiteral("\nHoliday\nTiled On Screen"));
 
     // A large picture outside the library: stretched, as an import would
     // make it, and not added.
