@@ -82,7 +82,7 @@ std::optional<QPoint> FindShown(const QImage& screen, const QRect& area, const Q
     return std::nullopt;
 }
 
-X11Session::X11Session(QSize screen) {
+X11Session::X11Session(QSize screen, Tray tray) {
     if (!StartServer(screen)) {
         return;
     }
@@ -95,6 +95,9 @@ X11Session::X11Session(QSize screen) {
             },
             StartTimeoutMs)) {
         error_ = QStringLiteral("openbox did not start");
+        return;
+    }
+    if (tray == Tray::None) {
         return;
     }
     Start(QStringLiteral("trayer"),
