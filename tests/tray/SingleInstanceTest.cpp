@@ -7,6 +7,11 @@
 #include <QTemporaryDir>
 #include <future>
 #include <gtest/gtest.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace murivista {
 namespace {
@@ -153,6 +158,52 @@ TEST(SingleInstanceTest, RuntimeFilesAreNamedAfterTheHome) {
     })) << running.ErrorText().toStdString();
     EXPECT_TRUE(QDir(longHome).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::System |
                                        QDir::NoDotAndDotDot));
+}
+
+// A listener of the user nobody where ours would be: reached only past the
+// check of the runtime directory, so the test hands that directory in.
+TEST(SingleInstanceTest, AnAgentOfAnotherUserIsToldAndSentNothing) {
+    if (::geteuid() != 0) {
+        GTEST_SKIP() << "only root can listen as the user nobody";
+    }
+    Application();
+    Places places;
+    ::chmod(QFile::encodeName(places.runtimeDir.path()).constData(), 0777);
+    const QByteArray socketPath =
+        QFile::encodeName(InstanceSocketName(places.runtimeDir.path(), places.home.path()));
+    int ready[2];
+    ASSERT_EQ(::pipe(ready), 0);
+    const pid_t child = ::fork();
+    if (child == 0) {
+        if (::setgid(65534) != 0 || ::setuid(65534) != 0) {
+            ::_exit(3);
+        }
+        const int listener = ::socket(AF_UNIX, SOCK_STREAM, 0);
+        sockaddr_un address{};
+        address.sun_family = AF_UNIX;
+        std::strncpy(address.sun_path, socketPath.constData(), sizeof address.sun_path - 1);
+        if (::bind(listener, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0 ||
+            ::listen(listener, 1) != 0) {
+            ::_exit(3);
+        }
+        (void)::write(ready[1], "r", 1);
+        const int connection = ::accept(listener, nullptr, nullptr);
+        (void)::write(connection, "ok\n", 3);
+        // Whatever the asker sends, until it hangs up.
+        char received = 0;
+        pollfd wait{connection, POLLIN, 0};
+        const bool sent = ::poll(&wait, 1, 10000) == 1 && ::read(connection, &received, 1) == 1;
+        ::_exit(sent ? 1 : 0);
+    }
+    char signal = 0;
+    ASSERT_EQ(::read(ready[0], &signal, 1), 1);
+    const AgentReply reply = SingleInstance::AskRunningAgent(
+        places.home.path(), {AgentRequest::ChangeWallpaper, {}}, places.Runtime());
+    EXPECT_EQ(reply.answer, AgentAnswer::OtherUser);
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "the other user's listener was sent something";
 }
 
 } // namespace
