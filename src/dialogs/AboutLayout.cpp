@@ -74,7 +74,7 @@ void frmAbout::BuildControls() {
                        "is moved, renamed or deleted leaves the library the next time it is "
                        "read. Murivista comes with no warranty of any kind."),
         6.75);
-    cmdOK = Button("cmdOK", QStringLiteral("OK"));
+    cmdOK = Button("cmdOK", QStringLiteral("&OK"));
     cmdOK->setDefault(true);
     cmdSysInfo = Button("cmdSysInfo", QStringLiteral("&System Info..."));
 

@@ -19,8 +19,6 @@ namespace murivista {
 
 namespace {
 
-constexpr int kThumbnailSide = 32;
-
 QString ShippedPath(FixedPicture which) {
     static std::once_flag registered;
     std::call_once(registered, RegisterFixedPictures);
@@ -58,7 +56,8 @@ void MakeThumbnail(Program& program, ImagingControl& picture2, qint16 folder, qi
     NoteThumbnailWritten(program.Home(), thumbnail);
 }
 
-void LoadThumbnailPicture(ImagingControl& control, const QString& path, const FileInfo& info) {
+void LoadThumbnailPicture(ImagingControl& control, const QString& path, const FileInfo& info,
+                          int side) {
     if (info.Format == format::Gif) {
         const QImage loaded = LoadPicture(path);
         if (loaded.isNull()) {
@@ -69,7 +68,7 @@ void LoadThumbnailPicture(ImagingControl& control, const QString& path, const Fi
     } else {
         control.Load(path, info.BitsPerPixel, info.Page, 1);
     }
-    control.Size(kThumbnailSide, kThumbnailSide, kSizePlain);
+    control.Size(side, side, kSizePlain);
 }
 
 void WriteThumbnail(ImagingControl& picture2, const QString& path, const QString& thumbnailPath) {

@@ -165,6 +165,9 @@ void TaskBar::LoadIntoMenu() {
         LoadInCurrentPicture();
         LoadInNextPicture();
         menu_.SetPreviews(Preview_, NextPicture_);
+        const Positions& positions = program_.positions();
+        menu_.SharpenPreviews(PreviewPicture(positions.CurrentFolder, positions.CurrentPicture),
+                              PreviewPicture(positions.NextFolder, positions.NextPicture));
     } else {
         menu_.ShowPreviews(false);
     }
@@ -196,6 +199,18 @@ QPixmap TaskBar::ThumbnailOrPlaceholder(const QString& thumbFile) const {
         }
     }
     return QPixmap::fromImage(FixedPictureImage(program_.Home(), FixedPicture::NoThumbnail));
+}
+
+QString TaskBar::PreviewPicture(qint16 folder, qint16 picture) const {
+    const Library& library = program_.library();
+    if (ended_ || !library.HasPictureSlot(folder, picture)) {
+        return QString();
+    }
+    const Picture& entry = library.FolderAt(folder).Pictures[picture];
+    if (!IsOrdinaryFile(ThumbnailFilePath(program_.Home(), entry.ThumbFile))) {
+        return QString();
+    }
+    return TrimSpaces(entry.Path);
 }
 
 void TaskBar::mnuChangeTo_Click() {

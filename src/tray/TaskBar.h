@@ -134,6 +134,9 @@ private:
     std::optional<QString> WhyCommandRefused(const AgentCommand& command) const;
     AgentReply Done(const std::optional<QString>& refusal) const;
     void CarryOut(const AgentCommand& command, const Replier& reply);
+    // The picture a preview can be drawn sharper from: empty when the
+    // preview is not the picture's own thumbnail.
+    QString PreviewPicture(qint16 folder, qint16 picture) const;
     void ApplyCurrentPicture();
     void PrepareNextWallpaper();
     void Exit(ExitMode mode);

@@ -1,5 +1,6 @@
 #include "tray/TrayMenu.h"
 
+#include "render/SharpThumbnails.h"
 #include "tray/OwnSizeIcon.h"
 
 #include <QAction>
@@ -66,6 +67,7 @@ void TrayMenu::ShowPreviews(bool show) {
 }
 
 void TrayMenu::SetPreviews(const QPixmap& current, const QPixmap& next) {
+    ++previewGeneration_;
     style_->SetIconExtent(std::max(Extent(current), Extent(next)));
     const std::pair<QAction*, const QPixmap*> previews[] = {{CurPic1, &current}, {NextPic1, &next}};
     for (const auto& [item, picture] : previews) {
@@ -74,6 +76,30 @@ void TrayMenu::SetPreviews(const QPixmap& current, const QPixmap& next) {
         // are disabled only so that they cannot be chosen.
         item->setIcon(OwnSizeIcon(*picture));
         item->setEnabled(false);
+    }
+}
+
+void TrayMenu::SharpenPreviews(const QString& currentPicture, const QString& nextPicture) {
+    const qreal ratio = mnuSystemTray->devicePixelRatioF();
+    const int side = SharpThumbnailSide(ratio);
+    if (side == 0) {
+        return;
+    }
+    const std::pair<QAction*, const QString*> previews[] = {{CurPic1, &currentPicture},
+                                                            {NextPic1, &nextPicture}};
+    for (const auto& [item, picture] : previews) {
+        if (picture->isEmpty()) {
+            continue;
+        }
+        const quint64 generation = previewGeneration_;
+        RequestSharpThumbnail(*mnuSystemTray, *picture, side,
+                              [this, item = item, ratio, generation](const QImage& sharp) {
+                                  if (generation == previewGeneration_) {
+                                      QPixmap pixmap = QPixmap::fromImage(sharp);
+                                      pixmap.setDevicePixelRatio(ratio);
+                                      item->setIcon(OwnSizeIcon(pixmap));
+                                  }
+                              });
     }
 }
 

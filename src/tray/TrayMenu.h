@@ -33,6 +33,10 @@ public:
     void ShowPreviews(bool show);
     // Turns the two preview items into pictures (disabled, but not greyed).
     void SetPreviews(const QPixmap& current, const QPixmap& next);
+    // On a screen of more than one device pixel per point, draws the
+    // previews anew from the pictures themselves once they are made; an
+    // empty path keeps its preview as it is.
+    void SharpenPreviews(const QString& currentPicture, const QString& nextPicture);
     // While the library window is open the menu does nothing.
     void SetCommandsEnabled(bool enabled, bool libraryWindowAvailable);
     // Checks "&Pause Changes" while the timed changes are paused.
@@ -62,6 +66,7 @@ private:
     QAction* mnuExit = nullptr;
     std::unique_ptr<PreviewMenuStyle> style_; // outlives the menu that uses it
     std::unique_ptr<QMenu> mnuSystemTray;
+    quint64 previewGeneration_ = 0; // counts SetPreviews, to drop late pictures
 };
 
 } // namespace murivista

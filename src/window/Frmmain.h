@@ -24,6 +24,7 @@ namespace murivista {
 class DetailsPane;
 struct MultiSelectHost;
 class Program;
+class SharpTreeImages;
 class RightClick;
 class TaskBar;
 struct Picture;
@@ -187,6 +188,7 @@ private:
     std::map<QString, QAction*> buttons_;
     QToolBar* Toolbar1 = nullptr;
     LibraryTree* Tree = nullptr;
+    SharpTreeImages* sharpImages_ = nullptr;
     DetailsPane* Picture1 = nullptr;
     QLabel* panel1_ = nullptr;
     QProgressBar* ProgressBar1 = nullptr;

@@ -4,6 +4,7 @@
 #include "window/CommandTable.h"
 #include "window/DetailsPane.h"
 #include "window/Frmmain.h"
+#include "window/SharpTreeImages.h"
 
 #include <QAction>
 #include <QGuiApplication>
@@ -38,6 +39,7 @@ void Frmmain::BuildControls() {
 
     Tree = new LibraryTree(ImageList1, this);
     Tree->setObjectName(QStringLiteral("Tree"));
+    sharpImages_ = new SharpTreeImages(ImageList1, *Tree);
     connect(Tree, &LibraryTree::NodeClicked, this, &Frmmain::Tree_NodeClick);
     Picture1 =
         new DetailsPane(program_,

@@ -49,10 +49,11 @@ void Properties::BuildControls() {
     pageLayout->addWidget(Frame1);
     TabStrip1 = new QTabWidget;
     TabStrip1->setObjectName(QStringLiteral("TabStrip1"));
-    TabStrip1->addTab(page, QStringLiteral("General"));
+    TabStrip1->addTab(page, QStringLiteral("&General"));
+    TabStrip1->setAccessibleName(QStringLiteral("Picture properties"));
 
     // The one button answers both Enter and Esc.
-    Command1 = new QPushButton(QStringLiteral("Ok"));
+    Command1 = new QPushButton(QStringLiteral("&Ok"));
     Command1->setObjectName(QStringLiteral("Command1"));
     Command1->setDefault(true);
     connect(Command1, &QPushButton::clicked, this, &Properties::Command1_Click);

@@ -36,12 +36,14 @@ void ViewAVI::BuildControls() {
     Text1->setAlignment(Qt::AlignCenter);
     Text1->setFixedWidth(kFrameBoxWidth);
     Text1->installEventFilter(this);
+    Slider1->setAccessibleName(QStringLiteral("Frame"));
+    Text1->setAccessibleName(QStringLiteral("Frame number"));
     Label1 = new QLabel(this);
     Label1->setObjectName(QStringLiteral("Label1"));
-    Command1 = new QPushButton(QStringLiteral("Ok"), this);
+    Command1 = new QPushButton(QStringLiteral("&Ok"), this);
     Command1->setObjectName(QStringLiteral("Command1"));
     Command1->setAutoDefault(false);
-    Command2 = new QPushButton(QStringLiteral("Cancel"), this);
+    Command2 = new QPushButton(QStringLiteral("&Cancel"), this);
     Command2->setObjectName(QStringLiteral("Command2"));
     Command2->setAutoDefault(false);
 
