@@ -59,13 +59,28 @@ int Refused(const QString& why) {
 
 } // namespace
 
+// What this start prints of the agent's reply, and its exit status.
+int Answered(const QString& homePath, const CommandLine& command, const AgentReply& reply);
+
 AgentCommand AgentCommandFor(const CommandLine& command) {
     return {RequestFor(command.remote),
             command.file.isEmpty() ? QString() : QFileInfo(command.file).absoluteFilePath()};
 }
 
 int SendToRunningAgent(const QString& homePath, const CommandLine& command) {
+    return Answered(homePath, command,
+                    SingleInstance::AskRunningAgent(homePath, AgentCommandFor(command)));
+}
+
+int SendToAgentIfRunning(const QString& homePath, const CommandLine& command) {
     const AgentReply reply = SingleInstance::AskRunningAgent(homePath, AgentCommandFor(command));
+    if (reply.answer == AgentAnswer::NoAnswer) {
+        return Refused(QStringLiteral("Murivista is not running"));
+    }
+    return Answered(homePath, command, reply);
+}
+
+int Answered(const QString& homePath, const CommandLine& command, const AgentReply& reply) {
     switch (reply.answer) {
     case AgentAnswer::Accepted:
         if (command.remote == CommandLine::Remote::Quit && !WaitForAgentToEnd(homePath)) {

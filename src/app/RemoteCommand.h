@@ -18,6 +18,11 @@ AgentCommand AgentCommandFor(const CommandLine& command);
 // it refused. The exit status of this start.
 int SendToRunningAgent(const QString& homePath, const CommandLine& command);
 
+// The same without taking the home's lock even for a moment (it could keep
+// an agent that starts meanwhile from starting): no agent answering means
+// none runs.
+int SendToAgentIfRunning(const QString& homePath, const CommandLine& command);
+
 // A start that found no agent running: a command that starts none ends here
 // with its status; empty when this start becomes the agent.
 std::optional<int> WithoutRunningAgent(CommandLine::Remote remote);

@@ -115,20 +115,9 @@ int RunProgram(const CommandLine& command) {
 }
 
 int RunAgentCommand(const CommandLine& command) {
-    const QString homePath = ChooseHomeDirectory(
-        HomeChoiceInputsFromEnvironment(command.home, QCoreApplication::applicationDirPath()));
-    SingleInstance instance(homePath);
-    switch (instance.ClaimHome()) {
-    case SingleInstance::Claim::Claimed:
-        return WithoutRunningAgent(command.remote).value_or(1);
-    case SingleInstance::Claim::HeldByAnother:
-        return SendToRunningAgent(homePath, command);
-    case SingleInstance::Claim::Failed:
-        break;
-    }
-    std::fprintf(stderr, "murivista: cannot reach Murivista for %s: %s\n", qPrintable(homePath),
-                 qPrintable(instance.ErrorText()));
-    return 1;
+    return SendToAgentIfRunning(ChooseHomeDirectory(HomeChoiceInputsFromEnvironment(
+                                    command.home, QCoreApplication::applicationDirPath())),
+                                command);
 }
 
 } // namespace murivista

@@ -9,6 +9,7 @@
 #include <QDBusMessage>
 #include <QDBusPendingCall>
 #include <QDBusReply>
+#include <QDeadlineTimer>
 #include <QMessageBox>
 #include <QUrl>
 
@@ -16,6 +17,14 @@ namespace murivista::test {
 namespace {
 
 const QString kInterface = QStringLiteral("io.github.murivista.Murivista");
+
+// Runs events until `condition` holds, for half a minute at most.
+void RunEventsUntil(const std::function<bool()>& condition) {
+    const QDeadlineTimer deadline(30000);
+    while (!condition() && !deadline.hasExpired()) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    }
+}
 
 // The agent on the session bus under a name of its home's, and a client
 // connection of its own, as a script's would be.
@@ -137,9 +146,7 @@ TEST_F(BusTest, EveryChangeIsSignalled) {
         return recorder.changedPaths.size() >= 2 && !recorder.changedProperties.isEmpty() &&
                recorder.changedProperties.last().value(QStringLiteral("Paused")).toBool();
     };
-    for (int round = 0; round < 3000 && !arrived(); ++round) {
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-    }
+    RunEventsUntil(arrived);
     EXPECT_EQ(recorder.changedPaths, QStringList({PathOf(1), PathOf(2)}));
     ASSERT_FALSE(recorder.changedProperties.isEmpty());
     EXPECT_EQ(recorder.changedProperties.last().value(QStringLiteral("CurrentPicture")).toString(),
@@ -187,9 +194,7 @@ TEST(NoticeTest, ANotificationWhenAServerRunsAndOtherwiseABoxThatBlocksNothing) 
 
     ShowNoticeWithoutWaiting(QDBusConnection::sessionBus(), QStringLiteral("Murivista"),
                              QStringLiteral("runs without an icon"));
-    for (int round = 0; round < 3000 && notifications.notices.isEmpty(); ++round) {
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-    }
+    RunEventsUntil([&] { return !notifications.notices.isEmpty(); });
     ASSERT_EQ(notifications.notices.size(), 1);
     EXPECT_EQ(notifications.notices[0].summary, QStringLiteral("Murivista"));
     EXPECT_EQ(notifications.notices[0].body, QStringLiteral("runs without an icon"));
