@@ -137,6 +137,9 @@ QProcessEnvironment X11Session::Environment() const {
           "SWAYSOCK", "HYPRLAND_INSTANCE_SIGNATURE", "MURIVISTA_HOME", "MURIVISTA_DESKTOP"}) {
         environment.remove(QString::fromLatin1(name));
     }
+    // No bus either: libdbus would otherwise start one for the display that
+    // outlives the session.
+    environment.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), QStringLiteral("disabled:"));
     environment.insert(QStringLiteral("DISPLAY"), display_);
     environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
     environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime_.path());
