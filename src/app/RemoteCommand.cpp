@@ -72,12 +72,19 @@ int SendToRunningAgent(const QString& homePath, const CommandLine& command) {
                     SingleInstance::AskRunningAgent(homePath, AgentCommandFor(command)));
 }
 
-int SendToAgentIfRunning(const QString& homePath, const CommandLine& command) {
+std::optional<int> TrySendingToRunningAgent(const QString& homePath, const CommandLine& command) {
     const AgentReply reply = SingleInstance::AskRunningAgent(homePath, AgentCommandFor(command));
     if (reply.answer == AgentAnswer::NoAnswer) {
-        return Refused(QStringLiteral("Murivista is not running"));
+        return std::nullopt;
     }
     return Answered(homePath, command, reply);
+}
+
+int SendToAgentIfRunning(const QString& homePath, const CommandLine& command) {
+    if (const std::optional<int> sent = TrySendingToRunningAgent(homePath, command)) {
+        return *sent;
+    }
+    return Refused(QStringLiteral("Murivista is not running"));
 }
 
 int Answered(const QString& homePath, const CommandLine& command, const AgentReply& reply) {

@@ -114,10 +114,24 @@ int RunProgram(const CommandLine& command) {
     return RunAgent(homePath, homePath == DefaultHomeDirectory(inputs), instance, command);
 }
 
+namespace {
+
+QString HomeOf(const CommandLine& command) {
+    return ChooseHomeDirectory(
+        HomeChoiceInputsFromEnvironment(command.home, QCoreApplication::applicationDirPath()));
+}
+
+} // namespace
+
 int RunAgentCommand(const CommandLine& command) {
-    return SendToAgentIfRunning(ChooseHomeDirectory(HomeChoiceInputsFromEnvironment(
-                                    command.home, QCoreApplication::applicationDirPath())),
-                                command);
+    return SendToAgentIfRunning(HomeOf(command), command);
+}
+
+std::optional<int> RunCommandWithoutDisplay(const CommandLine& command) {
+    if (command.remote == CommandLine::Remote::None) {
+        return std::nullopt;
+    }
+    return TrySendingToRunningAgent(HomeOf(command), command);
 }
 
 } // namespace murivista

@@ -37,6 +37,10 @@ int main(int argc, char* argv[]) {
     }
     // Qt would abort with its plugin list instead.
     if (const std::optional<QString> missing = MissingDisplayHere()) {
+        QCoreApplication application(argc, argv);
+        if (const std::optional<int> sent = RunCommandWithoutDisplay(command)) {
+            return *sent;
+        }
         std::fprintf(stderr, "murivista: %s\n", qPrintable(*missing));
         return 1;
     }

@@ -148,9 +148,9 @@ TEST_F(CommandsEndToEndTest, PreviousTwiceThenChangeTwiceLandsWhereTheHistorySay
     EXPECT_TRUE(agent.waitForFinished(15000));
 }
 
-// --pause, --resume, --current and --quit need no display: from a console
-// or a cron job.
-TEST_F(CommandsEndToEndTest, CommandsThatStartNoAgentNeedNoDisplay) {
+// Commands reach a running agent without a display: from a console or a
+// cron job.
+TEST_F(CommandsEndToEndTest, CommandsReachARunningAgentWithoutADisplay) {
     QProcessEnvironment console = session.Environment();
     console.remove(QStringLiteral("DISPLAY"));
     console.remove(QStringLiteral("QT_QPA_PLATFORM"));
@@ -165,11 +165,18 @@ TEST_F(CommandsEndToEndTest, CommandsThatStartNoAgentNeedNoDisplay) {
 
     QProcess& agent = StartAgent();
     ASSERT_TRUE(WaitUntil([&] { return Current() == PicturePath(1); }, 30000));
-    for (const char* command : {"--pause", "--resume", "--current", "--quit"}) {
+    for (const char* command : {"--pause", "--resume", "--current", "--change"}) {
         const Finished done = runOnConsole(QString::fromLatin1(command));
         EXPECT_EQ(done.exitCode, 0) << command << done.errors.toStdString();
     }
+    EXPECT_EQ(Current(), PicturePath(2));
+    EXPECT_EQ(runOnConsole(QStringLiteral("--quit")).exitCode, 0);
     EXPECT_TRUE(agent.waitForFinished(15000));
+    // With none running, a command that would start one says what it lacks.
+    const Finished noDisplay = runOnConsole(QStringLiteral("--change"));
+    EXPECT_EQ(noDisplay.exitCode, 1);
+    EXPECT_TRUE(noDisplay.errors.contains(QLatin1String("no display")))
+        << noDisplay.errors.toStdString();
 }
 
 class NoTrayEndToEndTest : public CommandsEndToEndTest {
