@@ -112,9 +112,12 @@ void TaskBar::TellNoNotificationArea() {
     // Once per home: a desktop without one stays so, and a notice at every
     // start would nag.
     const QString told = program_.HomeFile(kNoIconToldFileName);
-    if (QFileInfo::exists(told) || !SaveWholeFile(told, {}).ok || !hooks_.tellWithoutWaiting) {
+    if (QFileInfo::exists(told) || !hooks_.tellWithoutWaiting) {
         return;
     }
+    // A home that cannot keep the mark hears it again next time, which is
+    // better than never.
+    SaveWholeFile(told, {});
     hooks_.tellWithoutWaiting(QStringLiteral(
         "Murivista could not find a notification area on this desktop, so its icon cannot be "
         "shown. Murivista keeps running and changes the wallpaper as set in its options. To "
