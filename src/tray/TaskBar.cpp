@@ -127,6 +127,11 @@ void TaskBar::TellNoNotificationArea() {
         "\"--quit\". The icon appears as soon as a notification area is started."));
 }
 
+void TaskBar::SetInTray(bool inTray) {
+    program_.flags().InTray = inTray;
+    icon_.OfferMenu(inTray);
+}
+
 void TaskBar::HandleTrayMessage(int message) {
     lastMessage_ = message;
     if (busy_ || ended_) {
@@ -143,7 +148,8 @@ void TaskBar::HandleTrayMessage(int message) {
         break;
     case WM_RBUTTONUP:
         // A tray host that shows the menu itself still asks here first; while
-        // the library window is open the menu it shows does nothing.
+        // a modal dialog of ours is open the menu it shows does nothing (while
+        // the library window is, the icon offers none).
         menu_.SetCommandsEnabled(inTray, window_ != nullptr);
         if (inTray) {
             const bool previews = program_.settings().ShowInTrayMenu;
@@ -317,7 +323,17 @@ void TaskBar::mnuExit_Click() {
 }
 
 void TaskBar::SessionEnding() {
+    dismissal_.Begin();
+    CancelLongOperation();
     EndOnceReturned(EndMode::Exit);
+}
+
+void TaskBar::CancelLongOperation() {
+    // Asked again at each look: an operation inside another clears it.
+    WindowFlags& flags = program_.flags();
+    if (dismissal_.Begun() && flags.Busy) {
+        flags.CancelRequested = true;
+    }
 }
 
 void TaskBar::Exit(ExitMode mode) {
@@ -349,6 +365,7 @@ void TaskBar::EndIfReturned() {
     // box; ending there would close what it still works on, and every box
     // it showed after would close at once.
     if (HandlerRunning() || program_.flags().Busy) {
+        CancelLongOperation();
         QTimer::singleShot(kEndRetryMs, this, [this] { EndIfReturned(); });
         return;
     }

@@ -58,7 +58,7 @@ Frmmain::~Frmmain() = default;
 void Frmmain::Form_Load() {
     LongOperation loading(*this, program_.flags());
     program_.library().SetSelectedKey(QString());
-    program_.flags().InTray = false;
+    agent_.SetInTray(false);
     program_.timer().SetInterval(0);
     if (!program_.settings().ShowLargeInMain) {
         Picture1->Image1().SetVisible(false);
@@ -111,7 +111,7 @@ void Frmmain::Form_Unload() {
     agent_.LoadIntoMenu();
     DoEvents();
     setWindowState(windowState() | Qt::WindowMinimized);
-    program_.flags().InTray = true;
+    agent_.SetInTray(true);
     if (program_.settings().ChangeOnTimer) {
         program_.timer().SetInterval(kTickIntervalMs);
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "dialogs/LibraryWindowView.h"
+#include "library/Library.h"
 #include "window/LibraryTree.h"
 #include "window/TreeImageList.h"
 #include "window/core/Command.h"
@@ -10,6 +11,7 @@
 #include "window/core/NewImageName.h"
 
 #include <QMainWindow>
+#include <QTimer>
 #include <map>
 
 class QAction;
@@ -102,6 +104,7 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void BuildControls();
@@ -127,6 +130,9 @@ private:
     void ShowThumbnail(const Picture& picture);
     void LoadLargePicture(const Picture& picture);
     void FitToDisplay();
+    // The large view was resized: its picture is fitted to it again, from
+    // the file, by the same rules.
+    void RefitLargeView();
     void ShowMissingPicture();
 
     // LongOperationHost
@@ -173,6 +179,12 @@ private:
     TreeImageList ImageList1;
     bool ForcedClick = false;
     bool PictureMissing_ = false;
+    // The library picture the large view shows, and the view's size it was
+    // fitted to.
+    std::optional<Picture> largePicture_;
+    QSize fittedTo_;
+    // One refit for a run of resizes.
+    QTimer refit_;
     bool libraryReadWhole_ = true;
     bool closing_ = false;
     bool unloaded_ = false;

@@ -128,6 +128,7 @@ void Frmmain::PasteNewImage() {
     SetStatus(QStringLiteral("Pasting In New Image. Please Wait ..."));
     ImagingControl& image1 = Picture1->Image1();
     image1.SetAutoRepaint(false);
+    largePicture_.reset();
     // The clipboard may have changed since it was asked.
     if (!image1.Paste(kPasteNow)) {
         ReportNoData(program_.prompter());

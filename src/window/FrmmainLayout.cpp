@@ -1,10 +1,12 @@
 #include "dialogs/SaveAsIcon.h"
 #include "engine/Program.h"
 #include "platform/imaging/ImagingControl.h"
+#include "platform/widgets/ImagingView.h"
 #include "window/CommandTable.h"
 #include "window/DetailsPane.h"
 #include "window/Frmmain.h"
 #include "window/SharpTreeImages.h"
+#include "window/core/OpeningSize.h"
 
 #include <QAction>
 #include <QGuiApplication>
@@ -51,6 +53,10 @@ void Frmmain::BuildControls() {
                         this);
     connect(&Picture1->Image1(), &ImagingControl::ProgressStatus, this,
             &Frmmain::Image1_ProgressStatus);
+    refit_.setSingleShot(true);
+    refit_.setInterval(0);
+    connect(&refit_, &QTimer::timeout, this, &Frmmain::RefitLargeView);
+    Picture1->LargeView().installEventFilter(this);
 
     auto* splitter = new QSplitter(Qt::Horizontal, this);
     splitter->setChildrenCollapsible(false);
@@ -62,12 +68,17 @@ void Frmmain::BuildControls() {
     setCentralWidget(splitter);
     BuildStatusBar();
 
-    const QSize size = sizeHint().expandedTo(kDesignSize);
-    setMinimumSize(minimumSizeHint().expandedTo(kDesignSize));
+    const QSize smallest = minimumSizeHint().expandedTo(kDesignSize);
+    setMinimumSize(smallest);
+    // Opened on the primary screen, at a size that suits it.
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    const QSize size =
+        screen ? OpeningSize(screen->availableGeometry().size(), sizeHint().expandedTo(smallest))
+               : sizeHint().expandedTo(smallest);
     resize(size);
     splitter->setSizes({kTreeShare * size.width() / (kTreeShare + kPaneShare),
                         kPaneShare * size.width() / (kTreeShare + kPaneShare)});
-    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+    if (screen) {
         move(screen->availableGeometry().center() - rect().center());
     }
 }

@@ -110,6 +110,7 @@ void Frmmain::SelectAfterRebuild() {
 }
 
 void Frmmain::ClearPane() {
+    largePicture_.reset();
     Picture1->Clear();
 }
 

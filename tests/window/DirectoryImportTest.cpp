@@ -68,6 +68,19 @@ TEST_F(DirectoryImportTest, DirectoriesComeBreadthFirstInNameOrder) {
         << "z, holding a directory only, is removed again";
 }
 
+TEST_F(DirectoryImportTest, ADroppedDirectoryWithoutPicturesOfItsOwnLeavesNoFolder) {
+    Directory(QStringLiteral("bare"));
+    MakePicture(QStringLiteral("holder/inner/p.png"));
+    QFile notes(PicturePath(QStringLiteral("holder/notes.txt")));
+    ASSERT_TRUE(notes.open(QIODevice::WriteOnly));
+    ASSERT_EQ(notes.write("not a picture"), 13);
+    notes.close();
+    Drop({PicturePath(QStringLiteral("bare"))});
+    EXPECT_EQ(Contents(), QStringList{});
+    Drop({PicturePath(QStringLiteral("holder"))});
+    EXPECT_EQ(Contents(), QStringList{QStringLiteral("inner: p.png")});
+}
+
 TEST_F(DirectoryImportTest, ExistingFolderNamesAndNamesTheFileCannotKeep) {
     library().AppendFolder(QStringLiteral("Trips"));
     MakePicture(QStringLiteral("root/x.png"));

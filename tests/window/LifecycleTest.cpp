@@ -25,6 +25,7 @@ TEST_F(LifecycleTest, OpeningStopsTheTimerReadsTheLibraryAndSelectsTheFirstFolde
     EXPECT_TRUE(host.IsOpen());
     EXPECT_TRUE(window.isVisible());
     EXPECT_FALSE(program().flags().InTray);
+    EXPECT_FALSE(icon.menuOffered) << "a right-click on the icon does nothing";
     EXPECT_FALSE(program().flags().Busy);
     EXPECT_EQ(t.timer.interval, 0);
     EXPECT_EQ(library().CountPictures(), 3);
@@ -54,6 +55,7 @@ TEST_F(LifecycleTest, ClosingWritesTheLibraryAndSettingsAndHandsBackToTheTray) {
     ASSERT_TRUE(window.close());
     EXPECT_FALSE(host.IsOpen());
     EXPECT_TRUE(program().flags().InTray);
+    EXPECT_TRUE(icon.menuOffered);
     EXPECT_EQ(t.timer.interval, 1000);
     EXPECT_EQ(program().flags().TickCount, 42);
     EXPECT_EQ(window.StatusText(), QStringLiteral("Clearing Cache, Please Wait ..."));

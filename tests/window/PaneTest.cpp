@@ -78,6 +78,28 @@ TEST_F(PaneTest, APictureIsShownWithItsSizeColoursThumbnailAndStyle) {
     EXPECT_FALSE(Button(window, "Command3")->isEnabled());
 }
 
+// A larger window fits the picture to its larger view at once, by the same
+// rules, from the file: no smaller copy blown up.
+TEST_F(PaneTest, ResizingTheWindowFitsThePictureToTheViewAgain) {
+    PrepareHome(Pictures);
+    Frmmain& window = Open();
+    window.ClickNode(2); // 200 x 100
+    const ImagingControl& image1 = window.pane().Image1();
+    const int before = image1.DisplayWidth();
+    ASSERT_EQ(image1.BitmapWidth(), before);
+    const QStringList buttons = EnabledButtons(window);
+    window.resize(window.size() * 2);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return image1.DisplayWidth() > before; }));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return image1.BitmapWidth() == image1.DisplayWidth(); }))
+        << image1.BitmapWidth() << " in a view " << image1.DisplayWidth() << " wide";
+    EXPECT_NEAR(image1.BitmapHeight(), image1.DisplayHeight() / 2, 1);
+    EXPECT_NEAR(image1.DisplayRect().center().y(), image1.DisplayHeight() / 2, 1);
+    EXPECT_EQ(image1.DisplayRect().left(), 0);
+    EXPECT_EQ(ImageColour(image1.Bitmap()), QColor(Qt::red));
+    EXPECT_EQ(EnabledButtons(window), buttons);
+    EXPECT_FALSE(program().flags().Busy);
+}
+
 TEST_F(PaneTest, ColoursFollowTheColourDisplaySettingAndTallPicturesFitByHeight) {
     PrepareHome(Pictures, [](Settings& s) { s.ColourDisplay = QStringLiteral("BPP"); });
     Frmmain& window = Open();

@@ -95,6 +95,28 @@ TEST_F(RedrawTest, CancelStopsAfterThePictureBeingMadeAndCloseWaitsForTheEnd) {
     EXPECT_TRUE(host.Close());
 }
 
+// At logout during Redraw All Thumbnails: it stops after the picture being
+// made, as at Cancel, and then the window closes and the agent unloads.
+TEST_F(RedrawTest, TheSessionsEndCancelsItAndTheProgramEndsOnceItStops) {
+    PrepareWithStaleThumbnails();
+    ASSERT_TRUE(agent.StartUp()); // an end waits for the start-up
+    Frmmain& window = Open();
+    const int before = t.pump.calls;
+    t.pump.onCall = [&](int call) {
+        if (call == before + 3) {
+            agent.SessionEnding();
+        }
+    };
+    window.Toolbar1_ButtonClick(QStringLiteral("RedrawThumbs"));
+    t.pump.onCall = nullptr;
+    EXPECT_EQ(ThumbnailColour("beach"), QColor(Qt::red));
+    EXPECT_FALSE(QFile::exists(ThumbnailFile("sea")));
+    EXPECT_FALSE(QFile::exists(ThumbnailFile("tree")));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !host.IsOpen(); })) << "the window stayed open";
+    EXPECT_TRUE(t.HomeFileExists(files::ShownList)) << "the agent unloaded";
+    EXPECT_EQ(library().FolderCount(), 0);
+}
+
 TEST_F(RedrawTest, EscapePressesCancelOnlyWhileItIsShown) {
     PrepareWithStaleThumbnails();
     Frmmain& window = Open();

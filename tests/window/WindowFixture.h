@@ -99,6 +99,7 @@ protected:
         WriteSettings(program());
         library().Release();
         program().positions() = Positions{};
+        program().flags().NoPicturesTold = false; // the window's run is yet to come
     }
 
     void AddPicture(qint16 folder, const PictureSpec& spec) {

@@ -41,6 +41,22 @@ QMessageBox::StandardButtons ToQtButtons(MessageButtons buttons) {
     return QMessageBox::Ok;
 }
 
+// What Esc, the close box and the session's end answer: the answer that
+// changes nothing.
+QMessageBox::StandardButton EscapeButton(MessageButtons buttons) {
+    switch (buttons) {
+    case MessageButtons::OkCancel:
+    case MessageButtons::YesNoCancel:
+    case MessageButtons::RetryCancel:
+        return QMessageBox::Cancel;
+    case MessageButtons::YesNo:
+        return QMessageBox::No;
+    case MessageButtons::Ok:
+        break;
+    }
+    return QMessageBox::Ok;
+}
+
 MessageAnswer FromQtButton(int button) {
     switch (button) {
     case QMessageBox::Cancel:
@@ -116,6 +132,7 @@ std::optional<FileDialogAnswer> RunFileBox(const FileDialogRequest& request, boo
 MessageAnswer WidgetPrompter::ShowMessage(const Message& message) {
     QMessageBox box(ToQtIcon(message.icon), message.caption, message.text,
                     ToQtButtons(message.buttons), QApplication::activeWindow());
+    box.setEscapeButton(EscapeButton(message.buttons));
     return FromQtButton(box.exec());
 }
 
