@@ -93,7 +93,7 @@ TEST_F(TrayHostTest, NoMenuIsOfferedWhileTheLibraryWindowIsOpen) {
     EXPECT_TRUE(host.MenuLayout().children.isEmpty());
     agent->SetInTray(true);
     host.MenuAboutToShow();
-    EXPECT_EQ(host.MenuLayout().children.size(), 11);
+    EXPECT_EQ(host.MenuLayout().children.size(), 12);
 }
 
 TEST_F(TrayHostTest, ActivationDuringTheOptionsDialogChangesNothing) {
