@@ -96,10 +96,10 @@ TEST_F(CommandsTest, AChangeElsewhereDropsThePicturesAhead) {
     agent.mnuChangeTo_Click();
     EXPECT_EQ(Current(), 1) << "forward to the set picture, not to 3";
 
-    // Picture 2 leaves the library: back skips it.
+    // Picture 2 leaves the library: back skips it. (Library order shows
+    // its slot all the same, but the history keeps only live pictures.)
     PictureAt(1, 2).Deleted = -1;
-    agent.mnuChangeTo_Click(); // 2 is next in order, deleted or not: the history records only live
-                               // ones
+    agent.mnuChangeTo_Click();
     ASSERT_EQ(agent.PreviousWallpaper(), std::nullopt);
     EXPECT_EQ(Current(), 1);
 }
