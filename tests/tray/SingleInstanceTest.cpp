@@ -188,7 +188,8 @@ TEST(SingleInstanceTest, AnAgentOfAnotherUserIsToldAndSentNothing) {
         }
         (void)::write(ready[1], "r", 1);
         const int connection = ::accept(listener, nullptr, nullptr);
-        (void)::write(connection, "ok\n", 3);
+        // The asker may have hung up already: no SIGPIPE for that.
+        (void)::send(connection, "ok\n", 3, MSG_NOSIGNAL);
         // Whatever the asker sends, until it hangs up.
         char received = 0;
         pollfd wait{connection, POLLIN, 0};
