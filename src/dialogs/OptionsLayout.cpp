@@ -5,6 +5,7 @@
 #include "engine/Program.h"
 #include "engine/Settings.h"
 #include "platform/DesktopSettings.h"
+#include "platform/widgets/FixedDialog.h"
 
 #include <QCheckBox>
 #include <QDialogButtonBox>
@@ -76,9 +77,7 @@ NumericBox* Options::AddThresholdBox(const char* name, qint16 Settings::*value, 
 
 void Options::BuildControls() {
     setWindowTitle(QStringLiteral("Options"));
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                   Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
-                   Qt::MSWindowsFixedSizeDialogHint);
+    setWindowFlags(kFixedDialogFlags);
 
     TabStrip1 = Named(new QTabBar, "TabStrip1");
     frames_ = new QStackedWidget;

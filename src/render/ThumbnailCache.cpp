@@ -6,6 +6,7 @@
 #include "platform/Trim.h"
 #include "platform/imaging/ImagingControl.h"
 #include "platform/imaging/LoadPicture.h"
+#include "platform/imaging/PictureLoading.h"
 
 #include <QFileInfo>
 #include <mutex>
@@ -58,16 +59,7 @@ void MakeThumbnail(Program& program, ImagingControl& picture2, qint16 folder, qi
 
 void LoadThumbnailPicture(ImagingControl& control, const QString& path, const FileInfo& info,
                           int side) {
-    if (info.Format == format::Gif) {
-        const QImage loaded = LoadPicture(path);
-        if (loaded.isNull()) {
-            throw ImagingError(kErrorFileUnreadable,
-                               QStringLiteral("Cannot read the picture %1").arg(path));
-        }
-        control.SetPicture(loaded);
-    } else {
-        control.Load(path, info.BitsPerPixel, info.Page, 1);
-    }
+    LoadPictureAs(control, path, info, info.BitsPerPixel, info.Page);
     control.Size(side, side, kSizePlain);
 }
 

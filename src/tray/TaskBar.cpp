@@ -40,13 +40,8 @@ const QString kNoIconToldFileName = QStringLiteral("murivista.noicon");
 } // namespace
 
 TaskBar::TaskBar(Program& program, TrayIcon& icon, Hooks hooks)
-    : program_(program), icon_(icon), hooks_(std::move(hooks)),
+    : program_(program), icon_(icon), hooks_(std::move(hooks)), menu_(MenuCommands()),
       prepared_(program.HomeFile(files::Wallpaper)) {
-    menu_.Connect({[this] { MenuCommand(&TaskBar::WSetup_Click); },
-                   [this] { MenuCommand(&TaskBar::mnuOptions2_Click); },
-                   [this] { MenuCommand(&TaskBar::mnuChangeTo_Click); },
-                   [this] { MenuCommand(&TaskBar::mnuExit_Click); },
-                   [this] { MenuCommand(&TaskBar::mnuPause_Click); }});
     menu_.SetCommandsEnabled(true, false);
     program_.end().SetEnding([this] { EndOnceReturned(EndMode::AtOnce); });
 }

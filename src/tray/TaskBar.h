@@ -160,6 +160,8 @@ private:
     static bool ModalDialogOpen();
     // The start-up, one of our handlers or a modal dialog is under way.
     bool HandlerRunning() const;
+    // The menu's commands, each with its handler (TaskBarRequests.cpp).
+    std::vector<CommandEntry<TrayCommand>> MenuCommands();
     void MenuCommand(void (TaskBar::*command)());
     void TellAlreadyRunning();
 

@@ -1,9 +1,11 @@
 #pragma once
 
+#include "platform/CommandEntry.h"
+
 #include <QMenu>
 #include <QProxyStyle>
-#include <functional>
 #include <memory>
+#include <vector>
 
 class QAction;
 
@@ -21,10 +23,14 @@ private:
     int iconExtent_ = 0;
 };
 
+// The commands of the icon's menu.
+enum class TrayCommand { WallpaperSettings, Options, ChangeTo, Pause, Exit, Count };
+
 // The icon's popup menu, mnuSystemTray, with its items in order.
 class TrayMenu {
 public:
-    TrayMenu();
+    // `commands` has one item for each command, with its handler.
+    explicit TrayMenu(const std::vector<CommandEntry<TrayCommand>>& commands);
 
     QMenu& Menu() { return *mnuSystemTray; }
 
@@ -42,15 +48,6 @@ public:
     // Checks "&Pause Changes" while the timed changes are paused.
     void SetPaused(bool paused);
 
-    struct Commands {
-        std::function<void()> WSetup_Click;
-        std::function<void()> mnuOptions2_Click;
-        std::function<void()> mnuChangeTo_Click;
-        std::function<void()> mnuExit_Click;
-        std::function<void()> mnuPause_Click;
-    };
-    void Connect(const Commands& commands);
-
 private:
     QAction* WSetup = nullptr;
     QAction* mnuOptions2 = nullptr;
@@ -64,6 +61,7 @@ private:
     QAction* mnuPause = nullptr;
     QAction* None4 = nullptr;
     QAction* mnuExit = nullptr;
+    QString changeToCaption_;
     std::unique_ptr<PreviewMenuStyle> style_; // outlives the menu that uses it
     std::unique_ptr<QMenu> mnuSystemTray;
     quint64 previewGeneration_ = 0; // counts SetPreviews, to drop late pictures

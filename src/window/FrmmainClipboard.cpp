@@ -5,9 +5,9 @@
 #include "platform/Prompter.h"
 #include "platform/Trim.h"
 #include "platform/imaging/ImagingControl.h"
+#include "platform/imaging/PictureLoading.h"
 #include "window/DetailsPane.h"
 #include "window/Frmmain.h"
-#include "window/PictureLoading.h"
 
 namespace murivista {
 

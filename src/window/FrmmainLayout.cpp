@@ -1,8 +1,8 @@
 #include "dialogs/SaveAsIcon.h"
 #include "engine/Program.h"
 #include "platform/imaging/ImagingControl.h"
+#include "platform/widgets/CommandItems.h"
 #include "platform/widgets/ImagingView.h"
-#include "window/CommandTable.h"
 #include "window/DetailsPane.h"
 #include "window/Frmmain.h"
 #include "window/SharpTreeImages.h"
@@ -84,29 +84,21 @@ void Frmmain::BuildControls() {
 }
 
 void Frmmain::BuildMenus() {
-    for (const MenuEntry& entry : Menus()) {
-        QMenu* menu = menuBar()->addMenu(entry.caption);
-        menu->setObjectName(entry.name);
-        menus_[entry.name] = menu;
+    for (const WindowMenu& row : menuRows_) {
+        QMenu* menu = menuBar()->addMenu(row.caption);
+        menu->setObjectName(row.name);
+        menus_[row.name] = menu;
+        for (const CommandEntry<Command>& entry : row.items) {
+            QAction* item = AddCommandItem(*menu, entry);
+            if (entry.command) {
+                const CommandItem made{item, &entry};
+                menuItems_.push_back(made);
+                ConnectChosen(*item, [this, made] { RunMenuItem(made); });
+            }
+        }
     }
     connect(menus_.at(QStringLiteral("mnuEdit")), &QMenu::aboutToShow, this,
             &Frmmain::mnuEdit_Click);
-    for (const MenuItemEntry& entry : MenuItems()) {
-        QMenu* menu = menus_.at(entry.menu);
-        if (!entry.command) {
-            menu->addSeparator()->setObjectName(entry.name);
-            continue;
-        }
-        QAction* item = menu->addAction(entry.caption);
-        item->setObjectName(entry.name);
-        if (!entry.shortcut.isEmpty()) {
-            item->setShortcut(QKeySequence(entry.shortcut, QKeySequence::PortableText));
-        }
-        const Command command = *entry.command;
-        connect(item, &QAction::triggered, this,
-                [this, item, command] { RunMenuItem(item, command); });
-        menuItems_[entry.name] = item;
-    }
 }
 
 void Frmmain::BuildToolbar() {
@@ -121,17 +113,13 @@ void Frmmain::BuildToolbar() {
     Toolbar1->setFloatable(false);
     Toolbar1->setContextMenuPolicy(Qt::PreventContextMenu);
     Toolbar1->setToolButtonStyle(Qt::ToolButtonIconOnly);
-    for (const ToolbarButtonEntry& entry : ToolbarButtons()) {
-        if (!entry.command) {
-            Toolbar1->addSeparator()->setObjectName(entry.key);
-            continue;
+    for (const CommandEntry<Command>& entry : toolbarRows_) {
+        QAction* button = AddCommandItem(*Toolbar1, entry);
+        if (entry.command) {
+            buttons_.push_back({button, &entry});
+            const QString key = entry.name;
+            ConnectChosen(*button, [this, key] { Toolbar1_ButtonClick(key); });
         }
-        QAction* button = Toolbar1->addAction(QIcon::fromTheme(entry.icon), entry.toolTip);
-        button->setObjectName(entry.key);
-        button->setToolTip(entry.toolTip);
-        const QString key = entry.key;
-        connect(button, &QAction::triggered, this, [this, key] { Toolbar1_ButtonClick(key); });
-        buttons_[entry.key] = button;
     }
 }
 

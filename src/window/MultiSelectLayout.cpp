@@ -1,5 +1,6 @@
 // The controls of the generic change dialog and where they sit; what they
 // do is in MultiSelect.cpp.
+#include "platform/widgets/FixedDialog.h"
 #include "window/MultiSelect.h"
 #include "window/SoundChoice.h"
 
@@ -28,9 +29,7 @@ template <typename Control> Control* Named(Control* control, const char* name) {
 
 void MultiSelect::BuildControls() {
     setWindowTitle(QStringLiteral("Generic Change"));
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                   Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
-                   Qt::MSWindowsFixedSizeDialogHint);
+    setWindowFlags(kFixedDialogFlags);
 
     Slider1 = Named(new QSlider(Qt::Horizontal), "Slider1");
     Slider1->setPageStep(1);

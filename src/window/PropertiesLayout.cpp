@@ -1,5 +1,6 @@
 // The controls of the properties dialog and where they sit; what they do is
 // in Properties.cpp.
+#include "platform/widgets/FixedDialog.h"
 #include "platform/widgets/ImagingView.h"
 #include "window/Properties.h"
 
@@ -22,9 +23,7 @@ constexpr int kDetailLines = 4;
 
 void Properties::BuildControls() {
     setWindowTitle(QStringLiteral("Properties"));
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                   Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
-                   Qt::MSWindowsFixedSizeDialogHint);
+    setWindowFlags(kFixedDialogFlags);
 
     Frame1 = new QGroupBox;
     Frame1->setObjectName(QStringLiteral("Frame1"));

@@ -1,6 +1,7 @@
 // The controls of the frame picker and where they sit; what they do is in
 // ViewAVI.cpp.
 #include "dialogs/NumericBox.h"
+#include "platform/widgets/FixedDialog.h"
 #include "platform/widgets/ImagingView.h"
 #include "window/ViewAVI.h"
 
@@ -21,9 +22,7 @@ constexpr int kFrameBoxWidth = 56;
 
 void ViewAVI::BuildControls() {
     setWindowTitle(QStringLiteral("Pick Frame"));
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                   Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
-                   Qt::MSWindowsFixedSizeDialogHint);
+    setWindowFlags(kFixedDialogFlags);
 
     AviViewPort = new ImagingView(this);
     AviViewPort->setObjectName(QStringLiteral("AviViewPort"));

@@ -50,7 +50,7 @@ protected:
     QString NewFile(const QString& name) { return t.HomeFile(QStringLiteral("new/") + name); }
 
     void Run(Frmmain& window, const char* item) {
-        QAction* action = window.MenuItem(QString::fromLatin1(item));
+        QAction* action = MenuItem(window, QString::fromLatin1(item));
         ASSERT_TRUE(action->isEnabled()) << item;
         action->trigger();
         EXPECT_TRUE(t.prompter.AllAnswered()) << item;
@@ -85,9 +85,9 @@ TEST_F(ClipboardTest, CopyPutsThePictureAtFullSizeAndLeavesEverythingElse) {
     EXPECT_EQ(ImageColour(Clipboard()), QColor(Qt::red));
     EXPECT_EQ(window.pane().Image1().Bitmap().size(), shown.size()) << "scaled back";
     EXPECT_EQ(library().CountPictures(), 3);
-    EXPECT_EQ(window.StatusText(), QStringLiteral("3 Images In 2 Folders."));
+    EXPECT_EQ(StatusText(window), QStringLiteral("3 Images In 2 Folders."));
     // The clipboard now holds a picture: Paste is offered.
-    EXPECT_TRUE(window.MenuItem(QStringLiteral("mnuPasteImage"))->isEnabled());
+    EXPECT_TRUE(MenuItem(window, QStringLiteral("mnuPasteImage"))->isEnabled());
 }
 
 TEST_F(ClipboardTest, CutDeletesTheEntryOnceConfirmedAndKeepsTheFile) {
@@ -137,7 +137,7 @@ TEST_F(ClipboardTest, PasteWithoutAPictureOnTheClipboardSaysSo) {
                               MessageButtons::Ok});
     window.mnuPasteImage_Click();
     EXPECT_TRUE(t.prompter.AllAnswered());
-    EXPECT_FALSE(window.MenuItem(QStringLiteral("mnuPasteImage"))->isEnabled());
+    EXPECT_FALSE(MenuItem(window, QStringLiteral("mnuPasteImage"))->isEnabled());
 }
 
 TEST_F(ClipboardTest, ThePastedImageIsSavedAsItsExtensionSaysAndJoinsTheFolder) {

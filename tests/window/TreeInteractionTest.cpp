@@ -43,7 +43,7 @@ protected:
     // Answers the context menu with the item `choose` (empty: none); every
     // menu shown is recorded.
     void AnswerMenus(Frmmain& window, const QString& choose) {
-        window.rightClick().SetPopUpMenu([this, choose](QMenu& menu, const QPoint& position) {
+        ContextMenuForm(window).SetPopUpMenu([this, choose](QMenu& menu, const QPoint& position) {
             ShownMenu shown{position, {}};
             QAction* chosen = nullptr;
             for (QAction* item : menu.actions()) {
@@ -148,7 +148,7 @@ TEST_F(TreeInteractionTest, DeleteDeletesOncePerPressAndAsksFirst) {
     ReleaseDelete(window, false);
     EXPECT_EQ(library().CountFolders(), 1);
     EXPECT_EQ(window.tree().NodeCount(), 2);
-    EXPECT_EQ(window.StatusText(), QStringLiteral("1 Images In 1 Folders."));
+    EXPECT_EQ(StatusText(window), QStringLiteral("1 Images In 1 Folders."));
 
     // The last folder gone, the library is read again: no deleted slot stays.
     t.prompter.ExpectMessage(ConfirmQuestion(), MessageAnswer::Yes);
@@ -160,8 +160,8 @@ TEST_F(TreeInteractionTest, DeleteDeletesOncePerPressAndAsksFirst) {
 TEST_F(TreeInteractionTest, CreateNewFolderAddsSelectsAndWritesIt) {
     PrepareHome(Library2);
     Frmmain& window = Open();
-    window.MenuItem(QStringLiteral("mnuCreateFolder"))->trigger();
-    window.ToolbarButton(QStringLiteral("tbNewFolder"))->trigger();
+    MenuItem(window, QStringLiteral("mnuCreateFolder"))->trigger();
+    ToolbarButton(window, QStringLiteral("tbNewFolder"))->trigger();
     EXPECT_EQ(library().FolderAt(3).Name, QStringLiteral("New Folder"));
     EXPECT_EQ(library().FolderAt(4).Name, QStringLiteral("New Folder1"));
     const std::optional<TreeNode> selected = window.tree().SelectedNode();
@@ -191,17 +191,17 @@ TEST_F(TreeInteractionTest, RemoveAllFoldersAsksThenClearsTheLibraryAndEveryThum
                        "permanent !! "),
         QStringLiteral("Delete All Folders"), MessageIcon::Question, MessageButtons::YesNo};
     t.prompter.ExpectMessage(question, MessageAnswer::No);
-    window.MenuItem(QStringLiteral("mnuRemoveFolders"))->trigger();
+    MenuItem(window, QStringLiteral("mnuRemoveFolders"))->trigger();
     EXPECT_EQ(library().CountFolders(), 2);
 
     t.prompter.ExpectMessage(question, MessageAnswer::Yes);
-    window.MenuItem(QStringLiteral("mnuRemoveFolders"))->trigger();
+    MenuItem(window, QStringLiteral("mnuRemoveFolders"))->trigger();
     EXPECT_EQ(library().FolderCount(), 0);
     EXPECT_EQ(t.ReadHomeFile(files::Library), QByteArray("0\r\n")) << "written anew, empty";
     EXPECT_TRUE(QDir(t.HomeFile(QStringLiteral("thumbnails"))).isEmpty());
     EXPECT_TRUE(QFile::exists(PicturePath(QStringLiteral("beach.png"))));
     EXPECT_EQ(window.tree().NodeCount(), 0);
-    EXPECT_EQ(window.StatusText(), QStringLiteral("0 Images In 0 Folders."));
+    EXPECT_EQ(StatusText(window), QStringLiteral("0 Images In 0 Folders."));
     EXPECT_FALSE(program().flags().Busy);
 }
 
@@ -232,7 +232,7 @@ TEST_F(TreeInteractionTest, SwitchToAMissingPictureTellsSoAndEndsNothing) {
     EXPECT_EQ(program().positions().CurrentFolder, before.CurrentFolder);
     EXPECT_EQ(program().positions().NextFolder, before.NextFolder);
     EXPECT_EQ(program().positions().NextPicture, before.NextPicture);
-    EXPECT_TRUE(window.PictureMissing());
+    EXPECT_TRUE(window.pictureMissing());
 }
 
 TEST_F(TreeInteractionTest, ThePictureItemsOpenTheirDialogsForTheNode) {
@@ -298,7 +298,7 @@ TEST_F(TreeInteractionTest, FilesDroppedOnTheTreeAreAddedAsACopy) {
     const int node = window.tree().FindNode(QStringLiteral("lake.png"));
     ASSERT_NE(node, 0);
     EXPECT_EQ(NodeColour(window, node), QColor(Qt::cyan));
-    EXPECT_EQ(window.StatusText(), QStringLiteral("4 Images In 2 Folders."));
+    EXPECT_EQ(StatusText(window), QStringLiteral("4 Images In 2 Folders."));
 }
 
 TEST(ContextMenuState, ItemsFollowTheKindOfNode) {
@@ -307,7 +307,8 @@ TEST(ContextMenuState, ItemsFollowTheKindOfNode) {
         TreeItem::Kind kind;
         const char* key;
         bool missing;
-        std::array<bool, ContextCommandCount> enabled; // Delete, Rename, Properties, Frame, Switch
+        std::array<bool, kCommandCountOf<ContextCommand>>
+            enabled; // Delete, Rename, Properties, Frame, Switch
     };
     const Case cases[] = {
         {"folder", TreeItem::Kind::Folder, "Films AVI", false, {true, true, false, false, false}},
@@ -326,7 +327,7 @@ TEST(ContextMenuState, ItemsFollowTheKindOfNode) {
     };
     for (const Case& c : cases) {
         const ContextMenuState state(c.kind, QString::fromLatin1(c.key), c.missing);
-        for (std::size_t i = 0; i < ContextCommandCount; ++i) {
+        for (std::size_t i = 0; i < kCommandCountOf<ContextCommand>; ++i) {
             EXPECT_EQ(state.Enabled(static_cast<ContextCommand>(i)), c.enabled[i])
                 << c.what << ", item " << i;
         }

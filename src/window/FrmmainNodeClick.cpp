@@ -3,11 +3,11 @@
 #include "platform/FileSystem.h"
 #include "platform/Prompter.h"
 #include "platform/imaging/ImagingControl.h"
+#include "platform/imaging/PictureLoading.h"
 #include "platform/widgets/ImagingView.h"
 #include "render/ThumbnailCache.h"
 #include "window/DetailsPane.h"
 #include "window/Frmmain.h"
-#include "window/PictureLoading.h"
 #include "window/core/DetailsText.h"
 
 #include <QEvent>
@@ -35,7 +35,7 @@ void Frmmain::HandleNodeClick(int position) {
     if (!node || (!ForcedClick && library.SelectedKey() == node->key)) {
         return;
     }
-    PictureMissing_ = false;
+    PictureMissing = false;
     if (const std::optional<TreeNode> selected = Tree->SelectedNode()) {
         EnableToolbar(selected->isFolder);
     }
@@ -170,7 +170,7 @@ void Frmmain::ShowMissingPicture() {
                                "delete this link by pressing 'DELETE' once you have closed this "
                                "message box."),
                 QStringLiteral("Error Loading Picture"), MessageIcon::Critical);
-    PictureMissing_ = true;
+    PictureMissing = true;
     ClearPane();
 }
 
