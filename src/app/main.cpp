@@ -30,8 +30,17 @@ int main(int argc, char* argv[]) {
     case CommandLine::Action::Run:
         break;
     }
+    if (StartsNoAgent(command.remote)) {
+        QCoreApplication application(argc, argv);
+        QCoreApplication::setApplicationName(QStringLiteral("Murivista"));
+        return RunAgentCommand(command);
+    }
     // Qt would abort with its plugin list instead.
     if (const std::optional<QString> missing = MissingDisplayHere()) {
+        QCoreApplication application(argc, argv);
+        if (const std::optional<int> sent = RunCommandWithoutDisplay(command)) {
+            return *sent;
+        }
         std::fprintf(stderr, "murivista: %s\n", qPrintable(*missing));
         return 1;
     }

@@ -9,6 +9,7 @@
 #include "icon/ProgramIcon.h"
 #include "library/LibraryFile.h"
 #include "library/ThumbnailPaths.h"
+#include "platform/AtomicFile.h"
 #include "platform/DesktopSettings.h"
 #include "platform/EventPump.h"
 #include "platform/FileSystem.h"
@@ -24,6 +25,7 @@
 #include "tray/LibraryWindowHost.h"
 #include "tray/TrayIcon.h"
 
+#include <QFileInfo>
 #include <QTimer>
 #include <utility>
 
@@ -32,6 +34,8 @@ namespace {
 
 // How often an end waits for the handler that is still running.
 constexpr int kEndRetryMs = 100;
+// Present once the user was told that the desktop has no notification area.
+const QString kNoIconToldFileName = QStringLiteral("murivista.noicon");
 
 } // namespace
 
@@ -101,12 +105,22 @@ void TaskBar::AddTrayIcon() {
 }
 
 void TaskBar::TellNoNotificationArea() {
-    ShowMessage(program_.prompter(),
-                QStringLiteral("Murivista could not find a notification area on this desktop, so "
-                               "its icon cannot be shown. Murivista keeps running and changes the "
-                               "wallpaper as set in its options. The icon appears as soon as a "
-                               "notification area is started."),
-                kAgentCaption, MessageIcon::Information);
+    // Once per home: a desktop without one stays so, and a notice at every
+    // start would nag.
+    const QString told = program_.HomeFile(kNoIconToldFileName);
+    if (QFileInfo::exists(told) || !hooks_.tellWithoutWaiting) {
+        return;
+    }
+    // A home that cannot keep the mark hears it again next time, which is
+    // better than never.
+    SaveWholeFile(told, {});
+    hooks_.tellWithoutWaiting(QStringLiteral(
+        "Murivista could not find a notification area on this desktop, so its icon cannot be "
+        "shown. Murivista keeps running and changes the wallpaper as set in its options. To "
+        "reach it, right-click Murivista in the applications menu or dock (Change Wallpaper, "
+        "Wallpaper Settings, Quit), start Murivista again to open its library window, or use "
+        "the commands \"murivista --change\", \"--previous\", \"--pause\", \"--resume\" and "
+        "\"--quit\". The icon appears as soon as a notification area is started."));
 }
 
 void TaskBar::SetInTray(bool inTray) {
@@ -119,11 +133,12 @@ void TaskBar::HandleTrayMessage(int message) {
     if (busy_ || ended_) {
         return;
     }
+    const bool mayChange = !WhyChangeRefused();
     FlagHold hold(busy_);
     const bool inTray = program_.flags().InTray && !ModalDialogOpen();
     switch (message) {
     case WM_LBUTTONDBLCLK:
-        if (inTray) {
+        if (mayChange) {
             mnuChangeTo_Click();
         }
         break;
@@ -165,6 +180,7 @@ void TaskBar::LoadIntoMenu() {
     }
     // The next picture may have changed (the library window closed, say).
     PrepareNextWallpaper();
+    Q_EMIT StateChanged();
     program_.pump().DoEvents();
 }
 
@@ -208,17 +224,23 @@ void TaskBar::mnuChangeTo_Click() {
     if (ended_) {
         return;
     }
+    const Positions& positions = program_.positions();
+    ShowPicture(positions.NextFolder, positions.NextPicture, HistoryStep::New);
+}
+
+void TaskBar::ShowPicture(qint16 folder, qint16 picture, HistoryStep step) {
     const CountHold changing(running_);
     std::optional<CountHold> hold(std::in_place, preparationHeld_);
-    const QVector<PicturePlace> places = MoveRotationOn();
+    outside_.reset();
+    const QVector<PicturePlace> places = MoveRotationOn(folder, picture, step == HistoryStep::New);
     // Shown before the history and the settings are written, which then
     // follow at once: a crash in between loses that change's mark only.
-    const std::optional<Picture> picture =
+    const std::optional<Picture> entry =
         places.isEmpty() ? std::nullopt : ShowablePicture(places.first());
     std::optional<ShownWallpaper> shown;
-    if (picture) {
-        shown = ShowWallpaper(program_, LEAD1_, picture->Path, picture->Style, picture->Frame,
-                              &prepared_, LayoutFor(places));
+    if (entry) {
+        shown = ShowWallpaper(program_, LEAD1_, entry->Path, entry->Style, entry->Frame, &prepared_,
+                              LayoutFor(places));
     }
     if (program_.settings().NoRepeat) {
         SaveShownList(program_);
@@ -227,6 +249,7 @@ void TaskBar::mnuChangeTo_Click() {
     if (shown) {
         FinishWallpaper(program_, *shown);
     }
+    FollowHistory(step);
     LoadIntoMenu();
     // Choosing the next picture clears the current one when none is left.
     const Positions& positions = program_.positions();
@@ -234,12 +257,15 @@ void TaskBar::mnuChangeTo_Click() {
         positions.CurrentPicture <= 0) {
         return;
     }
-    if (!picture) {
+    if (!entry) {
         TellPictureMissing(places.first());
         return;
     }
-    if (program_.settings().PlaySounds && IsStoredFile(picture->SoundFile)) {
-        program_.sound().PlaySoundAsync(TrimSpaces(picture->SoundFile));
+    if (program_.settings().PlaySounds && IsStoredFile(entry->SoundFile)) {
+        program_.sound().PlaySoundAsync(TrimSpaces(entry->SoundFile));
+    }
+    if (!ended_) {
+        Q_EMIT WallpaperChanged(CurrentPicturePath());
     }
     hold.reset();
     PrepareNextWallpaper();
@@ -290,6 +316,9 @@ void TaskBar::PrepareNextWallpaper() {
 }
 
 void TaskBar::Timer1_Timer() {
+    if (paused_) {
+        return;
+    }
     WindowFlags& flags = program_.flags();
     ++flags.TickCount;
     // Equality only: a count beyond the interval never triggers a change.

@@ -22,10 +22,10 @@ std::optional<Shape> ShapeOfPicture(const Picture& picture) {
 
 } // namespace
 
-QVector<PicturePlace> TaskBar::MoveRotationOn() {
+QVector<PicturePlace> TaskBar::MoveRotationOn(qint16 folder, qint16 picture, bool fromRotation) {
     const QVector<QRect> monitors = program_.screen().Monitors();
     QVector<PicturePlace> shown;
-    if (ModeOf(program_) == MonitorMode::OwnPicture && monitors.size() > 1) {
+    if (fromRotation && ModeOf(program_) == MonitorMode::OwnPicture && monitors.size() > 1) {
         QVector<Shape> shapes;
         for (const QRect& monitor : monitors) {
             shapes.append(ShapeOf(monitor.size()));
@@ -42,8 +42,8 @@ QVector<PicturePlace> TaskBar::MoveRotationOn() {
     } else {
         program_.monitorPictures().clear();
         Positions& positions = program_.positions();
-        positions.CurrentFolder = positions.NextFolder;
-        positions.CurrentPicture = positions.NextPicture;
+        positions.CurrentFolder = folder;
+        positions.CurrentPicture = picture;
         if (program_.settings().NoRepeat) {
             program_.shownList().Mark(positions.CurrentFolder, positions.CurrentPicture, true);
         }

@@ -76,7 +76,8 @@ protected:
         program = std::make_unique<Program>(HomeDirectory(t.HomePath()),
                                             Services{t.prompter, t.pump, t.clock, t.random, t.timer,
                                                      t.end, desktop, t.screen, t.sound});
-        agent = std::make_unique<TaskBar>(*program, icon, TaskBar::Hooks{[] {}, [] {}});
+        agent = std::make_unique<TaskBar>(*program, icon,
+                                          TaskBar::Hooks{[] {}, [] {}, [](const QString&) {}});
         ASSERT_TRUE(agent->StartUp());
         ASSERT_TRUE(t.prompter.Messages().isEmpty());
         root = server.RootImage();
