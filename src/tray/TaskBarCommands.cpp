@@ -134,12 +134,13 @@ QString TaskBar::CurrentPicturePath() const {
     if (outside_) {
         return outside_->path;
     }
+    // Where each monitor has its own picture, the first monitor's.
     const Positions& positions = program_.positions();
+    const PicturePlace current = FirstMonitorPicture().value_or(
+        PicturePlace{positions.CurrentFolder, positions.CurrentPicture});
     const Library& library = program_.library();
-    return library.HasPictureSlot(positions.CurrentFolder, positions.CurrentPicture)
-               ? TrimSpaces(library.FolderAt(positions.CurrentFolder)
-                                .Pictures[positions.CurrentPicture]
-                                .Path)
+    return library.HasPictureSlot(current.Folder, current.Picture)
+               ? TrimSpaces(library.FolderAt(current.Folder).Pictures[current.Picture].Path)
                : QString();
 }
 

@@ -146,6 +146,8 @@ TEST_P(MonitorModeTest, InLibraryOrderEachMonitorShowsItsPictureInItsStyle) {
     // The menu's current picture is the first monitor's.
     const QImage preview = agent->Preview().toImage();
     EXPECT_TRUE(Near(preview.pixelColor(preview.rect().center()), kPictures[c.shown[0]].colour));
+    EXPECT_EQ(agent->CurrentPicturePath(),
+              program->library().FolderAt(1).Pictures[c.shown[0] + 1].Path);
     ExpectShownInItsStyle(kWide, c.shown[0]);
     ExpectShownInItsStyle(kTall, c.shown[1]);
     ExpectShownInItsStyle(kOther, c.shown[2]);
