@@ -12,6 +12,9 @@ PACKAGES=(
   # Qt 6 (widgets, D-Bus, sound)
   qt6-base-dev qt6-base-dev-tools qt6-multimedia-dev qt6-image-formats-plugins
   qt6-qpa-plugins libgl-dev libxkbcommon-dev
+  # translations: lupdate/lrelease and their CMake functions to build, Qt's own
+  # translated texts to run
+  qt6-l10n-tools qt6-tools-dev qt6-translations-l10n
   # imaging
   libvips-dev libvips-tools libjpeg62-turbo-dev libmagickcore-6.q16-dev imagemagick netpbm
   libavformat-dev libavcodec-dev libswscale-dev libavutil-dev ffmpeg

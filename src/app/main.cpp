@@ -1,6 +1,7 @@
 #include "app/CommandLine.h"
 #include "app/DisplayCheck.h"
 #include "app/Startup.h"
+#include "app/Translations.h"
 #include "platform/MemoryUse.h"
 #include "platform/imaging/VipsLoader.h"
 
@@ -47,5 +48,6 @@ int main(int argc, char* argv[]) {
     QLoggingCategory::setFilterRules(QStringLiteral("qt.gui.imageio.warning=false"));
     QApplication::setApplicationName(QStringLiteral("Murivista"));
     QApplication::setApplicationVersion(QStringLiteral(MURIVISTA_VERSION));
+    InstallTranslations();
     return RunProgram(command);
 }

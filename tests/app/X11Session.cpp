@@ -129,11 +129,13 @@ bool X11Session::StartServer(QSize screen) {
 QProcessEnvironment X11Session::Environment() const {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     // Nothing of the desktop this test may run in reaches the session.
-    for (const char* name :
-         {"WAYLAND_DISPLAY", "DBUS_SESSION_BUS_ADDRESS", "XDG_CURRENT_DESKTOP", "XDG_SESSION_TYPE",
-          "SWAYSOCK", "HYPRLAND_INSTANCE_SIGNATURE", "MURIVISTA_HOME", "MURIVISTA_DESKTOP"}) {
+    for (const char* name : {"WAYLAND_DISPLAY", "DBUS_SESSION_BUS_ADDRESS", "XDG_CURRENT_DESKTOP",
+                             "XDG_SESSION_TYPE", "SWAYSOCK", "HYPRLAND_INSTANCE_SIGNATURE",
+                             "MURIVISTA_HOME", "MURIVISTA_DESKTOP", "LANGUAGE"}) {
         environment.remove(QString::fromLatin1(name));
     }
+    // The texts the tests read are the English ones, whatever the developer's language.
+    environment.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));
     environment.insert(QStringLiteral("DISPLAY"), display_);
     environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
     environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime_.path());
