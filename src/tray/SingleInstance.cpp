@@ -1,5 +1,6 @@
 #include "tray/SingleInstance.h"
 
+#include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
@@ -41,7 +42,7 @@ QString WhyNoFileCanBeMade(const QString& directory) {
     QFile probe(QDir(directory).filePath(kLockFileName + QStringLiteral(".probe")));
     if (probe.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
         probe.remove();
-        return QStringLiteral("unknown error");
+        return QCoreApplication::translate("SingleInstance", "unknown error");
     }
     return probe.errorString();
 }
@@ -80,7 +81,8 @@ SingleInstance::Claim SingleInstance::ClaimHome() {
     if (lock_.error() == QLockFile::LockFailedError) {
         return Claim::HeldByAnother;
     }
-    error_ = QStringLiteral("the lock file %1 could not be created there (%2)")
+    error_ = QCoreApplication::translate("SingleInstance",
+                                         "the lock file %1 could not be created there (%2)")
                  .arg(kLockFileName, WhyNoFileCanBeMade(homePath_));
     return Claim::Failed;
 }

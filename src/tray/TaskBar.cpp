@@ -24,6 +24,7 @@
 #include "tray/LibraryWindowHost.h"
 #include "tray/TrayIcon.h"
 
+#include <QCoreApplication>
 #include <QTimer>
 #include <utility>
 
@@ -101,7 +102,8 @@ void TaskBar::AddTrayIcon() {
 
 void TaskBar::TellNoNotificationArea() {
     ShowMessage(program_.prompter(),
-                QStringLiteral("Murivista could not find a notification area on this desktop, so "
+                QCoreApplication::translate(
+                    "TaskBar", "Murivista could not find a notification area on this desktop, so "
                                "its icon cannot be shown. Murivista keeps running and changes the "
                                "wallpaper as set in its options. The icon appears as soon as a "
                                "notification area is started."),
@@ -236,12 +238,13 @@ void TaskBar::ApplyCurrentPicture() {
     if (!IsStoredFile(picture.Path)) {
         ShowMessage(
             program_.prompter(),
-            QStringLiteral("Murivista was unable to find this picture, this could be due to the "
+            QCoreApplication::translate(
+                "TaskBar", "Murivista was unable to find this picture, this could be due to the "
                            "file, or folder that contains the image, has been renamed or deleted. "
                            "This is classed as a fatal error and Murivista will now shut down. To "
                            "fix this error, simply restart Murivista, and the image database will "
                            "be recalculated."),
-            QStringLiteral("Error Loading Image"), MessageIcon::Critical);
+            QCoreApplication::translate("TaskBar", "Error Loading Image"), MessageIcon::Critical);
         EndOnceReturned(EndMode::Exit);
         return;
     }

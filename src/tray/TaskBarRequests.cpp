@@ -8,6 +8,7 @@
 #include "tray/TrayIcon.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QWidget>
 
 namespace murivista {
@@ -29,14 +30,17 @@ std::vector<CommandEntry<TrayCommand>> TaskBar::MenuCommands() {
     const auto item = [this](TrayCommand command, const char* name, const char* caption,
                              void (TaskBar::*handler)()) {
         return CommandEntry<TrayCommand>{command, QString::fromLatin1(name),
-                                         QString::fromLatin1(caption),
+                                         QCoreApplication::translate("TaskBar", caption),
                                          [this, handler] { MenuCommand(handler); }};
     };
     return {
-        item(C::WallpaperSettings, "WSetup", "&Wallpaper Settings", &TaskBar::WSetup_Click),
-        item(C::Options, "mnuOptions2", "&Options", &TaskBar::mnuOptions2_Click),
-        item(C::ChangeTo, "mnuChangeTo", "&Change To", &TaskBar::mnuChangeTo_Click),
-        item(C::Exit, "mnuExit", "E&xit", &TaskBar::mnuExit_Click),
+        item(C::WallpaperSettings, "WSetup", QT_TRANSLATE_NOOP("TaskBar", "&Wallpaper Settings"),
+             &TaskBar::WSetup_Click),
+        item(C::Options, "mnuOptions2", QT_TRANSLATE_NOOP("TaskBar", "&Options"),
+             &TaskBar::mnuOptions2_Click),
+        item(C::ChangeTo, "mnuChangeTo", QT_TRANSLATE_NOOP("TaskBar", "&Change To"),
+             &TaskBar::mnuChangeTo_Click),
+        item(C::Exit, "mnuExit", QT_TRANSLATE_NOOP("TaskBar", "E&xit"), &TaskBar::mnuExit_Click),
     };
 }
 
@@ -102,11 +106,15 @@ void TaskBar::SecondStartRequested() {
 void TaskBar::TellAlreadyRunning() {
     const QString text =
         icon_.IsAvailable()
-            ? QStringLiteral("Murivista is already running. Its icon is in the notification area.")
-            : QStringLiteral("Murivista is already running, but this desktop has no notification "
-                             "area to show its icon in. The icon appears as soon as a "
-                             "notification area is started. Until then, \"murivista --change\" "
-                             "changes the wallpaper and \"murivista --quit\" ends Murivista.");
+            ? QCoreApplication::translate(
+                  "TaskBarRequests",
+                  "Murivista is already running. Its icon is in the notification area.")
+            : QCoreApplication::translate(
+                  "TaskBarRequests",
+                  "Murivista is already running, but this desktop has no notification "
+                  "area to show its icon in. The icon appears as soon as a "
+                  "notification area is started. Until then, \"murivista --change\" "
+                  "changes the wallpaper and \"murivista --quit\" ends Murivista.");
     const CountHold running(running_);
     ShowMessage(program_.prompter(), text, kAgentCaption, MessageIcon::Information);
 }

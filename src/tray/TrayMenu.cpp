@@ -5,6 +5,7 @@
 #include "tray/OwnSizeIcon.h"
 
 #include <QAction>
+#include <QCoreApplication>
 
 namespace murivista {
 
@@ -56,11 +57,14 @@ TrayMenu::TrayMenu(const std::vector<CommandEntry<TrayCommand>>& commands)
     WSetup = AddCommand(menu, commands, TrayCommand::WallpaperSettings);
     mnuOptions2 = AddCommand(menu, commands, TrayCommand::Options);
     None2 = AddSeparator(menu, "None2");
-    None3 = AddItem(menu, "None3", QStringLiteral("Current Picture"), false);
-    CurPic1 = AddItem(menu, "CurPic1", QStringLiteral("Current Picture"), false);
+    None3 =
+        AddItem(menu, "None3", QCoreApplication::translate("TrayMenu", "Current Picture"), false);
+    CurPic1 =
+        AddItem(menu, "CurPic1", QCoreApplication::translate("TrayMenu", "Current Picture"), false);
     None = AddSeparator(menu, "None");
-    None5 = AddItem(menu, "None5", QStringLiteral("Next Picture"), false);
-    NextPic1 = AddItem(menu, "NextPic1", QStringLiteral("Next Picture"), true);
+    None5 = AddItem(menu, "None5", QCoreApplication::translate("TrayMenu", "Next Picture"), false);
+    NextPic1 =
+        AddItem(menu, "NextPic1", QCoreApplication::translate("TrayMenu", "Next Picture"), true);
     mnuChangeTo = AddCommand(menu, commands, TrayCommand::ChangeTo);
     changeToCaption_ = mnuChangeTo->text();
     None4 = AddSeparator(menu, "None4");
@@ -71,7 +75,8 @@ void TrayMenu::ShowPreviews(bool show) {
     for (QAction* item : {None3, CurPic1, None, None5, NextPic1}) {
         item->setVisible(show);
     }
-    mnuChangeTo->setText(show ? changeToCaption_ : QStringLiteral("&Next Wallpaper"));
+    mnuChangeTo->setText(show ? changeToCaption_
+                              : QCoreApplication::translate("TrayMenu", "&Next Wallpaper"));
 }
 
 void TrayMenu::SetPreviews(const QPixmap& current, const QPixmap& next) {
