@@ -10,6 +10,7 @@
 #include "window/Frmmain.h"
 #include "window/core/DetailsText.h"
 
+#include <QCoreApplication>
 #include <QEvent>
 
 namespace murivista {
@@ -101,9 +102,9 @@ void Frmmain::LoadLargePicture(const Picture& picture) {
     const QString path = picture.Path.trimmed();
     image1.SetAutoRepaint(false);
     try {
-        SetStatus(QStringLiteral("Loading Image ..."));
+        SetStatus(QCoreApplication::translate("Frmmain", "Loading Image ..."));
         LoadPictureInto(image1, path, picture.Frame);
-        SetStatus(QStringLiteral("Scaling Image ..."));
+        SetStatus(QCoreApplication::translate("Frmmain", "Scaling Image ..."));
         FitToDisplay();
         largePicture_ = picture;
         fittedTo_ = QSize(image1.DisplayWidth(), image1.DisplayHeight());
@@ -118,10 +119,12 @@ void Frmmain::LoadLargePicture(const Picture& picture) {
         image1.SetAutoRepaint(true);
         Picture1->SetDetails(QString());
         ShowMessage(program_.prompter(),
-                    QStringLiteral("The picture that you have chosen could not be read, so it "
+                    QCoreApplication::translate(
+                        "Frmmain", "The picture that you have chosen could not be read, so it "
                                    "cannot be shown: ") +
                         error.Message(),
-                    QStringLiteral("Error Loading Picture"), MessageIcon::Critical);
+                    QCoreApplication::translate("Frmmain", "Error Loading Picture"),
+                    MessageIcon::Critical);
     }
 }
 
@@ -165,11 +168,13 @@ void Frmmain::RefitLargeView() {
 
 void Frmmain::ShowMissingPicture() {
     ShowMessage(program_.prompter(),
-                QStringLiteral("The picture that you have chosen, no longer exists. This picture "
+                QCoreApplication::translate(
+                    "Frmmain", "The picture that you have chosen, no longer exists. This picture "
                                "will not be shown, and will not appear as your backdrop. You can "
                                "delete this link by pressing 'DELETE' once you have closed this "
                                "message box."),
-                QStringLiteral("Error Loading Picture"), MessageIcon::Critical);
+                QCoreApplication::translate("Frmmain", "Error Loading Picture"),
+                MessageIcon::Critical);
     PictureMissing = true;
     ClearPane();
 }

@@ -12,6 +12,10 @@ QString ColourText(qint16 bitsPerPixel, const QString& colourDisplay);
 // "Width:   640", "Height:  480" and "Colours: 16.7M", joined by CR LF.
 QString DetailsText(qint32 width, qint32 height, const QString& colourText);
 
+// A translated caption of the details ("Width:"), padded so that the values
+// after it line up.
+QString DetailsCaption(const char* text);
+
 // The size FitToDisplay gives the bitmap now in the large view: scaled by
 // the file's proportions, or stretched to the display area.
 struct FitInput {

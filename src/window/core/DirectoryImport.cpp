@@ -11,6 +11,7 @@
 #include "window/core/AnnouncingDrafts.h"
 #include "window/core/DirectoryWalk.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QStorageInfo>
 
@@ -28,19 +29,23 @@ bool IsVolumeRoot(const QString& path) {
 }
 
 bool AskWholeVolume(Prompter& prompter) {
-    return ShowMessage(prompter,
-                       QStringLiteral("You are attempting to add the picture contents of an entire "
+    return ShowMessage(
+               prompter,
+               QCoreApplication::translate(
+                   "DirectoryImport", "You are attempting to add the picture contents of an entire "
                                       "drive to the database. This could take anywhere from 1 to "
                                       "30 minutes depending on the size/directory layout of your "
                                       "drive. Are you sure you wish to continue"),
-                       QStringLiteral("Lengthy Processing Detected"), MessageIcon::Question,
-                       MessageButtons::YesNo) == MessageAnswer::Yes;
+               QCoreApplication::translate("DirectoryImport", "Lengthy Processing Detected"),
+               MessageIcon::Question, MessageButtons::YesNo) == MessageAnswer::Yes;
 }
 
 void RefuseDirectory(Program& program, const QString& path) {
-    ReportUnkeepableName(program.prompter(),
-                         QStringLiteral("The directory %1 has not been added to the database")
-                             .arg(PrintableText(path)));
+    ReportUnkeepableName(
+        program.prompter(),
+        QCoreApplication::translate("DirectoryImport",
+                                    "The directory %1 has not been added to the database")
+            .arg(PrintableText(path)));
 }
 
 // A file entry's path as AddPicture is handed it.
@@ -129,7 +134,8 @@ private:
             if (entry.name.contains(QLatin1Char('.'))) {
                 ReportUnkeepableName(
                     program_.prompter(),
-                    QStringLiteral("The picture %1 has not been added to the database")
+                    QCoreApplication::translate("DirectoryImport",
+                                                "The picture %1 has not been added to the database")
                         .arg(PrintableText(PathInside(directory.path, entry.name))));
             }
             return;

@@ -12,6 +12,8 @@
 #include "platform/Trim.h"
 #include "window/core/AnnouncingDrafts.h"
 
+#include <QCoreApplication>
+
 namespace murivista {
 
 namespace {
@@ -20,18 +22,24 @@ void ChooseGenericSound(Program& program) {
     Prompter& prompter = program.prompter();
     QString sound;
     if (ShowMessage(prompter,
-                    QStringLiteral("Do you wish to assign a generic sound to all of the images "
-                                   "which are added. (No sounds will be assigned if you select "
-                                   "no)."),
-                    QStringLiteral("Assign Sounds ?"), MessageIcon::Question,
-                    MessageButtons::YesNo) == MessageAnswer::Yes) {
+                    QCoreApplication::translate(
+                        "DropHandling",
+                        "Do you wish to assign a generic sound to all of the images "
+                        "which are added. (No sounds will be assigned if you select "
+                        "no)."),
+                    QCoreApplication::translate("DropHandling", "Assign Sounds ?"),
+                    MessageIcon::Question, MessageButtons::YesNo) == MessageAnswer::Yes) {
         sound = prompter
-                    .OpenFileName({QString(), QStringLiteral("Wave Files (*.WAV)|*.wav|"),
-                                   program.settings().DefaultSoundDir, QString()})
+                    .OpenFileName(
+                        {QString(),
+                         QCoreApplication::translate("DropHandling", "Wave Files (*.WAV)|*.wav|"),
+                         program.settings().DefaultSoundDir, QString()})
                     .value_or(QString());
         if (!FitsLibraryFile(sound)) {
-            ReportUnkeepableName(prompter, QStringLiteral("The sound file %1 has not been assigned")
-                                               .arg(PrintableText(sound)));
+            ReportUnkeepableName(
+                prompter, QCoreApplication::translate("DropHandling",
+                                                      "The sound file %1 has not been assigned")
+                              .arg(PrintableText(sound)));
             sound.clear();
         }
     }
@@ -39,8 +47,10 @@ void ChooseGenericSound(Program& program) {
 }
 
 bool ShowNoFolder(Program& program) {
-    ShowMessage(program.prompter(), QStringLiteral("You Must Create At Least One Folder First"),
-                QStringLiteral("No Folder"), MessageIcon::Critical);
+    ShowMessage(
+        program.prompter(),
+        QCoreApplication::translate("DropHandling", "You Must Create At Least One Folder First"),
+        QCoreApplication::translate("DropHandling", "No Folder"), MessageIcon::Critical);
     return false;
 }
 
@@ -105,7 +115,8 @@ private:
             if (FileNamePart(dropped.path).contains(QLatin1Char('.'))) {
                 ReportUnkeepableName(
                     program_.prompter(),
-                    QStringLiteral("The picture %1 has not been added to the database")
+                    QCoreApplication::translate("DropHandling",
+                                                "The picture %1 has not been added to the database")
                         .arg(PrintableText(dropped.path)));
             }
             return;
@@ -134,7 +145,8 @@ void AddDroppedPaths(Program& program, DropHost& host, ThumbnailDrafts& drafts,
     if (program.settings().PlaySounds) {
         ChooseGenericSound(program);
     }
-    host.SetStatus(QStringLiteral("Loading In New Images. Please Wait ..."));
+    host.SetStatus(
+        QCoreApplication::translate("DropHandling", "Loading In New Images. Please Wait ..."));
     if (Drop(program, host, drafts, paths).Run()) {
         CheckThumbnailLimit(program);
     }
