@@ -1,5 +1,6 @@
 #include "platform/AutostartEntry.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -108,7 +109,9 @@ QByteArray HiddenEntryText() {
 
 SaveResult WriteUserEntry(const AutostartPlaces& places, const QByteArray& text) {
     if (!QDir().mkpath(places.userDirectory)) {
-        return {false, QStringLiteral("cannot create the directory %1").arg(places.userDirectory)};
+        return {false,
+                QCoreApplication::translate("AutostartEntry", "cannot create the directory %1")
+                    .arg(places.userDirectory)};
     }
     return SaveWholeFile(places.UserEntry(), text);
 }
@@ -153,8 +156,9 @@ SaveResult SetAutostartEnabled(const AutostartPlaces& places, bool enabled,
     if (enabled) {
         const std::optional<QString> exec = DesktopExecValue({program});
         if (!exec) {
-            return {false, QStringLiteral("the program's path %1 cannot be started from an "
-                                          "autostart entry")
+            return {false, QCoreApplication::translate(
+                               "AutostartEntry", "the program's path %1 cannot be started from an "
+                                                 "autostart entry")
                                .arg(program)};
         }
         return WriteUserEntry(places, EntryText(*exec));

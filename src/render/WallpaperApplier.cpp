@@ -12,6 +12,8 @@
 #include "render/WallpaperBitmap.h"
 #include "render/WallpaperPreparer.h"
 
+#include <QCoreApplication>
+
 namespace murivista {
 namespace {
 
@@ -22,7 +24,8 @@ bool IsResizedToScreen(qint16 style) {
 }
 
 void TellUserItFailed(Program& program) {
-    ShowMessage(program.prompter(), QStringLiteral("Error changing wallpaper"),
+    ShowMessage(program.prompter(),
+                QCoreApplication::translate("WallpaperApplier", "Error changing wallpaper"),
                 QStringLiteral("Murivista"), MessageIcon::None);
 }
 

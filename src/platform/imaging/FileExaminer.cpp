@@ -8,6 +8,7 @@
 #include "platform/imaging/VideoFrames.h"
 #include "platform/imaging/VipsLoader.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
@@ -19,17 +20,18 @@ namespace {
 
 [[noreturn]] void Unreadable(const QString& path, const QString& why) {
     throw ImagingError(kErrorFileUnreadable,
-                       QStringLiteral("Cannot read the picture %1: %2").arg(path, why));
+                       QCoreApplication::translate("FileExaminer", "Cannot read the picture %1: %2")
+                           .arg(path, why));
 }
 
 QByteArray ReadHead(const QString& path) {
     QFile file(path);
     if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly)) {
-        Unreadable(path, QStringLiteral("the file cannot be opened"));
+        Unreadable(path, QCoreApplication::translate("FileExaminer", "the file cannot be opened"));
     }
     const QByteArray head = file.read(kHeaderProbeBytes);
     if (head.isEmpty()) {
-        Unreadable(path, QStringLiteral("the file is empty"));
+        Unreadable(path, QCoreApplication::translate("FileExaminer", "the file is empty"));
     }
     return head;
 }
@@ -59,7 +61,7 @@ bool IsUnreadable(qint16 code) {
 void ExamineVideo(Examination& result, const QString& path, int page) {
     const std::optional<VideoSummary> video = ProbeVideo(path);
     if (!video) {
-        Unreadable(path, QStringLiteral("no picture or video found"));
+        Unreadable(path, QCoreApplication::translate("FileExaminer", "no picture or video found"));
     }
     result.decoder = Decoder::Video;
     result.info.Format = video->avi ? format::AviVideo : format::OtherVideo;
@@ -73,7 +75,8 @@ void ExamineVideo(Examination& result, const QString& path, int page) {
 void ExamineGemImage(Examination& result, const QString& path, const QByteArray& head) {
     const std::optional<GemImageHeader> header = ReadGemImageHeader(head);
     if (!header) {
-        Unreadable(path, QStringLiteral("not a one-plane GEM IMG file"));
+        Unreadable(path,
+                   QCoreApplication::translate("FileExaminer", "not a one-plane GEM IMG file"));
     }
     result.decoder = Decoder::GemImage;
     result.info.Width = header->width;
@@ -87,7 +90,8 @@ void ExamineGemImage(Examination& result, const QString& path, const QByteArray&
 void RefuseCutBitmap(const QString& path, const QByteArray& head, qint64 fileSize) {
     const std::optional<qint64> end = BitmapPixelsEnd(head);
     if (end && *end > fileSize) {
-        Unreadable(path, QStringLiteral("the file ends before its pixels do"));
+        Unreadable(path, QCoreApplication::translate("FileExaminer",
+                                                     "the file ends before its pixels do"));
     }
 }
 
@@ -116,7 +120,7 @@ void RefuseOversizedGif(const QString& path) {
     // no more than the file holds.
     if (!file.open(QIODevice::ReadOnly) ||
         GifCanvasPixels(file.read(qMin(file.size(), kMaxGifBytes))) > kMaxDecodedPixels) {
-        Unreadable(path, QStringLiteral("its frames are too large"));
+        Unreadable(path, QCoreApplication::translate("FileExaminer", "its frames are too large"));
     }
 }
 

@@ -9,6 +9,7 @@
 #include "platform/imaging/VideoFrames.h"
 
 #include <QClipboard>
+#include <QCoreApplication>
 #include <QFile>
 #include <QGuiApplication>
 #include <QImageReader>
@@ -19,12 +20,14 @@ namespace murivista {
 namespace {
 
 [[noreturn]] void NoBitmap() {
-    throw ImagingError(kErrorNoBitmap, QStringLiteral("There is no picture to work on"));
+    throw ImagingError(kErrorNoBitmap, QCoreApplication::translate(
+                                           "ImagingControl", "There is no picture to work on"));
 }
 
 [[noreturn]] void Unreadable(const QString& path) {
-    throw ImagingError(kErrorFileUnreadable,
-                       QStringLiteral("Cannot read the picture %1").arg(path));
+    throw ImagingError(
+        kErrorFileUnreadable,
+        QCoreApplication::translate("ImagingControl", "Cannot read the picture %1").arg(path));
 }
 
 // The picture at the depth Load was asked for (0: as decoded).
@@ -125,8 +128,9 @@ Examination ImagingControl::TakeExamination(const QString& path, int page) {
 
 void ImagingControl::Load(const QString& path, int bitsPerPixel, int page, int pageCount) {
     if (pageCount != 1) {
-        throw ImagingError(kErrorBadArgument,
-                           QStringLiteral("Only one page can be loaded at a time"));
+        throw ImagingError(
+            kErrorBadArgument,
+            QCoreApplication::translate("ImagingControl", "Only one page can be loaded at a time"));
     }
     Q_EMIT ProgressStatus(0);
     Examination file = TakeExamination(path, page);
@@ -190,7 +194,8 @@ void ImagingControl::Save(const QString& path, int format, int bitsPerPixel, int
                           bool multiPage) {
     if (multiPage) {
         throw ImagingError(kErrorBadArgument,
-                           QStringLiteral("Pages cannot be added to an existing file"));
+                           QCoreApplication::translate(
+                               "ImagingControl", "Pages cannot be added to an existing file"));
     }
     if (!HasBitmap()) {
         NoBitmap();

@@ -6,6 +6,7 @@
 #include "platform/imaging/VipsBridge.h"
 #include "platform/imaging/WholeScaling.h"
 
+#include <QCoreApplication>
 #include <QList>
 #include <string_view>
 
@@ -14,8 +15,10 @@ namespace murivista {
 namespace {
 
 [[noreturn]] void Unreadable(const QString& path, const QString& why) {
-    throw ImagingError(kErrorFileUnreadable,
-                       QStringLiteral("Cannot read the picture %1: %2").arg(path, why));
+    throw ImagingError(
+        kErrorFileUnreadable,
+        QCoreApplication::translate("VipsPendingPicture", "Cannot read the picture %1: %2")
+            .arg(path, why));
 }
 
 // The same for pictures too large to decode whole: libvips' default
