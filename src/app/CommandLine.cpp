@@ -1,5 +1,7 @@
 #include "app/CommandLine.h"
 
+#include <QCoreApplication>
+
 namespace murivista {
 
 namespace {
@@ -52,19 +54,21 @@ CommandLine ParseCommandLine(const QStringList& arguments) {
         if (const std::optional<CommandLine::Remote> remote = RemoteOf(argument)) {
             if (result.remote != CommandLine::Remote::None && result.remote != *remote) {
                 return {CommandLine::Action::Error, std::nullopt,
-                        QStringLiteral("give only one of --change, --settings and --quit")};
+                        QCoreApplication::translate(
+                            "CommandLine", "give only one of --change, --settings and --quit")};
             }
             result.remote = *remote;
             continue;
         }
         return {CommandLine::Action::Error, std::nullopt,
-                QStringLiteral("unknown argument: %1").arg(argument)};
+                QCoreApplication::translate("CommandLine", "unknown argument: %1").arg(argument)};
     }
     return result;
 }
 
 QString HelpText() {
-    return QStringLiteral(
+    return QCoreApplication::translate(
+        "CommandLine",
         "Usage: murivista [--home DIR] [--change | --settings | --quit]\n"
         "\n"
         "Murivista keeps a library of pictures and changes the desktop wallpaper\n"

@@ -8,16 +8,15 @@
 #include <QApplication>
 #include <QLoggingCategory>
 #include <cstdio>
+#include <optional>
 
 using namespace murivista;
 
-int main(int argc, char* argv[]) {
-    // --help and --version must work without a display.
-    QStringList arguments;
-    for (int i = 1; i < argc; ++i) {
-        arguments.append(QString::fromLocal8Bit(argv[i]));
-    }
-    const CommandLine command = ParseCommandLine(arguments);
+namespace {
+
+// What the program says instead of starting: its help, its version, a wrong
+// argument or a missing display; nothing when it may start.
+std::optional<int> AnswerWithoutStarting(const CommandLine& command) {
     switch (command.action) {
     case CommandLine::Action::ShowHelp:
         std::fputs(qPrintable(HelpText()), stdout);
@@ -26,7 +25,8 @@ int main(int argc, char* argv[]) {
         std::printf("murivista %s\n", MURIVISTA_VERSION);
         return 0;
     case CommandLine::Action::Error:
-        std::fprintf(stderr, "murivista: %s\nTry 'murivista --help'.\n", qPrintable(command.error));
+        std::fprintf(stderr, "murivista: %s\n%s\n", qPrintable(command.error),
+                     qPrintable(QCoreApplication::translate("main", "Try 'murivista --help'.")));
         return 2;
     case CommandLine::Action::Run:
         break;
@@ -35,6 +35,28 @@ int main(int argc, char* argv[]) {
     if (const std::optional<QString> missing = MissingDisplayHere()) {
         std::fprintf(stderr, "murivista: %s\n", qPrintable(*missing));
         return 1;
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+int main(int argc, char* argv[]) {
+    // --help and --version must work without a display.
+    QStringList arguments;
+    for (int i = 1; i < argc; ++i) {
+        arguments.append(QString::fromLocal8Bit(argv[i]));
+    }
+    const CommandLine command = ParseCommandLine(arguments);
+    if (command.action != CommandLine::Action::Run || MissingDisplayHere()) {
+        // The answer in the user's language: the translations need an
+        // application object, and the texts are made again under it.
+        QCoreApplication core(argc, argv);
+        InstallTranslations();
+        if (const std::optional<int> answered =
+                AnswerWithoutStarting(ParseCommandLine(arguments))) {
+            return *answered;
+        }
     }
 
     // Both before any thread starts: the allocator's limits apply to the
