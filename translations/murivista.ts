@@ -231,10 +231,6 @@ MURIVISTA_DESKTOP names the wallpaper backend to use.
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>the file cannot be opened</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>the file is empty</source>
         <translation type="unfinished"></translation>
     </message>
@@ -252,6 +248,10 @@ MURIVISTA_DESKTOP names the wallpaper backend to use.
     </message>
     <message>
         <source>its frames are too large</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it is not a file</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -591,6 +591,14 @@ MURIVISTA_DESKTOP names the wallpaper backend to use.
         <source>Murivista could not remove the library file &quot;%1&quot;, so the folders and thumbnails have been kept: %2</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Murivista could not paste the image: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error Pasting Image</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>GetDir</name>
@@ -665,11 +673,55 @@ Start it with --home DIR, or set MURIVISTA_HOME, to use a directory you may writ
         <source>Pages cannot be added to an existing file</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Cannot read the picture %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the picture on the clipboard (%1, %2 bytes) cannot be read: %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the picture on the clipboard cannot be read</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>JpegScaledDecoder</name>
     <message>
         <source>Cannot read the picture %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>LeftOutEntries</name>
+    <message>
+        <source>Directories that cannot be read</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Files that cannot be read</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>FIFOs, devices and sockets</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Files whose names begin or end with a blank</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: %2 (the first: %3)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Some entries were not added to the database:
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Entries Left Out</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -695,6 +747,13 @@ Start it with --home DIR, or set MURIVISTA_HOME, to use a directory you may writ
     <name>LibraryTree</name>
     <message>
         <source>Library</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>MagickEncoder</name>
+    <message>
+        <source>ImageMagick wrote nothing</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -961,6 +1020,21 @@ Start it with --home DIR, or set MURIVISTA_HOME, to use a directory you may writ
     </message>
     <message>
         <source>Cannot write %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PngChunks</name>
+    <message>
+        <source>its %1 chunk has an impossible length</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>its %1 chunk announces %2 bytes, but the file holds %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it holds more than %1 MB of metadata</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -254,10 +254,6 @@ MURIVISTA_DESKTOP nennt die zu verwendende Hintergrund-Schnittstelle.
         <translation>Das Bild %1 kann nicht gelesen werden: %2</translation>
     </message>
     <message>
-        <source>the file cannot be opened</source>
-        <translation>die Datei lässt sich nicht öffnen</translation>
-    </message>
-    <message>
         <source>the file is empty</source>
         <translation>die Datei ist leer</translation>
     </message>
@@ -276,6 +272,10 @@ MURIVISTA_DESKTOP nennt die zu verwendende Hintergrund-Schnittstelle.
     <message>
         <source>its frames are too large</source>
         <translation>seine Einzelbilder sind zu groß</translation>
+    </message>
+    <message>
+        <source>it is not a file</source>
+        <translation>es ist keine Datei</translation>
     </message>
 </context>
 <context>
@@ -614,6 +614,14 @@ MURIVISTA_DESKTOP nennt die zu verwendende Hintergrund-Schnittstelle.
         <source>Murivista could not remove the library file &quot;%1&quot;, so the folders and thumbnails have been kept: %2</source>
         <translation>Murivista konnte die Bibliotheksdatei „%1“ nicht entfernen, daher wurden Ordner und Vorschaubilder behalten: %2</translation>
     </message>
+    <message>
+        <source>Murivista could not paste the image: </source>
+        <translation>Murivista konnte das Bild nicht einfügen: </translation>
+    </message>
+    <message>
+        <source>Error Pasting Image</source>
+        <translation>Fehler beim Einfügen des Bildes</translation>
+    </message>
 </context>
 <context>
     <name>GetDir</name>
@@ -690,12 +698,57 @@ Starten Sie es mit --home VERZ oder setzen Sie MURIVISTA_HOME, um ein Verzeichni
         <source>Pages cannot be added to an existing file</source>
         <translation>Einer vorhandenen Datei können keine Seiten hinzugefügt werden</translation>
     </message>
+    <message>
+        <source>Cannot read the picture %1: %2</source>
+        <translation>Das Bild %1 kann nicht gelesen werden: %2</translation>
+    </message>
+    <message>
+        <source>the picture on the clipboard (%1, %2 bytes) cannot be read: %3</source>
+        <translation>das Bild in der Zwischenablage (%1, %2 Bytes) kann nicht gelesen werden: %3</translation>
+    </message>
+    <message>
+        <source>the picture on the clipboard cannot be read</source>
+        <translation>das Bild in der Zwischenablage kann nicht gelesen werden</translation>
+    </message>
 </context>
 <context>
     <name>JpegScaledDecoder</name>
     <message>
         <source>Cannot read the picture %1: %2</source>
         <translation>Das Bild %1 kann nicht gelesen werden: %2</translation>
+    </message>
+</context>
+<context>
+    <name>LeftOutEntries</name>
+    <message>
+        <source>Directories that cannot be read</source>
+        <translation>Verzeichnisse, die nicht gelesen werden können</translation>
+    </message>
+    <message>
+        <source>Files that cannot be read</source>
+        <translation>Dateien, die nicht gelesen werden können</translation>
+    </message>
+    <message>
+        <source>FIFOs, devices and sockets</source>
+        <translation>FIFOs, Geräte und Sockets</translation>
+    </message>
+    <message>
+        <source>Files whose names begin or end with a blank</source>
+        <translation>Dateien, deren Namen mit einem Leerzeichen beginnen oder enden</translation>
+    </message>
+    <message>
+        <source>%1: %2 (the first: %3)</source>
+        <translation>%1: %2 (die erste: %3)</translation>
+    </message>
+    <message>
+        <source>Some entries were not added to the database:
+</source>
+        <translation>Einige Einträge wurden nicht in die Datenbank aufgenommen:
+</translation>
+    </message>
+    <message>
+        <source>Entries Left Out</source>
+        <translation>Ausgelassene Einträge</translation>
     </message>
 </context>
 <context>
@@ -721,6 +774,13 @@ Starten Sie es mit --home VERZ oder setzen Sie MURIVISTA_HOME, um ein Verzeichni
     <message>
         <source>Library</source>
         <translation>Bibliothek</translation>
+    </message>
+</context>
+<context>
+    <name>MagickEncoder</name>
+    <message>
+        <source>ImageMagick wrote nothing</source>
+        <translation>ImageMagick hat nichts geschrieben</translation>
     </message>
 </context>
 <context>
@@ -987,6 +1047,21 @@ Starten Sie es mit --home VERZ oder setzen Sie MURIVISTA_HOME, um ein Verzeichni
     <message>
         <source>Cannot write %1: %2</source>
         <translation>%1 kann nicht geschrieben werden: %2</translation>
+    </message>
+</context>
+<context>
+    <name>PngChunks</name>
+    <message>
+        <source>its %1 chunk has an impossible length</source>
+        <translation>sein %1-Block hat eine unmögliche Länge</translation>
+    </message>
+    <message>
+        <source>its %1 chunk announces %2 bytes, but the file holds %3</source>
+        <translation>sein %1-Block kündigt %2 Bytes an, aber die Datei enthält %3</translation>
+    </message>
+    <message>
+        <source>it holds more than %1 MB of metadata</source>
+        <translation>sie enthält mehr als %1 MB Metadaten</translation>
     </message>
 </context>
 <context>

@@ -254,10 +254,6 @@ MURIVISTA_DESKTOP indica el sistema de fondos que se usará.
         <translation>No se puede leer la imagen %1: %2</translation>
     </message>
     <message>
-        <source>the file cannot be opened</source>
-        <translation>el archivo no se puede abrir</translation>
-    </message>
-    <message>
         <source>the file is empty</source>
         <translation>el archivo está vacío</translation>
     </message>
@@ -276,6 +272,10 @@ MURIVISTA_DESKTOP indica el sistema de fondos que se usará.
     <message>
         <source>its frames are too large</source>
         <translation>sus fotogramas son demasiado grandes</translation>
+    </message>
+    <message>
+        <source>it is not a file</source>
+        <translation>no es un archivo</translation>
     </message>
 </context>
 <context>
@@ -614,6 +614,14 @@ MURIVISTA_DESKTOP indica el sistema de fondos que se usará.
         <source>Murivista could not remove the library file &quot;%1&quot;, so the folders and thumbnails have been kept: %2</source>
         <translation>Murivista no ha podido quitar el archivo de biblioteca «%1», así que se han conservado las carpetas y las miniaturas: %2</translation>
     </message>
+    <message>
+        <source>Murivista could not paste the image: </source>
+        <translation>Murivista no ha podido pegar la imagen: </translation>
+    </message>
+    <message>
+        <source>Error Pasting Image</source>
+        <translation>Error al pegar la imagen</translation>
+    </message>
 </context>
 <context>
     <name>GetDir</name>
@@ -690,12 +698,57 @@ Inícielo con --home DIR, o defina MURIVISTA_HOME, para usar un directorio en el
         <source>Pages cannot be added to an existing file</source>
         <translation>No se pueden añadir páginas a un archivo existente</translation>
     </message>
+    <message>
+        <source>Cannot read the picture %1: %2</source>
+        <translation>No se puede leer la imagen %1: %2</translation>
+    </message>
+    <message>
+        <source>the picture on the clipboard (%1, %2 bytes) cannot be read: %3</source>
+        <translation>la imagen del portapapeles (%1, %2 bytes) no se puede leer: %3</translation>
+    </message>
+    <message>
+        <source>the picture on the clipboard cannot be read</source>
+        <translation>la imagen del portapapeles no se puede leer</translation>
+    </message>
 </context>
 <context>
     <name>JpegScaledDecoder</name>
     <message>
         <source>Cannot read the picture %1: %2</source>
         <translation>No se puede leer la imagen %1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>LeftOutEntries</name>
+    <message>
+        <source>Directories that cannot be read</source>
+        <translation>Directorios que no se pueden leer</translation>
+    </message>
+    <message>
+        <source>Files that cannot be read</source>
+        <translation>Archivos que no se pueden leer</translation>
+    </message>
+    <message>
+        <source>FIFOs, devices and sockets</source>
+        <translation>FIFO, dispositivos y sockets</translation>
+    </message>
+    <message>
+        <source>Files whose names begin or end with a blank</source>
+        <translation>Archivos cuyo nombre empieza o termina con un espacio</translation>
+    </message>
+    <message>
+        <source>%1: %2 (the first: %3)</source>
+        <translation>%1: %2 (el primero: %3)</translation>
+    </message>
+    <message>
+        <source>Some entries were not added to the database:
+</source>
+        <translation>Algunas entradas no se han añadido a la base de datos:
+</translation>
+    </message>
+    <message>
+        <source>Entries Left Out</source>
+        <translation>Entradas omitidas</translation>
     </message>
 </context>
 <context>
@@ -721,6 +774,13 @@ Inícielo con --home DIR, o defina MURIVISTA_HOME, para usar un directorio en el
     <message>
         <source>Library</source>
         <translation>Biblioteca</translation>
+    </message>
+</context>
+<context>
+    <name>MagickEncoder</name>
+    <message>
+        <source>ImageMagick wrote nothing</source>
+        <translation>ImageMagick no ha escrito nada</translation>
     </message>
 </context>
 <context>
@@ -987,6 +1047,21 @@ Inícielo con --home DIR, o defina MURIVISTA_HOME, para usar un directorio en el
     <message>
         <source>Cannot write %1: %2</source>
         <translation>No se puede escribir %1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>PngChunks</name>
+    <message>
+        <source>its %1 chunk has an impossible length</source>
+        <translation>su bloque %1 tiene una longitud imposible</translation>
+    </message>
+    <message>
+        <source>its %1 chunk announces %2 bytes, but the file holds %3</source>
+        <translation>su bloque %1 anuncia %2 bytes, pero el archivo contiene %3</translation>
+    </message>
+    <message>
+        <source>it holds more than %1 MB of metadata</source>
+        <translation>contiene más de %1 MB de metadatos</translation>
     </message>
 </context>
 <context>

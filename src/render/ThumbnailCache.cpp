@@ -52,7 +52,8 @@ QImage FixedPictureImage(const HomeDirectory& home, FixedPicture which) {
 
 void MakeThumbnail(Program& program, ImagingControl& picture2, qint16 folder, qint16 picture) {
     const Picture& entry = program.library().FolderAt(folder).Pictures[picture];
-    const QString thumbnail = ThumbnailFilePath(program.Home(), entry.ThumbFile);
+    const QString thumbnail =
+        ThumbnailWritePath(program.Home(), program.library(), entry.ThumbFile);
     WriteThumbnail(picture2, TrimSpaces(entry.Path), thumbnail);
     NoteThumbnailWritten(program.Home(), thumbnail);
 }

@@ -23,17 +23,22 @@ bool IsResizedToScreen(qint16 style) {
     return style == qint16(WallpaperStyle::Stretched) || style == qint16(WallpaperStyle::Scaled);
 }
 
-void TellUserItFailed(Program& program) {
-    ShowMessage(program.prompter(),
-                QCoreApplication::translate("WallpaperApplier", "Error changing wallpaper"),
-                QStringLiteral("Murivista"), MessageIcon::None);
+// `reason`, when known, says why in the decoder's or the system's words.
+void TellUserItFailed(Program& program, const QString& reason = QString()) {
+    QString text = QCoreApplication::translate("WallpaperApplier", "Error changing wallpaper");
+    if (!reason.isEmpty()) {
+        text += QStringLiteral("\n\n") + reason;
+    }
+    ShowMessage(program.prompter(), text, QStringLiteral("Murivista"), MessageIcon::None);
 }
 
-// The picture loaded and resized; empty when it cannot be read.
-std::optional<WallpaperPixels> MakeNow(ImagingControl& lead1, const WallpaperOrder& order) {
+// The picture loaded and resized; empty, with the reason, when it cannot be read.
+std::optional<WallpaperPixels> MakeNow(ImagingControl& lead1, const WallpaperOrder& order,
+                                       QString& reason) {
     try {
         return MakeWallpaperPixels(lead1, order);
-    } catch (const ImagingError&) {
+    } catch (const ImagingError& error) {
+        reason = error.Message();
         return std::nullopt;
     }
 }
@@ -102,10 +107,11 @@ void ApplyWallpaper(Program& program, ImagingControl& lead1, const QString& stor
     const WallpaperOrder order{path, style, page, program.screen().PrimaryScreenSize()};
     std::optional<WallpaperPixels> wallpaper = prepared ? prepared->Take(order) : std::nullopt;
     std::optional<std::future<bool>> writing;
+    QString reason;
     if (wallpaper) {
         // lead1 holds the last picture either way; the one before is let go.
         lead1.SetPicture(wallpaper->bitmap);
-    } else if ((wallpaper = MakeNow(lead1, order))) {
+    } else if ((wallpaper = MakeNow(lead1, order, reason))) {
         if (!program.desktop().ReadsBitmapFile()) {
             writing = WriteWallpaperBitmapMeanwhile(*wallpaper, bitmap);
         } else if (!WriteNow(*wallpaper, bitmap)) {
@@ -114,7 +120,7 @@ void ApplyWallpaper(Program& program, ImagingControl& lead1, const QString& stor
     }
     if (!wallpaper) {
         // The old bitmap and desktop values stay: the wallpaper is unchanged.
-        TellUserItFailed(program);
+        TellUserItFailed(program, reason);
     } else {
         Show(program, order, bitmap, *wallpaper, std::move(writing));
         wallpaper.reset();

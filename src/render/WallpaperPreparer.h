@@ -2,6 +2,7 @@
 
 #include "platform/FileSystem.h"
 #include "platform/WorkerThread.h"
+#include "render/KeptWallpaperNote.h"
 #include "render/WallpaperBitmap.h"
 
 #include <QImage>
@@ -53,7 +54,8 @@ public:
 private:
     struct Result {
         std::optional<FileStamp> stamp; // the picture file as read; empty when it failed
-        WallpaperPixels pixels;         // a null bitmap: still only on disk
+        WallpaperPixels pixels;         // a null bitmap: still only on disk, as sealed
+        BitmapSeal seal;
     };
     struct Job {
         WallpaperOrder order;
@@ -65,6 +67,8 @@ private:
                        const std::atomic<int>& stage);
     void Drop();
     void TakeUpKept();
+    QImage ReadKept(const BitmapSeal& seal) const;
+    std::optional<BitmapSeal> SealToKeep(const Result& result) const;
 
     QString bitmapPath_;
     QString preparedFile_;

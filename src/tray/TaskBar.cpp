@@ -183,7 +183,7 @@ QPixmap TaskBar::ThumbnailOrPlaceholder(const QString& thumbFile) const {
     // An empty name gives the directory itself, which is no file.
     const QString path = ThumbnailFilePath(program_.Home(), thumbFile);
     if (IsOrdinaryFile(path)) {
-        const QImage thumbnail = LoadPicture(path);
+        const QImage thumbnail = LoadOwnPicture(path);
         if (!thumbnail.isNull()) {
             return QPixmap::fromImage(thumbnail);
         }

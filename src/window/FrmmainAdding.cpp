@@ -26,7 +26,7 @@ public:
     ImageListFiller(TreeImageList& list, const HomeDirectory& home) : list_(list), home_(home) {}
 
     qint16 Append(const QString& thumbnailPath) override {
-        const QImage thumbnail = LoadPicture(thumbnailPath);
+        const QImage thumbnail = LoadOwnPicture(thumbnailPath);
         return list_.Add(thumbnail.isNull() ? FixedPictureImage(home_, FixedPicture::NoThumbnail)
                                             : thumbnail);
     }
@@ -94,7 +94,8 @@ void Frmmain::Tree_OLEDragDrop(const std::vector<DroppedPath>& paths) {
         return;
     }
     DropSite site(*this);
-    PooledThumbnailDrafts drafts(ThumbnailDirectory(program_.Home()), PictureWorkers());
+    PooledThumbnailDrafts drafts(ThumbnailDirectory(program_.Home()), PictureWorkers(),
+                                 [this] { DoEvents(); });
     AddDroppedPaths(program_, site, drafts, paths);
 }
 

@@ -1,3 +1,4 @@
+#include "engine/InterruptedSaves.h"
 #include "engine/Program.h"
 #include "library/LibraryText.h"
 #include "library/PictureAdding.h"
@@ -140,8 +141,18 @@ void Frmmain::PasteNewImage() {
     image1.SetAutoRepaint(false);
     largePicture_.reset();
     // The clipboard may have changed since it was asked.
-    if (!image1.Paste(kPasteNow)) {
-        ReportNoData(program_.prompter());
+    try {
+        if (!image1.Paste(kPasteNow)) {
+            ReportNoData(program_.prompter());
+            AbortPaste();
+            return;
+        }
+    } catch (const ImagingError& error) {
+        ShowMessage(
+            program_.prompter(),
+            QCoreApplication::translate("Frmmain", "Murivista could not paste the image: ") +
+                error.Message(),
+            QCoreApplication::translate("Frmmain", "Error Pasting Image"), MessageIcon::Critical);
         AbortPaste();
         return;
     }
@@ -220,6 +231,7 @@ std::optional<NewImageName> Frmmain::SaveNewImage() {
             continue;
         }
         try {
+            const UnfinishedPaste unfinished(program_.Home(), name.Path());
             Picture1->Image1().Save(name.Path(), name.format, kNewImageBits, kNewImageQuality,
                                     false);
             return name;

@@ -1,5 +1,6 @@
 #include "imaging/ImagingTestSupport.h"
 #include "platform/FileSystem.h"
+#include "support/SaveFaults.h"
 #include "window/WindowFixture.h"
 
 #include <QImageReader>
@@ -267,6 +268,28 @@ TEST_F(ClipboardTest, ASaveThatFailsIsToldAndAddsNothing) {
     EXPECT_EQ(library().CountPictures(), 3);
     EXPECT_EQ(t.ReadHomeFile(files::Library), file);
     EXPECT_FALSE(QFile::exists(NewFile(QStringLiteral("lead.CMP"))));
+}
+
+// A disk that fills up mid-save: the paste leaves neither its temporary
+// beside the new image nor its note in the home.
+TEST_F(ClipboardTest, ASaveCutShortLeavesNothingBehind) {
+    PrepareHome(Library2);
+    Frmmain& window = OpenOn(QStringLiteral("beach.png"));
+    PutOnClipboard(Qt::magenta);
+    t.prompter.ExpectMessage(NewImageMessage());
+    t.prompter.ExpectSaveFile(NewFile(QStringLiteral("full.png")));
+    t.prompter.ExpectMessageStartingWith({QStringLiteral("Murivista could not save the file"),
+                                          QStringLiteral("Error Saving File"),
+                                          MessageIcon::Critical, MessageButtons::Ok});
+    t.prompter.ExpectSaveFile(std::nullopt);
+    {
+        const SaveFault full(SaveFault::Step::Write, ENOSPC, 10);
+        Paste(window);
+    }
+    EXPECT_EQ(QDir(t.HomeFile(QStringLiteral("new"))).entryList(QDir::Files | QDir::Hidden),
+              QStringList());
+    EXPECT_FALSE(t.HomeFileExists(files::UnfinishedPaste));
+    EXPECT_EQ(library().CountPictures(), 3);
 }
 
 TEST_F(ClipboardTest, AWrittenImageThatCannotBeAddedIsToldAndAddsNothing) {

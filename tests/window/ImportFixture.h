@@ -29,7 +29,11 @@ public:
     ThumbnailImageList& ImageList() override { return images_; }
     void ClearThumbnailView() override { ++thumbnailViewCleared; }
     void WriteLibrary() override { EXPECT_TRUE(SaveLibrary(program_)); }
-    void RefreshTree() override { ++refreshes; }
+    // As the window's does, the rebuilt tree shows the counts.
+    void RefreshTree() override {
+        ++refreshes;
+        ShowCounts();
+    }
     void SetStatus(const QString& text) override { status = text; }
     std::optional<TreeItem> SelectedItem() const override { return selected; }
 

@@ -9,7 +9,9 @@
 #include <QContextMenuEvent>
 #include <QMenu>
 #include <QMimeData>
+#include <QPushButton>
 #include <QTest>
+#include <QTimer>
 #include <QUrl>
 
 namespace murivista::test {
@@ -299,6 +301,91 @@ TEST_F(TreeInteractionTest, FilesDroppedOnTheTreeAreAddedAsACopy) {
     ASSERT_NE(node, 0);
     EXPECT_EQ(NodeColour(window, node), QColor(Qt::cyan));
     EXPECT_EQ(StatusText(window), QStringLiteral("4 Images In 2 Folders."));
+}
+
+// Dragged addresses that name no local file: the drop is taken and does
+// what every drop does; a drag of text alone is refused.
+TEST_F(TreeInteractionTest, ADropOfAddressesOnlyAsksAndWritesTheLibrary) {
+    PrepareHome(Library2, [](Settings& s) { s.PlaySounds = true; });
+    Frmmain& window = OpenExpanded();
+    ASSERT_TRUE(QFile::remove(t.HomeFile(files::Library)));
+    QWidget* viewport = window.tree().viewport();
+    const QPoint at(10, 10);
+
+    QMimeData text;
+    text.setText(QStringLiteral("just words"));
+    QDragEnterEvent refused(at, Qt::CopyAction, &text, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(viewport, &refused);
+    EXPECT_FALSE(refused.isAccepted());
+
+    QMimeData data;
+    data.setUrls({QUrl(QStringLiteral("https://example.org/a.png"))});
+    QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(viewport, &enter);
+    EXPECT_TRUE(enter.isAccepted());
+    // Seen only once the drop rebuilds the tree, counts and writes.
+    library().AppendFolder(QStringLiteral("Extra"));
+    t.prompter.ExpectMessage(
+        {QStringLiteral("Do you wish to assign a generic sound to all of the images which are "
+                        "added. (No sounds will be assigned if you select no)."),
+         QStringLiteral("Assign Sounds ?"), MessageIcon::Question, MessageButtons::YesNo},
+        MessageAnswer::No);
+    QDropEvent drop(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(viewport, &drop);
+    EXPECT_TRUE(drop.isAccepted());
+    QCoreApplication::processEvents(); // the drop is worked once its event is over
+    EXPECT_TRUE(t.prompter.AllAnswered());
+    EXPECT_TRUE(t.HomeFileExists(files::Library));
+    EXPECT_TRUE(t.ReadHomeFile(files::Library).contains("Extra"));
+    EXPECT_NE(window.tree().FindNode(QStringLiteral("Extra")), 0);
+    EXPECT_EQ(StatusText(window), QStringLiteral("3 Images In 3 Folders."));
+    EXPECT_EQ(library().CountPictures(), 3);
+}
+
+// Esc while a dropped directory is still being imported: the status says
+// so, and the import stops where it is.
+TEST_F(TreeInteractionTest, EscStopsADirectoryImportThatIsStillRunning) {
+    PrepareHome(Library2);
+    Frmmain& window = OpenExpanded();
+    const QString directory = t.HomeFile(QStringLiteral("many"));
+    QDir().mkpath(directory);
+    constexpr int kPictures = 40;
+    for (int i = 0; i < kPictures; ++i) {
+        QImage picture(24, 16, QImage::Format_RGB32);
+        picture.fill(QColor::fromHsv(i * 9, 200, 200));
+        ASSERT_TRUE(picture.save(QStringLiteral("%1/p%2.png").arg(directory).arg(i), "PNG"));
+    }
+    auto* cancel = Control<QPushButton>(window, "Cancel");
+    QString statusWhenPressed;
+    int picturesWhenPressed = -1;
+    // Pressed as soon as the running import shows Cancel, at one of the
+    // times it lets the window's events run (as the real pump does).
+    t.pump.onCall = [&](int) {
+        QCoreApplication::processEvents();
+        if (picturesWhenPressed < 0 && cancel->isVisible() && cancel->isEnabled()) {
+            statusWhenPressed = StatusText(window);
+            picturesWhenPressed = library().CountPictures();
+            QTest::keyClick(&window, Qt::Key_Escape);
+        }
+    };
+
+    window.tree().SelectNode(1);
+    window.ClickNode(1);
+    QMimeData data;
+    data.setUrls({QUrl::fromLocalFile(directory)});
+    QDragEnterEvent enter(QPoint(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(window.tree().viewport(), &enter);
+    QDropEvent drop(QPoint(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(window.tree().viewport(), &drop);
+    ASSERT_TRUE(drop.isAccepted());
+    QCoreApplication::processEvents(); // the drop is worked once its event is over
+
+    EXPECT_EQ(statusWhenPressed, QStringLiteral("Loading In New Images. Please Wait ..."));
+    ASSERT_GE(picturesWhenPressed, 3);
+    EXPECT_LT(library().CountPictures(), 3 + kPictures) << "the import went on to its end";
+    EXPECT_FALSE(program().flags().Busy);
+    EXPECT_FALSE(program().flags().CancelRequested);
+    EXPECT_FALSE(cancel->isVisible());
 }
 
 TEST(ContextMenuState, ItemsFollowTheKindOfNode) {

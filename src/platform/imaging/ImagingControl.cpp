@@ -3,11 +3,13 @@
 #include "platform/FileSystem.h"
 #include "platform/imaging/BitmapFile.h"
 #include "platform/imaging/FileExaminer.h"
+#include "platform/imaging/LoadPicture.h"
 #include "platform/imaging/MonochromeFiles.h"
 #include "platform/imaging/PendingPicture.h"
 #include "platform/imaging/PictureSaver.h"
 #include "platform/imaging/VideoFrames.h"
 
+#include <QBuffer>
 #include <QClipboard>
 #include <QCoreApplication>
 #include <QFile>
@@ -24,10 +26,13 @@ namespace {
                                            "ImagingControl", "There is no picture to work on"));
 }
 
-[[noreturn]] void Unreadable(const QString& path) {
+[[noreturn]] void Unreadable(const QString& path, const QString& why = QString()) {
     throw ImagingError(
         kErrorFileUnreadable,
-        QCoreApplication::translate("ImagingControl", "Cannot read the picture %1").arg(path));
+        why.isEmpty()
+            ? QCoreApplication::translate("ImagingControl", "Cannot read the picture %1").arg(path)
+            : QCoreApplication::translate("ImagingControl", "Cannot read the picture %1: %2")
+                  .arg(path, why));
 }
 
 // The picture at the depth Load was asked for (0: as decoded).
@@ -52,7 +57,7 @@ QImage DecodeWithQt(const QString& path) {
     QImageReader reader(path);
     QImage image = reader.read();
     if (image.isNull()) {
-        Unreadable(path);
+        Unreadable(path, reader.errorString());
     }
     return image;
 }
@@ -219,20 +224,51 @@ bool ImagingControl::Copy(int flags) {
     return true;
 }
 
+namespace {
+
+// Why the picture the clipboard offers does not decode, in the decoder's
+// words, for the first picture format it offers.
+QString UnreadableClipboardPicture(const QMimeData& data) {
+    for (const QString& type : data.formats()) {
+        if (!type.startsWith(QLatin1String("image/"))) {
+            continue;
+        }
+        QByteArray bytes = data.data(type);
+        QBuffer buffer(&bytes);
+        QImageReader reader(&buffer, type.mid(6).toLatin1());
+        if (reader.read().isNull()) {
+            return QCoreApplication::translate(
+                       "ImagingControl",
+                       "the picture on the clipboard (%1, %2 bytes) cannot be read: %3")
+                .arg(type)
+                .arg(bytes.size())
+                .arg(reader.errorString());
+        }
+    }
+    return QCoreApplication::translate("ImagingControl",
+                                       "the picture on the clipboard cannot be read");
+}
+
+} // namespace
+
 bool ImagingControl::Paste(int flags) {
     QClipboard* clipboard = qobject_cast<QGuiApplication*>(QCoreApplication::instance())
                                 ? QGuiApplication::clipboard()
                                 : nullptr;
     const QMimeData* data = clipboard ? clipboard->mimeData() : nullptr;
-    if (data == nullptr || !data->hasImage()) {
+    const QString png = QStringLiteral("image/png");
+    if (data == nullptr || (!data->hasImage() && !data->hasFormat(png))) {
         return false;
     }
     if (flags == kPasteAskOnly) {
         return true;
     }
-    const QImage picture = clipboard->image();
+    // A PNG's bytes are read here, where they are checked before Qt's
+    // decoder sees them; a picture handed over as such is taken as it is.
+    const QImage picture =
+        data->hasFormat(png) ? PictureFromData(data->data(png)) : clipboard->image();
     if (picture.isNull()) {
-        return false;
+        throw ImagingError(kErrorClipboard, UnreadableClipboardPicture(*data));
     }
     SetPicture(picture);
     return true;

@@ -83,11 +83,15 @@ QString StartPath(const FileDialogRequest& request) {
 // build says which systems those are.
 constexpr bool kPatternsNeedBothCases = !MURIVISTA_FILE_NAMES_IGNORE_CASE;
 
+// Each pattern comes first as written: a save box puts the first pattern's
+// extension into the name when a filter is chosen.
 QString FilterPatterns(const QString& pipePatterns) {
-    QStringList patterns = pipePatterns.split(QLatin1Char(';'), Qt::SkipEmptyParts);
-    if (kPatternsNeedBothCases) {
-        for (QString& pattern : patterns) {
-            pattern = CaseInsensitivePattern(pattern);
+    QStringList patterns;
+    for (const QString& pattern : pipePatterns.split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
+        patterns.append(pattern);
+        const QString bothCases = CaseInsensitivePattern(pattern);
+        if (kPatternsNeedBothCases && bothCases != pattern) {
+            patterns.append(bothCases);
         }
     }
     return patterns.join(QLatin1Char(' '));
@@ -114,13 +118,24 @@ std::optional<FileDialogAnswer> RunFileBox(const FileDialogRequest& request, boo
     if (save && !request.confirmOverwrite) {
         options |= QFileDialog::DontConfirmOverwrite;
     }
-    QWidget* parent = QApplication::activeWindow();
-    const QString joined = filters.join(QStringLiteral(";;"));
-    const QString path =
-        save ? QFileDialog::getSaveFileName(parent, request.title, StartPath(request), joined,
-                                            &selected, options)
-             : QFileDialog::getOpenFileName(parent, request.title, StartPath(request), joined,
-                                            &selected, options);
+    QFileDialog box(QApplication::activeWindow(), request.title, request.startDirectory);
+    box.setOptions(options);
+    box.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    box.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+    box.setNameFilters(filters);
+    if (!selected.isEmpty()) {
+        box.selectNameFilter(selected);
+    }
+    // After the filter, which would put its own extension into the name: the
+    // box offers the name as it was typed.
+    if (!request.fileName.isEmpty()) {
+        box.selectFile(StartPath(request));
+    }
+    if (box.exec() != QDialog::Accepted || box.selectedFiles().isEmpty()) {
+        return std::nullopt;
+    }
+    const QString path = box.selectedFiles().constFirst();
+    selected = box.selectedNameFilter();
     if (path.isEmpty()) {
         return std::nullopt;
     }

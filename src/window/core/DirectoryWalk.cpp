@@ -3,6 +3,8 @@
 #include "library/LibraryText.h"
 #include "platform/FileSystem.h"
 
+#include <QFileInfo>
+
 namespace murivista {
 
 namespace {
@@ -23,8 +25,8 @@ QString PathInside(const QString& directory, const QString& name) {
 }
 
 DirectoryWalk::DirectoryWalk(QString rootPath, QString rootFolderName,
-                             std::optional<quint64> onlyDevice)
-    : onlyDevice_(onlyDevice) {
+                             std::optional<quint64> onlyDevice, LeftOutEntries* leftOut)
+    : onlyDevice_(onlyDevice), leftOut_(leftOut) {
     directories_.push_back({std::move(rootPath), std::move(rootFolderName), true, {}});
 }
 
@@ -40,8 +42,17 @@ void DirectoryWalk::ListNext() {
     if (!directory.keepable) {
         return;
     }
-    for (DirectoryEntry& entry : ListDirectory(directory.path)) {
+    std::vector<DirectoryEntry> entries = ListDirectory(directory.path);
+    if (entries.empty() && leftOut_ && !QFileInfo(directory.path).isReadable()) {
+        leftOut_->Note(LeftOutEntries::Reason::UnreadableDirectory, directory.path);
+    }
+    for (DirectoryEntry& entry : entries) {
         if (!Listed(entry)) {
+            // Links to directories are left alone on purpose, not for a fault.
+            if (!Hidden(entry) && !entry.link && leftOut_) {
+                leftOut_->Note(LeftOutEntries::Reason::NotAFile,
+                               PathInside(directory.path, entry.name));
+            }
             continue;
         }
         const bool otherFileSystem = onlyDevice_ && entry.device != *onlyDevice_;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/DirectoryListing.h"
+#include "window/core/LeftOutEntries.h"
 
 #include <QString>
 #include <deque>
@@ -28,10 +29,12 @@ struct WalkedDirectory {
 // followed into directories, so every directory comes once; with
 // `onlyDevice` set, directories of other file systems are left out (as
 // find -xdev does). Directories are listed when first asked for, so the
-// import can look ahead of where it works.
+// import can look ahead of where it works. Directories that cannot be read
+// and entries that are neither directories nor files go into `leftOut`.
 class DirectoryWalk {
 public:
-    DirectoryWalk(QString rootPath, QString rootFolderName, std::optional<quint64> onlyDevice);
+    DirectoryWalk(QString rootPath, QString rootFolderName, std::optional<quint64> onlyDevice,
+                  LeftOutEntries* leftOut = nullptr);
 
     // Directory `index` (0 the root), listed by now; null past the last.
     // References stay valid while the walk lives.
@@ -41,6 +44,7 @@ private:
     void ListNext();
 
     std::optional<quint64> onlyDevice_;
+    LeftOutEntries* leftOut_;
     std::deque<WalkedDirectory> directories_;
     qsizetype listed_ = 0;
 };

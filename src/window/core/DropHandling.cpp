@@ -11,8 +11,10 @@
 #include "platform/Prompter.h"
 #include "platform/Trim.h"
 #include "window/core/AnnouncingDrafts.h"
+#include "window/core/LeftOutEntries.h"
 
 #include <QCoreApplication>
+#include <QFileInfo>
 
 namespace murivista {
 
@@ -46,6 +48,10 @@ void ChooseGenericSound(Program& program) {
     program.library().SetGenericSound(sound);
 }
 
+QString LoadingText() {
+    return QCoreApplication::translate("DropHandling", "Loading In New Images. Please Wait ...");
+}
+
 bool ShowNoFolder(Program& program) {
     ShowMessage(
         program.prompter(),
@@ -75,8 +81,13 @@ public:
         for (std::size_t i = 0; i < paths_.size(); ++i) {
             const DroppedPath& dropped = paths_[i];
             if (IsPlainDirectory(dropped.path)) {
-                AddDirectoryTree(program_, host_, drafts_, {dropped.path, dropped.nameDecodes});
+                AddDirectoryTree(program_, host_, drafts_, {dropped.path, dropped.nameDecodes},
+                                 leftOut_);
                 host_.RefreshTree();
+                // The rebuilt tree shows the counts and is usable again; the
+                // rest of the drop keeps the window busy as it began.
+                host_.DisableAllMenus();
+                host_.SetStatus(LoadingText());
                 continue;
             }
             if (program_.library().CountFolders() == 0) {
@@ -86,6 +97,8 @@ public:
         }
         return true;
     }
+
+    const LeftOutEntries& LeftOut() const { return leftOut_; }
 
 private:
     // The file at `index` and those right after it, with their thumbnails
@@ -125,6 +138,10 @@ private:
         if (!selected) {
             return;
         }
+        const QFileInfo file(dropped.path);
+        if (file.exists() && !file.isSymLink() && !file.isFile() && !file.isDir()) {
+            leftOut_.Note(LeftOutEntries::Reason::NotAFile, dropped.path);
+        }
         const QString folder =
             selected->kind == TreeItem::Kind::Folder ? selected->key : selected->parentKey;
         AddPicture(program_, TrimSpaces(dropped.path), TrimSpaces(folder),
@@ -135,6 +152,7 @@ private:
     DropHost& host_;
     ThumbnailDrafts& drafts_;
     const std::vector<DroppedPath>& paths_;
+    LeftOutEntries leftOut_;
 };
 
 } // namespace
@@ -145,11 +163,12 @@ void AddDroppedPaths(Program& program, DropHost& host, ThumbnailDrafts& drafts,
     if (program.settings().PlaySounds) {
         ChooseGenericSound(program);
     }
-    host.SetStatus(
-        QCoreApplication::translate("DropHandling", "Loading In New Images. Please Wait ..."));
-    if (Drop(program, host, drafts, paths).Run()) {
+    host.SetStatus(LoadingText());
+    Drop drop(program, host, drafts, paths);
+    if (drop.Run()) {
         CheckThumbnailLimit(program);
     }
+    ReportLeftOut(program.prompter(), drop.LeftOut());
     // The thumbnails' renames, made without syncing one by one.
     SyncDirectory(ThumbnailDirectory(program.Home()));
     host.RefreshTree();
