@@ -296,6 +296,14 @@ MURIVISTA_DESKTOP names the wallpaper backend to use.
         <source>Already Exists.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rename</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Frmmain</name>
@@ -965,6 +973,10 @@ Start it with --home DIR, or set MURIVISTA_HOME, to use a directory you may writ
         <source>Show Number Of Colours In :</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Every</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>PictureAdding</name>
@@ -1224,6 +1236,10 @@ Start it with --home DIR, or set MURIVISTA_HOME, to use a directory you may writ
     </message>
     <message>
         <source>&amp;Next Wallpaper</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Menu</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

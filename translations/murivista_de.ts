@@ -319,6 +319,14 @@ MURIVISTA_DESKTOP nennt die zu verwendende Hintergrund-Schnittstelle.
         <source>Already Exists.</source>
         <translation>Bereits vorhanden.</translation>
     </message>
+    <message>
+        <source>Error</source>
+        <translation>Fehler</translation>
+    </message>
+    <message>
+        <source>Rename</source>
+        <translation>Umbenennen</translation>
+    </message>
 </context>
 <context>
     <name>Frmmain</name>
@@ -991,6 +999,10 @@ Starten Sie es mit --home VERZ oder setzen Sie MURIVISTA_HOME, um ein Verzeichni
         <source>Show Number Of Colours In :</source>
         <translation>Farbanzahl anzeigen als:</translation>
     </message>
+    <message>
+        <source>Every</source>
+        <translation>Alle</translation>
+    </message>
 </context>
 <context>
     <name>PictureAdding</name>
@@ -1251,6 +1263,10 @@ Starten Sie es mit --home VERZ oder setzen Sie MURIVISTA_HOME, um ein Verzeichni
     <message>
         <source>&amp;Next Wallpaper</source>
         <translation>&amp;Nächster Hintergrund</translation>
+    </message>
+    <message>
+        <source>Menu</source>
+        <translation>Menü</translation>
     </message>
 </context>
 <context>

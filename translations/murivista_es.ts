@@ -319,6 +319,14 @@ MURIVISTA_DESKTOP indica el sistema de fondos que se usará.
         <source>Already Exists.</source>
         <translation>Ya existe.</translation>
     </message>
+    <message>
+        <source>Error</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Rename</source>
+        <translation>Cambiar nombre</translation>
+    </message>
 </context>
 <context>
     <name>Frmmain</name>
@@ -991,6 +999,10 @@ Inícielo con --home DIR, o defina MURIVISTA_HOME, para usar un directorio en el
         <source>Show Number Of Colours In :</source>
         <translation>Mostrar el número de colores en:</translation>
     </message>
+    <message>
+        <source>Every</source>
+        <translation>Cada</translation>
+    </message>
 </context>
 <context>
     <name>PictureAdding</name>
@@ -1251,6 +1263,10 @@ Inícielo con --home DIR, o defina MURIVISTA_HOME, para usar un directorio en el
     <message>
         <source>&amp;Next Wallpaper</source>
         <translation>Fondo &amp;siguiente</translation>
+    </message>
+    <message>
+        <source>Menu</source>
+        <translation>Menú</translation>
     </message>
 </context>
 <context>

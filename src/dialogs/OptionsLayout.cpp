@@ -136,7 +136,7 @@ QFrame* Options::BuildGeneralFrame() {
     chngOnTimer =
         AddFlagBox("chngOnTimer", QCoreApplication::translate("Options", "Change On &Timer"),
                    &Settings::ChangeOnTimer);
-    Label10 = NewLabel("Label10", QStringLiteral("Every"));
+    Label10 = NewLabel("Label10", QCoreApplication::translate("Options", "Every"));
     Label11 = NewLabel("Label11", QCoreApplication::translate("Options", "&Hours"));
     Label12 = NewLabel("Label12", QCoreApplication::translate("Options", "&Minutes"));
     chngHours = Named(new NumericBox([] { return MaxHours; }), "chngHours");

@@ -45,14 +45,14 @@ RenameVerdict JudgeNewFolderName(const Library& library, const QString& answer) 
 
 std::optional<QString> AskNewFolderName(Program& program, const QString& presentName) {
     Prompter& prompter = program.prompter();
-    const QString error = QStringLiteral("Error");
+    const QString error = QCoreApplication::translate("FolderNaming", "Error");
     for (;;) {
         const QString answer =
             prompter
                 .InputBox(
                     {QCoreApplication::translate(
                          "FolderNaming", "Please enter the new name for the selected folder."),
-                     QStringLiteral("Rename"), presentName})
+                     QCoreApplication::translate("FolderNaming", "Rename"), presentName})
                 .value_or(QString());
         switch (JudgeNewFolderName(program.library(), answer)) {
         case RenameVerdict::Accepted:

@@ -52,7 +52,7 @@ TrayMenu::TrayMenu(const std::vector<CommandEntry<TrayCommand>>& commands)
     Q_ASSERT(CarriesEveryCommand(commands));
     QMenu& menu = *mnuSystemTray;
     menu.setObjectName(QStringLiteral("mnuSystemTray"));
-    menu.setTitle(QStringLiteral("Menu"));
+    menu.setTitle(QCoreApplication::translate("TrayMenu", "Menu"));
     menu.setStyle(style_.get());
     WSetup = AddCommand(menu, commands, TrayCommand::WallpaperSettings);
     mnuOptions2 = AddCommand(menu, commands, TrayCommand::Options);
