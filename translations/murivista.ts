@@ -81,6 +81,10 @@ MURIVISTA_DESKTOP names the wallpaper backend to use.
 </source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>--home needs a directory</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>DamagedLibrary</name>
@@ -254,6 +258,14 @@ MURIVISTA_DESKTOP names the wallpaper backend to use.
         <source>it is not a file</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>%1 x %2 pixels is too large a picture</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 files cannot be read</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>FirstRun</name>
@@ -302,6 +314,129 @@ MURIVISTA_DESKTOP names the wallpaper backend to use.
     </message>
     <message>
         <source>Rename</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>FormatCodes</name>
+    <message>
+        <source>PCX</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>GIF</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>TIFF</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>TGA</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>LEAD CMP</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Windows bitmap</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>JPEG</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>JPEG-compressed TIFF</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Windows metafile</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Encapsulated PostScript</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>MacPaint</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>GEM IMG</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Microsoft Paint</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>WordPerfect graphics</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sun raster</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Macintosh PICT</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PNG</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Photoshop</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>FlashPix</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>WebP</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>HEIF</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>AVIF</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>JPEG XL</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Windows icon</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SVG</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>JPEG 2000</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>portable anymap</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>AVI video</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>video</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>picture</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -693,6 +828,10 @@ Start it with --home DIR, or set MURIVISTA_HOME, to use a directory you may writ
         <source>the picture on the clipboard cannot be read</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>%1 x %2 pixels is too large a picture</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>JpegScaledDecoder</name>
@@ -1034,6 +1173,10 @@ Start it with --home DIR, or set MURIVISTA_HOME, to use a directory you may writ
         <source>Cannot write %1: %2</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>%1 pictures can be written up to %2 pixels a side</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>PngChunks</name>
@@ -1323,6 +1466,10 @@ Start it with --home DIR, or set MURIVISTA_HOME, to use a directory you may writ
     <name>VipsPendingPicture</name>
     <message>
         <source>Cannot read the picture %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 x %2 pixels is too large</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

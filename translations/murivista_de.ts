@@ -104,6 +104,10 @@ $XDG_DATA_HOME/murivista (~/.local/share/murivista).
 MURIVISTA_DESKTOP nennt die zu verwendende Hintergrund-Schnittstelle.
 </translation>
     </message>
+    <message>
+        <source>--home needs a directory</source>
+        <translation>--home braucht ein Verzeichnis</translation>
+    </message>
 </context>
 <context>
     <name>DamagedLibrary</name>
@@ -277,6 +281,14 @@ MURIVISTA_DESKTOP nennt die zu verwendende Hintergrund-Schnittstelle.
         <source>it is not a file</source>
         <translation>es ist keine Datei</translation>
     </message>
+    <message>
+        <source>%1 x %2 pixels is too large a picture</source>
+        <translation>%1 x %2 Pixel sind zu groß für ein Bild</translation>
+    </message>
+    <message>
+        <source>%1 files cannot be read</source>
+        <translation>%1-Dateien können nicht gelesen werden</translation>
+    </message>
 </context>
 <context>
     <name>FirstRun</name>
@@ -326,6 +338,129 @@ MURIVISTA_DESKTOP nennt die zu verwendende Hintergrund-Schnittstelle.
     <message>
         <source>Rename</source>
         <translation>Umbenennen</translation>
+    </message>
+</context>
+<context>
+    <name>FormatCodes</name>
+    <message>
+        <source>PCX</source>
+        <translation>PCX</translation>
+    </message>
+    <message>
+        <source>GIF</source>
+        <translation>GIF</translation>
+    </message>
+    <message>
+        <source>TIFF</source>
+        <translation>TIFF</translation>
+    </message>
+    <message>
+        <source>TGA</source>
+        <translation>TGA</translation>
+    </message>
+    <message>
+        <source>LEAD CMP</source>
+        <translation>LEAD CMP</translation>
+    </message>
+    <message>
+        <source>Windows bitmap</source>
+        <translation>Windows-Bitmap</translation>
+    </message>
+    <message>
+        <source>JPEG</source>
+        <translation>JPEG</translation>
+    </message>
+    <message>
+        <source>JPEG-compressed TIFF</source>
+        <translation>JPEG-komprimiertes TIFF</translation>
+    </message>
+    <message>
+        <source>Windows metafile</source>
+        <translation>Windows-Metadatei</translation>
+    </message>
+    <message>
+        <source>Encapsulated PostScript</source>
+        <translation>Encapsulated PostScript</translation>
+    </message>
+    <message>
+        <source>MacPaint</source>
+        <translation>MacPaint</translation>
+    </message>
+    <message>
+        <source>GEM IMG</source>
+        <translation>GEM IMG</translation>
+    </message>
+    <message>
+        <source>Microsoft Paint</source>
+        <translation>Microsoft Paint</translation>
+    </message>
+    <message>
+        <source>WordPerfect graphics</source>
+        <translation>WordPerfect-Grafik</translation>
+    </message>
+    <message>
+        <source>Sun raster</source>
+        <translation>Sun-Raster</translation>
+    </message>
+    <message>
+        <source>Macintosh PICT</source>
+        <translation>Macintosh PICT</translation>
+    </message>
+    <message>
+        <source>PNG</source>
+        <translation>PNG</translation>
+    </message>
+    <message>
+        <source>Photoshop</source>
+        <translation>Photoshop</translation>
+    </message>
+    <message>
+        <source>FlashPix</source>
+        <translation>FlashPix</translation>
+    </message>
+    <message>
+        <source>WebP</source>
+        <translation>WebP</translation>
+    </message>
+    <message>
+        <source>HEIF</source>
+        <translation>HEIF</translation>
+    </message>
+    <message>
+        <source>AVIF</source>
+        <translation>AVIF</translation>
+    </message>
+    <message>
+        <source>JPEG XL</source>
+        <translation>JPEG XL</translation>
+    </message>
+    <message>
+        <source>Windows icon</source>
+        <translation>Windows-Symbol</translation>
+    </message>
+    <message>
+        <source>SVG</source>
+        <translation>SVG</translation>
+    </message>
+    <message>
+        <source>JPEG 2000</source>
+        <translation>JPEG 2000</translation>
+    </message>
+    <message>
+        <source>portable anymap</source>
+        <translation>Portable Anymap</translation>
+    </message>
+    <message>
+        <source>AVI video</source>
+        <translation>AVI-Video</translation>
+    </message>
+    <message>
+        <source>video</source>
+        <translation>Video</translation>
+    </message>
+    <message>
+        <source>picture</source>
+        <translation>Bild</translation>
     </message>
 </context>
 <context>
@@ -718,6 +853,10 @@ Starten Sie es mit --home VERZ oder setzen Sie MURIVISTA_HOME, um ein Verzeichni
         <source>the picture on the clipboard cannot be read</source>
         <translation>das Bild in der Zwischenablage kann nicht gelesen werden</translation>
     </message>
+    <message>
+        <source>%1 x %2 pixels is too large a picture</source>
+        <translation>%1 x %2 Pixel sind zu groß für ein Bild</translation>
+    </message>
 </context>
 <context>
     <name>JpegScaledDecoder</name>
@@ -1060,6 +1199,10 @@ Starten Sie es mit --home VERZ oder setzen Sie MURIVISTA_HOME, um ein Verzeichni
         <source>Cannot write %1: %2</source>
         <translation>%1 kann nicht geschrieben werden: %2</translation>
     </message>
+    <message>
+        <source>%1 pictures can be written up to %2 pixels a side</source>
+        <translation>%1-Bilder können bis zu %2 Pixel je Seite groß geschrieben werden</translation>
+    </message>
 </context>
 <context>
     <name>PngChunks</name>
@@ -1350,6 +1493,10 @@ Starten Sie es mit --home VERZ oder setzen Sie MURIVISTA_HOME, um ein Verzeichni
     <message>
         <source>Cannot read the picture %1: %2</source>
         <translation>Das Bild %1 kann nicht gelesen werden: %2</translation>
+    </message>
+    <message>
+        <source>%1 x %2 pixels is too large</source>
+        <translation>%1 x %2 Pixel sind zu groß</translation>
     </message>
 </context>
 <context>

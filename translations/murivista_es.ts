@@ -104,6 +104,10 @@ $XDG_DATA_HOME/murivista (~/.local/share/murivista).
 MURIVISTA_DESKTOP indica el sistema de fondos que se usará.
 </translation>
     </message>
+    <message>
+        <source>--home needs a directory</source>
+        <translation>--home necesita un directorio</translation>
+    </message>
 </context>
 <context>
     <name>DamagedLibrary</name>
@@ -277,6 +281,14 @@ MURIVISTA_DESKTOP indica el sistema de fondos que se usará.
         <source>it is not a file</source>
         <translation>no es un archivo</translation>
     </message>
+    <message>
+        <source>%1 x %2 pixels is too large a picture</source>
+        <translation>%1 x %2 píxeles es una imagen demasiado grande</translation>
+    </message>
+    <message>
+        <source>%1 files cannot be read</source>
+        <translation>Los archivos %1 no se pueden leer</translation>
+    </message>
 </context>
 <context>
     <name>FirstRun</name>
@@ -326,6 +338,129 @@ MURIVISTA_DESKTOP indica el sistema de fondos que se usará.
     <message>
         <source>Rename</source>
         <translation>Cambiar nombre</translation>
+    </message>
+</context>
+<context>
+    <name>FormatCodes</name>
+    <message>
+        <source>PCX</source>
+        <translation>PCX</translation>
+    </message>
+    <message>
+        <source>GIF</source>
+        <translation>GIF</translation>
+    </message>
+    <message>
+        <source>TIFF</source>
+        <translation>TIFF</translation>
+    </message>
+    <message>
+        <source>TGA</source>
+        <translation>TGA</translation>
+    </message>
+    <message>
+        <source>LEAD CMP</source>
+        <translation>LEAD CMP</translation>
+    </message>
+    <message>
+        <source>Windows bitmap</source>
+        <translation>mapa de bits de Windows</translation>
+    </message>
+    <message>
+        <source>JPEG</source>
+        <translation>JPEG</translation>
+    </message>
+    <message>
+        <source>JPEG-compressed TIFF</source>
+        <translation>TIFF con compresión JPEG</translation>
+    </message>
+    <message>
+        <source>Windows metafile</source>
+        <translation>metarchivo de Windows</translation>
+    </message>
+    <message>
+        <source>Encapsulated PostScript</source>
+        <translation>Encapsulated PostScript</translation>
+    </message>
+    <message>
+        <source>MacPaint</source>
+        <translation>MacPaint</translation>
+    </message>
+    <message>
+        <source>GEM IMG</source>
+        <translation>GEM IMG</translation>
+    </message>
+    <message>
+        <source>Microsoft Paint</source>
+        <translation>Microsoft Paint</translation>
+    </message>
+    <message>
+        <source>WordPerfect graphics</source>
+        <translation>gráfico de WordPerfect</translation>
+    </message>
+    <message>
+        <source>Sun raster</source>
+        <translation>Sun Raster</translation>
+    </message>
+    <message>
+        <source>Macintosh PICT</source>
+        <translation>Macintosh PICT</translation>
+    </message>
+    <message>
+        <source>PNG</source>
+        <translation>PNG</translation>
+    </message>
+    <message>
+        <source>Photoshop</source>
+        <translation>Photoshop</translation>
+    </message>
+    <message>
+        <source>FlashPix</source>
+        <translation>FlashPix</translation>
+    </message>
+    <message>
+        <source>WebP</source>
+        <translation>WebP</translation>
+    </message>
+    <message>
+        <source>HEIF</source>
+        <translation>HEIF</translation>
+    </message>
+    <message>
+        <source>AVIF</source>
+        <translation>AVIF</translation>
+    </message>
+    <message>
+        <source>JPEG XL</source>
+        <translation>JPEG XL</translation>
+    </message>
+    <message>
+        <source>Windows icon</source>
+        <translation>icono de Windows</translation>
+    </message>
+    <message>
+        <source>SVG</source>
+        <translation>SVG</translation>
+    </message>
+    <message>
+        <source>JPEG 2000</source>
+        <translation>JPEG 2000</translation>
+    </message>
+    <message>
+        <source>portable anymap</source>
+        <translation>portable anymap</translation>
+    </message>
+    <message>
+        <source>AVI video</source>
+        <translation>vídeo AVI</translation>
+    </message>
+    <message>
+        <source>video</source>
+        <translation>vídeo</translation>
+    </message>
+    <message>
+        <source>picture</source>
+        <translation>imagen</translation>
     </message>
 </context>
 <context>
@@ -718,6 +853,10 @@ Inícielo con --home DIR, o defina MURIVISTA_HOME, para usar un directorio en el
         <source>the picture on the clipboard cannot be read</source>
         <translation>la imagen del portapapeles no se puede leer</translation>
     </message>
+    <message>
+        <source>%1 x %2 pixels is too large a picture</source>
+        <translation>%1 x %2 píxeles es una imagen demasiado grande</translation>
+    </message>
 </context>
 <context>
     <name>JpegScaledDecoder</name>
@@ -1060,6 +1199,10 @@ Inícielo con --home DIR, o defina MURIVISTA_HOME, para usar un directorio en el
         <source>Cannot write %1: %2</source>
         <translation>No se puede escribir %1: %2</translation>
     </message>
+    <message>
+        <source>%1 pictures can be written up to %2 pixels a side</source>
+        <translation>Las imágenes %1 se pueden escribir con hasta %2 píxeles por lado</translation>
+    </message>
 </context>
 <context>
     <name>PngChunks</name>
@@ -1350,6 +1493,10 @@ Inícielo con --home DIR, o defina MURIVISTA_HOME, para usar un directorio en el
     <message>
         <source>Cannot read the picture %1: %2</source>
         <translation>No se puede leer la imagen %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 x %2 pixels is too large</source>
+        <translation>%1 x %2 píxeles es demasiado grande</translation>
     </message>
 </context>
 <context>

@@ -42,7 +42,7 @@ CommandLine ParseCommandLine(const QStringList& arguments) {
         if (argument == QLatin1String("--home")) {
             if (i + 1 >= arguments.size()) {
                 return {CommandLine::Action::Error, std::nullopt,
-                        QStringLiteral("--home needs a directory")};
+                        QCoreApplication::translate("CommandLine", "--home needs a directory")};
             }
             result.home = arguments[++i];
             continue;

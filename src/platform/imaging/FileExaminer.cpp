@@ -217,7 +217,8 @@ void RefuseGreedyPng(const QString& path) {
 void RefuseAbsurdSize(const QString& path, const FileInfo& info) {
     if (info.Width > kMaxSide || info.Height > kMaxSide ||
         qint64(info.Width) * info.Height > kMaxStreamedPixels) {
-        Unreadable(path, QStringLiteral("%1 x %2 pixels is too large a picture")
+        Unreadable(path, QCoreApplication::translate("FileExaminer",
+                                                     "%1 x %2 pixels is too large a picture")
                              .arg(info.Width)
                              .arg(info.Height));
     }
@@ -232,7 +233,8 @@ Examination ExamineFile(const QString& path, int page) {
     result.info.Format = SniffFormat(head, path);
     const qint16 code = result.info.Format;
     if (IsUnreadable(code)) {
-        Unreadable(path, QStringLiteral("%1 files cannot be read").arg(FormatName(code)));
+        Unreadable(path, QCoreApplication::translate("FileExaminer", "%1 files cannot be read")
+                             .arg(FormatName(code)));
     }
     if (code == format::Png) {
         RefuseGreedyPng(path);

@@ -178,8 +178,11 @@ void ImagingControl::Size(double width, double height, int flags) {
     const int w = qMax(1, qRound(width));
     const int h = qMax(1, qRound(height));
     if (qint64(w) * h > kMaxDecodedPixels) {
-        throw ImagingError(kErrorBadArgument,
-                           QStringLiteral("%1 x %2 pixels is too large a picture").arg(w).arg(h));
+        throw ImagingError(
+            kErrorBadArgument,
+            QCoreApplication::translate("ImagingControl", "%1 x %2 pixels is too large a picture")
+                .arg(w)
+                .arg(h));
     }
     const bool shrinking = w <= BitmapWidth() && h <= BitmapHeight();
     if (pending_ && (flags == kSizeResample || shrinking)) {

@@ -42,7 +42,8 @@ QByteArray WithVips(const QString& path, int code, const QImage& picture, VipsSa
 QByteArray Magick(const QString& path, int code, const QImage& picture, const char* magickFormat) {
     if (picture.width() > kMagickMaxSide || picture.height() > kMagickMaxSide ||
         qint64(picture.width()) * picture.height() > kMagickMaxPixels) {
-        BadArgument(QStringLiteral("%1 pictures can be written up to %2 pixels a side")
+        BadArgument(QCoreApplication::translate("PictureSaver",
+                                                "%1 pictures can be written up to %2 pixels a side")
                         .arg(QString::fromLatin1(magickFormat))
                         .arg(kMagickMaxSide));
     }

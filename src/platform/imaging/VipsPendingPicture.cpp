@@ -127,7 +127,9 @@ vips::VImage VipsPendingPicture::Open(int loaderPage) const {
 QImage VipsPendingPicture::Decode() const {
     if (qint64(Width()) * Height() > kMaxDecodedPixels) {
         Unreadable(source_.path,
-                   QStringLiteral("%1 x %2 pixels is too large").arg(Width()).arg(Height()));
+                   QCoreApplication::translate("VipsPendingPicture", "%1 x %2 pixels is too large")
+                       .arg(Width())
+                       .arg(Height()));
     }
     try {
         return ToQImage(header_);
