@@ -21,6 +21,21 @@
     </message>
 </context>
 <context>
+    <name>AgentBus</name>
+    <message>
+        <source>there is no session bus</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>this Murivista belongs to another user</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no action %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>AtomicFile</name>
     <message>
         <source>the file was replaced, but its directory could not be written to the disk: %1</source>
@@ -45,44 +60,64 @@
         <source>the program&apos;s path %1 cannot be started from an autostart entry</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>cannot remove %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
-    <message>
-        <source>give only one of --change, --settings and --quit</source>
-        <translation type="unfinished"></translation>
-    </message>
     <message>
         <source>unknown argument: %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Usage: murivista [--home DIR] [--change | --settings | --quit]
+        <source>--home needs a directory</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>give only one command</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--set needs a picture file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Usage: murivista [--home DIR] [COMMAND]
 
 Murivista keeps a library of pictures and changes the desktop wallpaper
 from it: at start-up, on a timer, or from its icon in the notification area.
 
   --home DIR   keep the library, settings and thumbnails in DIR
+
+Commands:
   --change     change to the next wallpaper now, as &quot;Change To&quot; in the
                icon&apos;s menu
+  --previous   go back to the picture shown before (repeatable); --change
+               then goes forward through the pictures shown since
+  --pause      stop the timed changes, until --resume
+  --resume     start the timed changes again
+  --set FILE   show the picture FILE now, in its style in the library, or
+               in the automatic style (FILE is not added to the library)
+  --current    print the path, folder and style of the picture shown,
+               one per line
   --settings   open the library window
   --quit       end Murivista, as &quot;Exit&quot; in the icon&apos;s menu
   --help       show this text
   --version    show the version
 
---change, --settings and --quit go to the Murivista already running for
-the same directory; --change and --settings start it when none runs.
-A start without them, while Murivista runs, opens its library window.
+The commands go to the Murivista already running for the same directory;
+--change, --set and --settings start it when none runs. A command that
+cannot be done now (a dialog of Murivista or its library window is open)
+says why and exits with status 1. A start without a command, while
+Murivista runs, opens its library window.
 
 Without --home the program&apos;s directory is $MURIVISTA_HOME, else the
 program&apos;s own directory when it holds a portable copy, else
 $XDG_DATA_HOME/murivista (~/.local/share/murivista).
 MURIVISTA_DESKTOP names the wallpaper backend to use.
 </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>--home needs a directory</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -797,6 +832,12 @@ Start it with --home DIR, or set MURIVISTA_HOME, to use a directory you may writ
         <source>the directory could not be created</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Murivista cannot start: %1.
+
+Set XDG_RUNTIME_DIR to a directory of your own that no other user may enter.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>ImagingControl</name>
@@ -1236,6 +1277,29 @@ Start it with --home DIR, or set MURIVISTA_HOME, to use a directory you may writ
     </message>
 </context>
 <context>
+    <name>RemoteCommand</name>
+    <message>
+        <source>Murivista is not running</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Murivista did not end; its library window may be busy</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Murivista refused the command</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the Murivista answering on %1 belongs to another user; nothing was sent to it</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>another Murivista uses %1 but does not answer</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>Rotation</name>
     <message>
         <source>There Are No Pictures In The Database To Switch Between.</source>
@@ -1251,6 +1315,21 @@ Start it with --home DIR, or set MURIVISTA_HOME, to use a directory you may writ
     </message>
     <message>
         <source>Fatal Error</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>RuntimeDirectoryPosix</name>
+    <message>
+        <source>it is not a directory</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it belongs to another user</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>other users may enter it</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1276,7 +1355,15 @@ Start it with --home DIR, or set MURIVISTA_HOME, to use a directory you may writ
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>the lock file %1 could not be created there (%2)</source>
+        <source>there is no private directory for its lock file (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>its lock file could not be created in %1 (%2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>this Murivista belongs to another user</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1317,10 +1404,6 @@ Start it with --home DIR, or set MURIVISTA_HOME, to use a directory you may writ
 <context>
     <name>TaskBar</name>
     <message>
-        <source>Murivista could not find a notification area on this desktop, so its icon cannot be shown. Murivista keeps running and changes the wallpaper as set in its options. The icon appears as soon as a notification area is started.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Murivista was unable to find this picture, this could be due to the file, or folder that contains the image, has been renamed or deleted. This is classed as a fatal error and Murivista will now shut down. To fix this error, simply restart Murivista, and the image database will be recalculated.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1344,6 +1427,25 @@ Start it with --home DIR, or set MURIVISTA_HOME, to use a directory you may writ
         <source>E&amp;xit</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Murivista could not find a notification area on this desktop, so its icon cannot be shown. Murivista keeps running and changes the wallpaper as set in its options. To reach it, right-click Murivista in the applications menu or dock (Change Wallpaper, Wallpaper Settings, Quit), start Murivista again to open its library window, or use the commands &quot;murivista --change&quot;, &quot;--previous&quot;, &quot;--pause&quot;, &quot;--resume&quot; and &quot;--quit&quot;. The icon appears as soon as a notification area is started.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Pause Changes</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TaskBarCommands</name>
+    <message>
+        <source>no picture was shown before this one since Murivista started</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the picture shown before is no longer in the library</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>TaskBarRequests</name>
@@ -1353,6 +1455,30 @@ Start it with --home DIR, or set MURIVISTA_HOME, to use a directory you may writ
     </message>
     <message>
         <source>Murivista is already running, but this desktop has no notification area to show its icon in. The icon appears as soon as a notification area is started. Until then, &quot;murivista --change&quot; changes the wallpaper and &quot;murivista --quit&quot; ends Murivista.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Murivista is ending</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Murivista is still starting; try again when it is done</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a dialog of Murivista is open; close it first</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Murivista is changing the wallpaper; try again when it is done</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the library window of Murivista is open; close it first</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no picture of Murivista is on the desktop</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -21,6 +21,21 @@
     </message>
 </context>
 <context>
+    <name>AgentBus</name>
+    <message>
+        <source>there is no session bus</source>
+        <translation>es gibt keinen Sitzungsbus</translation>
+    </message>
+    <message>
+        <source>this Murivista belongs to another user</source>
+        <translation>dieses Murivista gehört einem anderen Benutzer</translation>
+    </message>
+    <message>
+        <source>no action %1</source>
+        <translation>keine Aktion %1</translation>
+    </message>
+</context>
+<context>
     <name>AtomicFile</name>
     <message>
         <source>the file was replaced, but its directory could not be written to the disk: %1</source>
@@ -45,57 +60,93 @@
         <source>the program&apos;s path %1 cannot be started from an autostart entry</source>
         <translation>der Pfad des Programms %1 kann nicht aus einem Autostart-Eintrag gestartet werden</translation>
     </message>
+    <message>
+        <source>cannot remove %1: %2</source>
+        <translation>%1 kann nicht entfernt werden: %2</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
-    <message>
-        <source>give only one of --change, --settings and --quit</source>
-        <translation>geben Sie nur eine der Optionen --change, --settings und --quit an</translation>
-    </message>
     <message>
         <source>unknown argument: %1</source>
         <translation>unbekanntes Argument: %1</translation>
     </message>
     <message>
-        <source>Usage: murivista [--home DIR] [--change | --settings | --quit]
+        <source>--home needs a directory</source>
+        <translation>--home braucht ein Verzeichnis</translation>
+    </message>
+    <message>
+        <source>give only one command</source>
+        <translation>geben Sie nur einen Befehl an</translation>
+    </message>
+    <message>
+        <source>--set needs a picture file</source>
+        <translation>--set braucht eine Bilddatei</translation>
+    </message>
+    <message>
+        <source>Usage: murivista [--home DIR] [COMMAND]
 
 Murivista keeps a library of pictures and changes the desktop wallpaper
 from it: at start-up, on a timer, or from its icon in the notification area.
 
   --home DIR   keep the library, settings and thumbnails in DIR
+
+Commands:
   --change     change to the next wallpaper now, as &quot;Change To&quot; in the
                icon&apos;s menu
+  --previous   go back to the picture shown before (repeatable); --change
+               then goes forward through the pictures shown since
+  --pause      stop the timed changes, until --resume
+  --resume     start the timed changes again
+  --set FILE   show the picture FILE now, in its style in the library, or
+               in the automatic style (FILE is not added to the library)
+  --current    print the path, folder and style of the picture shown,
+               one per line
   --settings   open the library window
   --quit       end Murivista, as &quot;Exit&quot; in the icon&apos;s menu
   --help       show this text
   --version    show the version
 
---change, --settings and --quit go to the Murivista already running for
-the same directory; --change and --settings start it when none runs.
-A start without them, while Murivista runs, opens its library window.
+The commands go to the Murivista already running for the same directory;
+--change, --set and --settings start it when none runs. A command that
+cannot be done now (a dialog of Murivista or its library window is open)
+says why and exits with status 1. A start without a command, while
+Murivista runs, opens its library window.
 
 Without --home the program&apos;s directory is $MURIVISTA_HOME, else the
 program&apos;s own directory when it holds a portable copy, else
 $XDG_DATA_HOME/murivista (~/.local/share/murivista).
 MURIVISTA_DESKTOP names the wallpaper backend to use.
 </source>
-        <translation>Aufruf: murivista [--home VERZ] [--change | --settings | --quit]
+        <translation>Aufruf: murivista [--home VERZ] [BEFEHL]
 
 Murivista verwaltet eine Bibliothek von Bildern und wechselt daraus den
 Desktop-Hintergrund: beim Start, nach einem Zeitplan oder über sein Symbol
 im Benachrichtigungsbereich.
 
   --home VERZ  Bibliothek, Einstellungen und Vorschaubilder in VERZ ablegen
+
+Befehle:
   --change     jetzt zum nächsten Hintergrund wechseln, wie „Wechseln“ im
                Menü des Symbols
+  --previous   zum zuvor gezeigten Bild zurückgehen (wiederholbar); --change
+               geht dann vorwärts durch die seither gezeigten Bilder
+  --pause      die zeitgesteuerten Wechsel anhalten, bis --resume
+  --resume     die zeitgesteuerten Wechsel wieder aufnehmen
+  --set DATEI  das Bild DATEI jetzt zeigen, in seinem Stil in der Bibliothek
+               oder im automatischen Stil (DATEI kommt nicht in die Bibliothek)
+  --current    Pfad, Ordner und Stil des gezeigten Bildes ausgeben, je eine
+               Zeile
   --settings   das Bibliotheksfenster öffnen
   --quit       Murivista beenden, wie „Beenden“ im Menü des Symbols
   --help       diesen Text zeigen
   --version    die Version zeigen
 
---change, --settings und --quit gehen an das Murivista, das bereits für
-dasselbe Verzeichnis läuft; --change und --settings starten es, wenn keines
-läuft. Ein Start ohne sie öffnet, während Murivista läuft, dessen
+Die Befehle gehen an das Murivista, das bereits für dasselbe Verzeichnis
+läuft; --change, --set und --settings starten es, wenn keines läuft. Ein
+Befehl, der gerade nicht ausgeführt werden kann (ein Dialog von Murivista
+oder sein Bibliotheksfenster ist offen), nennt den Grund und endet mit
+Status 1. Ein Start ohne Befehl öffnet, während Murivista läuft, dessen
 Bibliotheksfenster.
 
 Ohne --home ist das Verzeichnis des Programms $MURIVISTA_HOME, sonst das
@@ -103,10 +154,6 @@ eigene Verzeichnis des Programms, wenn es eine portable Kopie enthält, sonst
 $XDG_DATA_HOME/murivista (~/.local/share/murivista).
 MURIVISTA_DESKTOP nennt die zu verwendende Hintergrund-Schnittstelle.
 </translation>
-    </message>
-    <message>
-        <source>--home needs a directory</source>
-        <translation>--home braucht ein Verzeichnis</translation>
     </message>
 </context>
 <context>
@@ -822,6 +869,14 @@ Starten Sie es mit --home VERZ oder setzen Sie MURIVISTA_HOME, um ein Verzeichni
         <source>the directory could not be created</source>
         <translation>das Verzeichnis konnte nicht angelegt werden</translation>
     </message>
+    <message>
+        <source>Murivista cannot start: %1.
+
+Set XDG_RUNTIME_DIR to a directory of your own that no other user may enter.</source>
+        <translation>Murivista kann nicht starten: %1.
+
+Setzen Sie XDG_RUNTIME_DIR auf ein eigenes Verzeichnis, das kein anderer Benutzer betreten darf.</translation>
+    </message>
 </context>
 <context>
     <name>ImagingControl</name>
@@ -1262,6 +1317,29 @@ Starten Sie es mit --home VERZ oder setzen Sie MURIVISTA_HOME, um ein Verzeichni
     </message>
 </context>
 <context>
+    <name>RemoteCommand</name>
+    <message>
+        <source>Murivista is not running</source>
+        <translation>Murivista läuft nicht</translation>
+    </message>
+    <message>
+        <source>Murivista did not end; its library window may be busy</source>
+        <translation>Murivista wurde nicht beendet; sein Bibliotheksfenster ist vielleicht beschäftigt</translation>
+    </message>
+    <message>
+        <source>Murivista refused the command</source>
+        <translation>Murivista hat den Befehl abgelehnt</translation>
+    </message>
+    <message>
+        <source>the Murivista answering on %1 belongs to another user; nothing was sent to it</source>
+        <translation>das Murivista, das auf %1 antwortet, gehört einem anderen Benutzer; ihm wurde nichts gesendet</translation>
+    </message>
+    <message>
+        <source>another Murivista uses %1 but does not answer</source>
+        <translation>ein anderes Murivista verwendet %1, antwortet aber nicht</translation>
+    </message>
+</context>
+<context>
     <name>Rotation</name>
     <message>
         <source>There Are No Pictures In The Database To Switch Between.</source>
@@ -1278,6 +1356,21 @@ Starten Sie es mit --home VERZ oder setzen Sie MURIVISTA_HOME, um ein Verzeichni
     <message>
         <source>Fatal Error</source>
         <translation>Schwerer Fehler</translation>
+    </message>
+</context>
+<context>
+    <name>RuntimeDirectoryPosix</name>
+    <message>
+        <source>it is not a directory</source>
+        <translation>es ist kein Verzeichnis</translation>
+    </message>
+    <message>
+        <source>it belongs to another user</source>
+        <translation>es gehört einem anderen Benutzer</translation>
+    </message>
+    <message>
+        <source>other users may enter it</source>
+        <translation>andere Benutzer dürfen es betreten</translation>
     </message>
 </context>
 <context>
@@ -1302,8 +1395,16 @@ Starten Sie es mit --home VERZ oder setzen Sie MURIVISTA_HOME, um ein Verzeichni
         <translation>unbekannter Fehler</translation>
     </message>
     <message>
-        <source>the lock file %1 could not be created there (%2)</source>
-        <translation>die Sperrdatei %1 konnte dort nicht angelegt werden (%2)</translation>
+        <source>there is no private directory for its lock file (%1)</source>
+        <translation>es gibt kein privates Verzeichnis für seine Sperrdatei (%1)</translation>
+    </message>
+    <message>
+        <source>its lock file could not be created in %1 (%2)</source>
+        <translation>seine Sperrdatei konnte nicht in %1 angelegt werden (%2)</translation>
+    </message>
+    <message>
+        <source>this Murivista belongs to another user</source>
+        <translation>dieses Murivista gehört einem anderen Benutzer</translation>
     </message>
 </context>
 <context>
@@ -1343,10 +1444,6 @@ Starten Sie es mit --home VERZ oder setzen Sie MURIVISTA_HOME, um ein Verzeichni
 <context>
     <name>TaskBar</name>
     <message>
-        <source>Murivista could not find a notification area on this desktop, so its icon cannot be shown. Murivista keeps running and changes the wallpaper as set in its options. The icon appears as soon as a notification area is started.</source>
-        <translation>Murivista hat auf diesem Desktop keinen Benachrichtigungsbereich gefunden, daher kann sein Symbol nicht angezeigt werden. Murivista läuft weiter und wechselt den Hintergrund wie in den Optionen eingestellt. Das Symbol erscheint, sobald ein Benachrichtigungsbereich gestartet wird.</translation>
-    </message>
-    <message>
         <source>Murivista was unable to find this picture, this could be due to the file, or folder that contains the image, has been renamed or deleted. This is classed as a fatal error and Murivista will now shut down. To fix this error, simply restart Murivista, and the image database will be recalculated.</source>
         <translation>Murivista konnte dieses Bild nicht finden. Möglicherweise wurde die Datei oder der Ordner, in dem das Bild liegt, umbenannt oder gelöscht. Das gilt als schwerer Fehler, und Murivista wird jetzt beendet. Starten Sie Murivista einfach neu, dann wird die Bilddatenbank neu aufgebaut.</translation>
     </message>
@@ -1370,6 +1467,25 @@ Starten Sie es mit --home VERZ oder setzen Sie MURIVISTA_HOME, um ein Verzeichni
         <source>E&amp;xit</source>
         <translation>&amp;Beenden</translation>
     </message>
+    <message>
+        <source>Murivista could not find a notification area on this desktop, so its icon cannot be shown. Murivista keeps running and changes the wallpaper as set in its options. To reach it, right-click Murivista in the applications menu or dock (Change Wallpaper, Wallpaper Settings, Quit), start Murivista again to open its library window, or use the commands &quot;murivista --change&quot;, &quot;--previous&quot;, &quot;--pause&quot;, &quot;--resume&quot; and &quot;--quit&quot;. The icon appears as soon as a notification area is started.</source>
+        <translation>Murivista hat auf diesem Desktop keinen Benachrichtigungsbereich gefunden, daher kann sein Symbol nicht angezeigt werden. Murivista läuft weiter und wechselt den Hintergrund wie in den Optionen eingestellt. Sie erreichen es mit einem Rechtsklick auf Murivista im Anwendungsmenü oder Dock (Change Wallpaper, Wallpaper Settings, Quit), indem Sie Murivista erneut starten, um sein Bibliotheksfenster zu öffnen, oder mit den Befehlen „murivista --change“, „--previous“, „--pause“, „--resume“ und „--quit“. Das Symbol erscheint, sobald ein Benachrichtigungsbereich gestartet wird.</translation>
+    </message>
+    <message>
+        <source>&amp;Pause Changes</source>
+        <translation>Wechsel &amp;anhalten</translation>
+    </message>
+</context>
+<context>
+    <name>TaskBarCommands</name>
+    <message>
+        <source>no picture was shown before this one since Murivista started</source>
+        <translation>seit dem Start von Murivista wurde vor diesem kein Bild gezeigt</translation>
+    </message>
+    <message>
+        <source>the picture shown before is no longer in the library</source>
+        <translation>das zuvor gezeigte Bild ist nicht mehr in der Bibliothek</translation>
+    </message>
 </context>
 <context>
     <name>TaskBarRequests</name>
@@ -1380,6 +1496,30 @@ Starten Sie es mit --home VERZ oder setzen Sie MURIVISTA_HOME, um ein Verzeichni
     <message>
         <source>Murivista is already running, but this desktop has no notification area to show its icon in. The icon appears as soon as a notification area is started. Until then, &quot;murivista --change&quot; changes the wallpaper and &quot;murivista --quit&quot; ends Murivista.</source>
         <translation>Murivista läuft bereits, aber dieser Desktop hat keinen Benachrichtigungsbereich für sein Symbol. Das Symbol erscheint, sobald ein Benachrichtigungsbereich gestartet wird. Bis dahin wechselt „murivista --change“ den Hintergrund und „murivista --quit“ beendet Murivista.</translation>
+    </message>
+    <message>
+        <source>Murivista is ending</source>
+        <translation>Murivista wird beendet</translation>
+    </message>
+    <message>
+        <source>Murivista is still starting; try again when it is done</source>
+        <translation>Murivista startet noch; versuchen Sie es erneut, wenn es fertig ist</translation>
+    </message>
+    <message>
+        <source>a dialog of Murivista is open; close it first</source>
+        <translation>ein Dialog von Murivista ist geöffnet; schließen Sie ihn zuerst</translation>
+    </message>
+    <message>
+        <source>Murivista is changing the wallpaper; try again when it is done</source>
+        <translation>Murivista wechselt gerade den Hintergrund; versuchen Sie es erneut, wenn es fertig ist</translation>
+    </message>
+    <message>
+        <source>the library window of Murivista is open; close it first</source>
+        <translation>das Bibliotheksfenster von Murivista ist geöffnet; schließen Sie es zuerst</translation>
+    </message>
+    <message>
+        <source>no picture of Murivista is on the desktop</source>
+        <translation>kein Bild von Murivista ist auf dem Desktop</translation>
     </message>
 </context>
 <context>

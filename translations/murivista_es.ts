@@ -21,6 +21,21 @@
     </message>
 </context>
 <context>
+    <name>AgentBus</name>
+    <message>
+        <source>there is no session bus</source>
+        <translation>no hay bus de sesión</translation>
+    </message>
+    <message>
+        <source>this Murivista belongs to another user</source>
+        <translation>este Murivista pertenece a otro usuario</translation>
+    </message>
+    <message>
+        <source>no action %1</source>
+        <translation>no hay ninguna acción %1</translation>
+    </message>
+</context>
+<context>
     <name>AtomicFile</name>
     <message>
         <source>the file was replaced, but its directory could not be written to the disk: %1</source>
@@ -45,68 +60,99 @@
         <source>the program&apos;s path %1 cannot be started from an autostart entry</source>
         <translation>la ruta del programa %1 no se puede iniciar desde una entrada de inicio automático</translation>
     </message>
+    <message>
+        <source>cannot remove %1: %2</source>
+        <translation>no se puede quitar %1: %2</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
-    <message>
-        <source>give only one of --change, --settings and --quit</source>
-        <translation>indique solo una de las opciones --change, --settings y --quit</translation>
-    </message>
     <message>
         <source>unknown argument: %1</source>
         <translation>argumento desconocido: %1</translation>
     </message>
     <message>
-        <source>Usage: murivista [--home DIR] [--change | --settings | --quit]
+        <source>--home needs a directory</source>
+        <translation>--home necesita un directorio</translation>
+    </message>
+    <message>
+        <source>give only one command</source>
+        <translation>indique solo una orden</translation>
+    </message>
+    <message>
+        <source>--set needs a picture file</source>
+        <translation>--set necesita un archivo de imagen</translation>
+    </message>
+    <message>
+        <source>Usage: murivista [--home DIR] [COMMAND]
 
 Murivista keeps a library of pictures and changes the desktop wallpaper
 from it: at start-up, on a timer, or from its icon in the notification area.
 
   --home DIR   keep the library, settings and thumbnails in DIR
+
+Commands:
   --change     change to the next wallpaper now, as &quot;Change To&quot; in the
                icon&apos;s menu
+  --previous   go back to the picture shown before (repeatable); --change
+               then goes forward through the pictures shown since
+  --pause      stop the timed changes, until --resume
+  --resume     start the timed changes again
+  --set FILE   show the picture FILE now, in its style in the library, or
+               in the automatic style (FILE is not added to the library)
+  --current    print the path, folder and style of the picture shown,
+               one per line
   --settings   open the library window
   --quit       end Murivista, as &quot;Exit&quot; in the icon&apos;s menu
   --help       show this text
   --version    show the version
 
---change, --settings and --quit go to the Murivista already running for
-the same directory; --change and --settings start it when none runs.
-A start without them, while Murivista runs, opens its library window.
+The commands go to the Murivista already running for the same directory;
+--change, --set and --settings start it when none runs. A command that
+cannot be done now (a dialog of Murivista or its library window is open)
+says why and exits with status 1. A start without a command, while
+Murivista runs, opens its library window.
 
 Without --home the program&apos;s directory is $MURIVISTA_HOME, else the
 program&apos;s own directory when it holds a portable copy, else
 $XDG_DATA_HOME/murivista (~/.local/share/murivista).
 MURIVISTA_DESKTOP names the wallpaper backend to use.
 </source>
-        <translation>Uso: murivista [--home DIR] [--change | --settings | --quit]
+        <translation>Uso: murivista [--home DIR] [ORDEN]
 
 Murivista guarda una biblioteca de imágenes y cambia con ellas el fondo del
 escritorio: al iniciar, con un temporizador o desde su icono en el área de
 notificación.
 
   --home DIR   guardar la biblioteca, los ajustes y las miniaturas en DIR
+
+Órdenes:
   --change     cambiar ahora al siguiente fondo, como «Cambiar» en el menú
                del icono
+  --previous   volver a la imagen mostrada antes (se puede repetir); después
+               --change avanza por las imágenes mostradas desde entonces
+  --pause      detener los cambios programados, hasta --resume
+  --resume     reanudar los cambios programados
+  --set ARCH   mostrar ahora la imagen ARCH, en su estilo de la biblioteca o
+               en el estilo automático (ARCH no se añade a la biblioteca)
+  --current    escribir la ruta, la carpeta y el estilo de la imagen
+               mostrada, uno por línea
   --settings   abrir la ventana de la biblioteca
   --quit       cerrar Murivista, como «Salir» en el menú del icono
   --help       mostrar este texto
   --version    mostrar la versión
 
---change, --settings y --quit van al Murivista que ya está en marcha para el
-mismo directorio; --change y --settings lo inician si no hay ninguno.
-Un inicio sin ellas, mientras Murivista está en marcha, abre su ventana de
-biblioteca.
+Las órdenes van al Murivista que ya está en marcha para el mismo directorio;
+--change, --set y --settings lo inician si no hay ninguno. Una orden que no
+se puede cumplir ahora (hay un diálogo de Murivista o su ventana de biblioteca
+abiertos) dice por qué y termina con el estado 1. Un inicio sin orden,
+mientras Murivista está en marcha, abre su ventana de biblioteca.
 
 Sin --home, el directorio del programa es $MURIVISTA_HOME; si no, el propio
 directorio del programa cuando contiene una copia portátil; si no,
 $XDG_DATA_HOME/murivista (~/.local/share/murivista).
 MURIVISTA_DESKTOP indica el sistema de fondos que se usará.
 </translation>
-    </message>
-    <message>
-        <source>--home needs a directory</source>
-        <translation>--home necesita un directorio</translation>
     </message>
 </context>
 <context>
@@ -822,6 +868,14 @@ Inícielo con --home DIR, o defina MURIVISTA_HOME, para usar un directorio en el
         <source>the directory could not be created</source>
         <translation>no se ha podido crear el directorio</translation>
     </message>
+    <message>
+        <source>Murivista cannot start: %1.
+
+Set XDG_RUNTIME_DIR to a directory of your own that no other user may enter.</source>
+        <translation>Murivista no puede iniciarse: %1.
+
+Defina XDG_RUNTIME_DIR como un directorio propio en el que no pueda entrar ningún otro usuario.</translation>
+    </message>
 </context>
 <context>
     <name>ImagingControl</name>
@@ -1262,6 +1316,29 @@ Inícielo con --home DIR, o defina MURIVISTA_HOME, para usar un directorio en el
     </message>
 </context>
 <context>
+    <name>RemoteCommand</name>
+    <message>
+        <source>Murivista is not running</source>
+        <translation>Murivista no está en marcha</translation>
+    </message>
+    <message>
+        <source>Murivista did not end; its library window may be busy</source>
+        <translation>Murivista no se ha cerrado; puede que su ventana de biblioteca esté ocupada</translation>
+    </message>
+    <message>
+        <source>Murivista refused the command</source>
+        <translation>Murivista ha rechazado la orden</translation>
+    </message>
+    <message>
+        <source>the Murivista answering on %1 belongs to another user; nothing was sent to it</source>
+        <translation>el Murivista que responde en %1 pertenece a otro usuario; no se le ha enviado nada</translation>
+    </message>
+    <message>
+        <source>another Murivista uses %1 but does not answer</source>
+        <translation>otro Murivista usa %1 pero no responde</translation>
+    </message>
+</context>
+<context>
     <name>Rotation</name>
     <message>
         <source>There Are No Pictures In The Database To Switch Between.</source>
@@ -1278,6 +1355,21 @@ Inícielo con --home DIR, o defina MURIVISTA_HOME, para usar un directorio en el
     <message>
         <source>Fatal Error</source>
         <translation>Error grave</translation>
+    </message>
+</context>
+<context>
+    <name>RuntimeDirectoryPosix</name>
+    <message>
+        <source>it is not a directory</source>
+        <translation>no es un directorio</translation>
+    </message>
+    <message>
+        <source>it belongs to another user</source>
+        <translation>pertenece a otro usuario</translation>
+    </message>
+    <message>
+        <source>other users may enter it</source>
+        <translation>otros usuarios pueden entrar en él</translation>
     </message>
 </context>
 <context>
@@ -1302,8 +1394,16 @@ Inícielo con --home DIR, o defina MURIVISTA_HOME, para usar un directorio en el
         <translation>error desconocido</translation>
     </message>
     <message>
-        <source>the lock file %1 could not be created there (%2)</source>
-        <translation>no se ha podido crear allí el archivo de bloqueo %1 (%2)</translation>
+        <source>there is no private directory for its lock file (%1)</source>
+        <translation>no hay ningún directorio privado para su archivo de bloqueo (%1)</translation>
+    </message>
+    <message>
+        <source>its lock file could not be created in %1 (%2)</source>
+        <translation>no se ha podido crear su archivo de bloqueo en %1 (%2)</translation>
+    </message>
+    <message>
+        <source>this Murivista belongs to another user</source>
+        <translation>este Murivista pertenece a otro usuario</translation>
     </message>
 </context>
 <context>
@@ -1343,10 +1443,6 @@ Inícielo con --home DIR, o defina MURIVISTA_HOME, para usar un directorio en el
 <context>
     <name>TaskBar</name>
     <message>
-        <source>Murivista could not find a notification area on this desktop, so its icon cannot be shown. Murivista keeps running and changes the wallpaper as set in its options. The icon appears as soon as a notification area is started.</source>
-        <translation>Murivista no ha encontrado ningún área de notificación en este escritorio, así que no puede mostrar su icono. Murivista sigue en marcha y cambia el fondo según sus opciones. El icono aparecerá en cuanto se inicie un área de notificación.</translation>
-    </message>
-    <message>
         <source>Murivista was unable to find this picture, this could be due to the file, or folder that contains the image, has been renamed or deleted. This is classed as a fatal error and Murivista will now shut down. To fix this error, simply restart Murivista, and the image database will be recalculated.</source>
         <translation>Murivista no ha encontrado esta imagen; puede que el archivo, o la carpeta que contiene la imagen, se haya renombrado o eliminado. Se considera un error grave y Murivista se cerrará ahora. Para solucionarlo, basta con volver a iniciar Murivista y la base de datos de imágenes se volverá a calcular.</translation>
     </message>
@@ -1370,6 +1466,25 @@ Inícielo con --home DIR, o defina MURIVISTA_HOME, para usar un directorio en el
         <source>E&amp;xit</source>
         <translation>&amp;Salir</translation>
     </message>
+    <message>
+        <source>Murivista could not find a notification area on this desktop, so its icon cannot be shown. Murivista keeps running and changes the wallpaper as set in its options. To reach it, right-click Murivista in the applications menu or dock (Change Wallpaper, Wallpaper Settings, Quit), start Murivista again to open its library window, or use the commands &quot;murivista --change&quot;, &quot;--previous&quot;, &quot;--pause&quot;, &quot;--resume&quot; and &quot;--quit&quot;. The icon appears as soon as a notification area is started.</source>
+        <translation>Murivista no ha encontrado ningún área de notificación en este escritorio, así que no puede mostrar su icono. Murivista sigue en marcha y cambia el fondo según sus opciones. Para llegar a él, haga clic derecho en Murivista en el menú de aplicaciones o en el dock (Change Wallpaper, Wallpaper Settings, Quit), vuelva a iniciar Murivista para abrir su ventana de biblioteca, o use las órdenes «murivista --change», «--previous», «--pause», «--resume» y «--quit». El icono aparecerá en cuanto se inicie un área de notificación.</translation>
+    </message>
+    <message>
+        <source>&amp;Pause Changes</source>
+        <translation>&amp;Pausar los cambios</translation>
+    </message>
+</context>
+<context>
+    <name>TaskBarCommands</name>
+    <message>
+        <source>no picture was shown before this one since Murivista started</source>
+        <translation>no se ha mostrado ninguna imagen antes de esta desde que se inició Murivista</translation>
+    </message>
+    <message>
+        <source>the picture shown before is no longer in the library</source>
+        <translation>la imagen mostrada antes ya no está en la biblioteca</translation>
+    </message>
 </context>
 <context>
     <name>TaskBarRequests</name>
@@ -1380,6 +1495,30 @@ Inícielo con --home DIR, o defina MURIVISTA_HOME, para usar un directorio en el
     <message>
         <source>Murivista is already running, but this desktop has no notification area to show its icon in. The icon appears as soon as a notification area is started. Until then, &quot;murivista --change&quot; changes the wallpaper and &quot;murivista --quit&quot; ends Murivista.</source>
         <translation>Murivista ya está en marcha, pero este escritorio no tiene área de notificación donde mostrar su icono. El icono aparecerá en cuanto se inicie un área de notificación. Mientras tanto, «murivista --change» cambia el fondo y «murivista --quit» cierra Murivista.</translation>
+    </message>
+    <message>
+        <source>Murivista is ending</source>
+        <translation>Murivista se está cerrando</translation>
+    </message>
+    <message>
+        <source>Murivista is still starting; try again when it is done</source>
+        <translation>Murivista todavía se está iniciando; vuelva a intentarlo cuando termine</translation>
+    </message>
+    <message>
+        <source>a dialog of Murivista is open; close it first</source>
+        <translation>hay un diálogo de Murivista abierto; ciérrelo primero</translation>
+    </message>
+    <message>
+        <source>Murivista is changing the wallpaper; try again when it is done</source>
+        <translation>Murivista está cambiando el fondo; vuelva a intentarlo cuando termine</translation>
+    </message>
+    <message>
+        <source>the library window of Murivista is open; close it first</source>
+        <translation>la ventana de biblioteca de Murivista está abierta; ciérrela primero</translation>
+    </message>
+    <message>
+        <source>no picture of Murivista is on the desktop</source>
+        <translation>no hay ninguna imagen de Murivista en el escritorio</translation>
     </message>
 </context>
 <context>

@@ -29,7 +29,7 @@ public:
     BenchProgram()
         : program_(HomeDirectory(home_.path()), Services{quiet_, pump_, clock_, random_, quiet_,
                                                          quiet_, quiet_, quiet_, quiet_}),
-          agent_(program_, icon_, {[] {}, [] {}}) {
+          agent_(program_, icon_, {[] {}, [] {}, [](const QString&) {}}) {
         MakeThumbnailDir(program_.Home());
         program_.settings().ShowLargeInMain = true;
         program_.settings().ShowScaled = true;

@@ -22,6 +22,20 @@ SingleInstance::Claim Explain(const QString& homePath, const QString& failure, P
     return SingleInstance::Claim::Failed;
 }
 
+// The lock lives in the runtime directory, which the home option does not
+// change.
+SingleInstance::Claim ExplainLock(const QString& failure, Prompter& prompter) {
+    std::fprintf(stderr, "murivista: cannot start: %s\n", qPrintable(failure));
+    ShowMessage(prompter,
+                QCoreApplication::translate(
+                    "HomeAccess",
+                    "Murivista cannot start: %1.\n\nSet XDG_RUNTIME_DIR to a directory "
+                    "of your own that no other user may enter.")
+                    .arg(failure),
+                QStringLiteral("Murivista"), MessageIcon::Critical);
+    return SingleInstance::Claim::Failed;
+}
+
 } // namespace
 
 SingleInstance::Claim ClaimHomeOrExplain(const QString& homePath, SingleInstance& instance,
@@ -34,7 +48,7 @@ SingleInstance::Claim ClaimHomeOrExplain(const QString& homePath, SingleInstance
     }
     const SingleInstance::Claim claim = instance.ClaimHome();
     if (claim == SingleInstance::Claim::Failed) {
-        return Explain(homePath, instance.ErrorText(), prompter);
+        return ExplainLock(instance.ErrorText(), prompter);
     }
     return claim;
 }

@@ -3,7 +3,9 @@
 #include "tray/SingleInstance.h"
 #include "tray/TaskBar.h"
 
+#include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QFileInfo>
 #include <QThread>
 #include <cstdio>
 
@@ -20,6 +22,16 @@ AgentRequest RequestFor(CommandLine::Remote remote) {
         return AgentRequest::ChangeWallpaper;
     case CommandLine::Remote::Quit:
         return AgentRequest::Quit;
+    case CommandLine::Remote::Previous:
+        return AgentRequest::PreviousWallpaper;
+    case CommandLine::Remote::Pause:
+        return AgentRequest::Pause;
+    case CommandLine::Remote::Resume:
+        return AgentRequest::Resume;
+    case CommandLine::Remote::Set:
+        return AgentRequest::SetWallpaper;
+    case CommandLine::Remote::Current:
+        return AgentRequest::Current;
     case CommandLine::Remote::None:
     case CommandLine::Remote::Settings:
         break;
@@ -41,47 +53,97 @@ bool WaitForAgentToEnd(const QString& homePath) {
     return false;
 }
 
+int Refused(const QString& why) {
+    std::fprintf(stderr, "murivista: %s\n", qPrintable(why));
+    return 1;
+}
+
 } // namespace
 
-int SendToRunningAgent(const QString& homePath, CommandLine::Remote remote) {
-    switch (SingleInstance::AskRunningAgent(homePath, RequestFor(remote))) {
+// What this start prints of the agent's reply, and its exit status.
+int Answered(const QString& homePath, const CommandLine& command, const AgentReply& reply);
+
+AgentCommand AgentCommandFor(const CommandLine& command) {
+    return {RequestFor(command.remote),
+            command.file.isEmpty() ? QString() : QFileInfo(command.file).absoluteFilePath()};
+}
+
+int SendToRunningAgent(const QString& homePath, const CommandLine& command) {
+    return Answered(homePath, command,
+                    SingleInstance::AskRunningAgent(homePath, AgentCommandFor(command)));
+}
+
+std::optional<int> TrySendingToRunningAgent(const QString& homePath, const CommandLine& command) {
+    const AgentReply reply = SingleInstance::AskRunningAgent(homePath, AgentCommandFor(command));
+    if (reply.answer == AgentAnswer::NoAnswer) {
+        return std::nullopt;
+    }
+    return Answered(homePath, command, reply);
+}
+
+int SendToAgentIfRunning(const QString& homePath, const CommandLine& command) {
+    if (const std::optional<int> sent = TrySendingToRunningAgent(homePath, command)) {
+        return *sent;
+    }
+    return Refused(QCoreApplication::translate("RemoteCommand", "Murivista is not running"));
+}
+
+int Answered(const QString& homePath, const CommandLine& command, const AgentReply& reply) {
+    switch (reply.answer) {
     case AgentAnswer::Accepted:
-        if (remote == CommandLine::Remote::Quit && !WaitForAgentToEnd(homePath)) {
-            std::fprintf(stderr,
-                         "murivista: Murivista did not end; its library window may be busy\n");
-            return 1;
+        if (command.remote == CommandLine::Remote::Quit && !WaitForAgentToEnd(homePath)) {
+            return Refused(QCoreApplication::translate(
+                "RemoteCommand", "Murivista did not end; its library window may be busy"));
+        }
+        if (!reply.text.isEmpty()) {
+            std::printf("%s\n", qPrintable(reply.text));
         }
         return 0;
-    case AgentAnswer::Busy:
-        std::fprintf(stderr, "murivista: Murivista has a dialog open or is changing the "
-                             "wallpaper; try again when it is done\n");
-        return 1;
+    case AgentAnswer::Refused:
+        return Refused(reply.text.isEmpty() ? QCoreApplication::translate(
+                                                  "RemoteCommand", "Murivista refused the command")
+                                            : reply.text);
+    case AgentAnswer::OtherUser:
+        return Refused(
+            QCoreApplication::translate("RemoteCommand",
+                                        "the Murivista answering on %1 belongs to another user; "
+                                        "nothing was sent to it")
+                .arg(reply.text));
     case AgentAnswer::NoAnswer:
         break;
     }
-    std::fprintf(stderr, "murivista: another Murivista uses %s but does not answer\n",
-                 qPrintable(homePath));
-    return 1;
+    return Refused(QCoreApplication::translate("RemoteCommand",
+                                               "another Murivista uses %1 but does not answer")
+                       .arg(homePath));
 }
 
 std::optional<int> WithoutRunningAgent(CommandLine::Remote remote) {
-    if (remote != CommandLine::Remote::Quit) {
+    if (!StartsNoAgent(remote)) {
         return std::nullopt;
     }
-    std::fprintf(stderr, "murivista: Murivista is not running\n");
-    return 1;
+    return Refused(QCoreApplication::translate("RemoteCommand", "Murivista is not running"));
 }
 
-bool RunStartCommand(TaskBar& agent, CommandLine::Remote remote) {
-    switch (remote) {
+bool RunStartCommand(TaskBar& agent, const CommandLine& command) {
+    switch (command.remote) {
     case CommandLine::Remote::Change:
         agent.mnuChangeTo_Click();
         break;
     case CommandLine::Remote::Settings:
         agent.WSetup_Click();
         break;
+    case CommandLine::Remote::Set:
+        if (const std::optional<QString> refusal =
+                agent.SetWallpaper(AgentCommandFor(command).file)) {
+            Refused(*refusal);
+        }
+        break;
     case CommandLine::Remote::None:
     case CommandLine::Remote::Quit:
+    case CommandLine::Remote::Previous:
+    case CommandLine::Remote::Pause:
+    case CommandLine::Remote::Resume:
+    case CommandLine::Remote::Current:
         break;
     }
     return !agent.Ended();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/CommandLine.h"
+#include "tray/AgentRequest.h"
 
 #include <optional>
 
@@ -8,16 +9,28 @@ namespace murivista {
 
 class TaskBar;
 
-// A later start while an agent runs for the home: hands the command (a plain
-// start asks for the library window) to it. The exit status of this start.
-int SendToRunningAgent(const QString& homePath, CommandLine::Remote remote);
+// What the command line asks of the agent; a relative file of --set is made
+// absolute, as the agent runs elsewhere.
+AgentCommand AgentCommandFor(const CommandLine& command);
 
-// A start that found no agent running: --quit ends here with its status;
-// empty when this start becomes the agent.
+// A later start while an agent runs for the home: hands the command (a plain
+// start asks for the library window) to it, prints what it answers and why
+// it refused. The exit status of this start.
+int SendToRunningAgent(const QString& homePath, const CommandLine& command);
+
+// The same without taking the home's lock even for a moment (it could keep
+// an agent that starts meanwhile from starting): no agent answering means
+// none runs.
+int SendToAgentIfRunning(const QString& homePath, const CommandLine& command);
+// The same, empty when no agent answered.
+std::optional<int> TrySendingToRunningAgent(const QString& homePath, const CommandLine& command);
+
+// A start that found no agent running: a command that starts none ends here
+// with its status; empty when this start becomes the agent.
 std::optional<int> WithoutRunningAgent(CommandLine::Remote remote);
 
 // What the command asks of the agent this start became, once it started up.
 // False when the program ended in it.
-bool RunStartCommand(TaskBar& agent, CommandLine::Remote remote);
+bool RunStartCommand(TaskBar& agent, const CommandLine& command);
 
 } // namespace murivista

@@ -17,6 +17,8 @@
 #include "platform/desktop/QtSoundPlayer.h"
 #include "platform/imaging/DecoderTemporaries.h"
 #include "platform/widgets/WidgetPrompter.h"
+#include "tray/AgentBus.h"
+#include "tray/DesktopNotice.h"
 #include "tray/QtTrayIcon.h"
 #include "tray/SingleInstance.h"
 #include "tray/TaskBar.h"
@@ -33,13 +35,13 @@ namespace {
 // One agent per home. A later start hands over to the running one and
 // leaves every file alone. Empty when this start is the agent.
 std::optional<int> HandOverToRunningAgent(SingleInstance& instance, const QString& homePath,
-                                          CommandLine::Remote remote) {
+                                          const CommandLine& command) {
     WidgetPrompter prompter;
     switch (ClaimHomeOrExplain(homePath, instance, prompter)) {
     case SingleInstance::Claim::Claimed:
-        return WithoutRunningAgent(remote);
+        return WithoutRunningAgent(command.remote);
     case SingleInstance::Claim::HeldByAnother:
-        return SendToRunningAgent(homePath, remote);
+        return SendToRunningAgent(homePath, command);
     case SingleInstance::Claim::Failed:
         break;
     }
@@ -47,7 +49,8 @@ std::optional<int> HandOverToRunningAgent(SingleInstance& instance, const QStrin
 }
 
 // The services of a real run, and the agent on them.
-int RunAgent(const QString& homePath, SingleInstance& instance, CommandLine::Remote remote) {
+int RunAgent(const QString& homePath, bool defaultHome, SingleInstance& instance,
+             const CommandLine& command) {
     // First, before any decoder runs and any thread of the program starts;
     // emptied last.
     const DecoderTemporaries decoding(QDir(homePath).filePath(files::DecoderTemporaries));
@@ -71,18 +74,29 @@ int RunAgent(const QString& homePath, SingleInstance& instance, CommandLine::Rem
     QtTrayIcon icon;
     TaskBar taskBar(
         program, icon,
-        {[&program] { ShowOptionsDialog(program, nullptr); }, [] { QCoreApplication::exit(0); }});
+        {[&program] { ShowOptionsDialog(program, nullptr); }, [] { QCoreApplication::exit(0); },
+         [](const QString& text) {
+             ShowNoticeWithoutWaiting(QDBusConnection::sessionBus(), kAgentCaption, text);
+         }});
     agent = &taskBar;
     OnTerminationSignals(taskBar, [&taskBar] { taskBar.SessionEnding(); });
     // Made after the agent, so that it is gone before the agent is.
     LibraryWindow window(program, taskBar);
     taskBar.SetLibraryWindow(&window);
-    if (!instance.Listen([&taskBar](AgentRequest request) { return taskBar.Request(request); })) {
+    if (!instance.Listen(
+            [&taskBar](const AgentCommand& request, const SingleInstance::Replier& reply) {
+                taskBar.Request(request, reply);
+            })) {
         std::fprintf(stderr, "murivista: later starts will not find this one: %s\n",
                      qPrintable(instance.ErrorText()));
     }
+    AgentBus bus(taskBar);
+    if (!bus.Register(QDBusConnection::sessionBus(), AgentBusName(homePath, defaultHome))) {
+        std::fprintf(stderr, "murivista: not on the session bus: %s\n",
+                     qPrintable(bus.ErrorText()));
+    }
     // An end asked for during the start has no event loop to wait for.
-    const bool started = taskBar.StartUp() && RunStartCommand(taskBar, remote);
+    const bool started = taskBar.StartUp() && RunStartCommand(taskBar, command);
     const int result = started ? QApplication::exec() : 0;
     // The session may end the event loop without Exit.
     taskBar.Unload();
@@ -92,18 +106,38 @@ int RunAgent(const QString& homePath, SingleInstance& instance, CommandLine::Rem
 } // namespace
 
 int RunProgram(const CommandLine& command) {
-    const QString homePath = ChooseHomeDirectory(
-        HomeChoiceInputsFromEnvironment(command.home, QApplication::applicationDirPath()));
+    const HomeChoiceInputs inputs =
+        HomeChoiceInputsFromEnvironment(command.home, QApplication::applicationDirPath());
+    const QString homePath = ChooseHomeDirectory(inputs);
     SingleInstance instance(homePath);
-    if (const std::optional<int> handedOver =
-            HandOverToRunningAgent(instance, homePath, command.remote)) {
+    if (const std::optional<int> handedOver = HandOverToRunningAgent(instance, homePath, command)) {
         return *handedOver;
     }
     // The agent has no window of its own; closing a dialog must not end it.
     QApplication::setQuitOnLastWindowClosed(false);
     QApplication::setWindowIcon(ProgramIcon());
-    QGuiApplication::setDesktopFileName(QStringLiteral("murivista"));
-    return RunAgent(homePath, instance, command.remote);
+    QGuiApplication::setDesktopFileName(kApplicationId);
+    return RunAgent(homePath, homePath == DefaultHomeDirectory(inputs), instance, command);
+}
+
+namespace {
+
+QString HomeOf(const CommandLine& command) {
+    return ChooseHomeDirectory(
+        HomeChoiceInputsFromEnvironment(command.home, QCoreApplication::applicationDirPath()));
+}
+
+} // namespace
+
+int RunAgentCommand(const CommandLine& command) {
+    return SendToAgentIfRunning(HomeOf(command), command);
+}
+
+std::optional<int> RunCommandWithoutDisplay(const CommandLine& command) {
+    if (command.remote == CommandLine::Remote::None) {
+        return std::nullopt;
+    }
+    return TrySendingToRunningAgent(HomeOf(command), command);
 }
 
 } // namespace murivista

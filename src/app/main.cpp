@@ -14,8 +14,9 @@ using namespace murivista;
 
 namespace {
 
-// What the program says instead of starting: its help, its version, a wrong
-// argument or a missing display; nothing when it may start.
+// What the program does instead of starting the agent: its help, its version,
+// a wrong argument, a command for the running agent, a missing display;
+// nothing when it may start. Needs a core application object.
 std::optional<int> AnswerWithoutStarting(const CommandLine& command) {
     switch (command.action) {
     case CommandLine::Action::ShowHelp:
@@ -31,8 +32,15 @@ std::optional<int> AnswerWithoutStarting(const CommandLine& command) {
     case CommandLine::Action::Run:
         break;
     }
+    if (StartsNoAgent(command.remote)) {
+        QCoreApplication::setApplicationName(QStringLiteral("Murivista"));
+        return RunAgentCommand(command);
+    }
     // Qt would abort with its plugin list instead.
     if (const std::optional<QString> missing = MissingDisplayHere()) {
+        if (const std::optional<int> sent = RunCommandWithoutDisplay(command)) {
+            return *sent;
+        }
         std::fprintf(stderr, "murivista: %s\n", qPrintable(*missing));
         return 1;
     }
@@ -48,10 +56,11 @@ int main(int argc, char* argv[]) {
         arguments.append(QString::fromLocal8Bit(argv[i]));
     }
     const CommandLine command = ParseCommandLine(arguments);
-    if (command.action != CommandLine::Action::Run || MissingDisplayHere()) {
-        // The answer in the user's language: the translations need an
+    if (command.action != CommandLine::Action::Run || StartsNoAgent(command.remote) ||
+        MissingDisplayHere()) {
+        // The answer in the user's language: the translations need the
         // application object, and the texts are made again under it.
-        QCoreApplication core(argc, argv);
+        QCoreApplication application(argc, argv);
         InstallTranslations();
         if (const std::optional<int> answered =
                 AnswerWithoutStarting(ParseCommandLine(arguments))) {

@@ -33,6 +33,10 @@ QString ChooseHomeDirectory(const HomeChoiceInputs& inputs) {
     if (IsPortableCopy(inputs.executableDirectory)) {
         return inputs.executableDirectory;
     }
+    return DefaultHomeDirectory(inputs);
+}
+
+QString DefaultHomeDirectory(const HomeChoiceInputs& inputs) {
     // The XDG rules ignore a relative XDG_DATA_HOME.
     QString dataHome = inputs.xdgDataHome;
     if (dataHome.isEmpty() || QDir::isRelativePath(dataHome)) {

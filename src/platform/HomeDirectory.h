@@ -36,6 +36,8 @@ struct HomeChoiceInputs {
 // --home, then MURIVISTA_HOME, then a portable copy beside the executable,
 // then the XDG data home.
 QString ChooseHomeDirectory(const HomeChoiceInputs& inputs);
+// The last of these, the home of a plain installation.
+QString DefaultHomeDirectory(const HomeChoiceInputs& inputs);
 
 HomeChoiceInputs HomeChoiceInputsFromEnvironment(std::optional<QString> homeOption,
                                                  const QString& executableDirectory);

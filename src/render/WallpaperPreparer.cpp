@@ -99,6 +99,14 @@ void WallpaperPreparer::Prepare(const WallpaperOrder& order) {
 }
 
 std::optional<WallpaperPixels> WallpaperPreparer::Take(const WallpaperOrder& order) {
+    std::optional<WallpaperPixels> pixels = Claim(order);
+    if (pixels && !PlaceClaimed()) {
+        return std::nullopt;
+    }
+    return pixels;
+}
+
+std::optional<WallpaperPixels> WallpaperPreparer::Claim(const WallpaperOrder& order) {
     if (!job_ || job_->order != order) {
         return std::nullopt;
     }
@@ -123,12 +131,13 @@ std::optional<WallpaperPixels> WallpaperPreparer::Take(const WallpaperOrder& ord
     if (!IsOwnFile(preparedFile_)) {
         return std::nullopt;
     }
+    return std::move(result.pixels);
+}
+
+bool WallpaperPreparer::PlaceClaimed() {
     std::error_code error;
     std::filesystem::rename(NativePath(preparedFile_), NativePath(bitmapPath_), error);
-    if (error) {
-        return std::nullopt;
-    }
-    return std::move(result.pixels);
+    return !error;
 }
 
 // The kept bitmap, when it is still the one its note was written for.

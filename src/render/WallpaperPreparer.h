@@ -38,6 +38,12 @@ public:
     // handed back. Empty otherwise, and the change is done in full.
     std::optional<WallpaperPixels> Take(const WallpaperOrder& order);
 
+    // Take in two steps: the pixels first, its bitmap left where it was made
+    // until PlaceClaimed moves it over the real one (false when it cannot).
+    // Nothing is prepared in between.
+    std::optional<WallpaperPixels> Claim(const WallpaperOrder& order);
+    bool PlaceClaimed();
+
     // Drops what was prepared and deletes its bitmap, waiting for a job
     // that is running.
     void Discard();

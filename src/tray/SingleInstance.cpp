@@ -1,45 +1,77 @@
 #include "tray/SingleInstance.h"
 
+#include "tray/PeerUser.h"
+
 #include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QDir>
-#include <QFile>
+#include <QFileInfo>
 #include <QLocalSocket>
+#include <QPointer>
 
 namespace murivista {
 
 namespace {
 
-const QString kLockFileName = QStringLiteral("murivista.lock");
-const QString kSocketFileName = QStringLiteral("murivista.socket");
-const QByteArray kAcceptedLine = "ok\n";
-const QByteArray kBusyLine = "busy\n";
-constexpr int kAnswerTimeoutMs = 5000;
-// sun_path holds 108 bytes on Linux, 104 on the BSDs and macOS.
-constexpr int kMaxSocketPath = 100;
+constexpr int kConnectTimeoutMs = 5000;
+// A change answers once it is done; a large picture on a busy machine takes
+// its time.
+constexpr int kReplyTimeoutMs = 120000;
 
-struct RequestLine {
+struct RequestWord {
     AgentRequest request;
-    QByteArray line;
+    QByteArray word;
 };
-const RequestLine kRequestLines[] = {
-    {AgentRequest::OpenLibraryWindow, "open-library-window\n"},
-    {AgentRequest::ChangeWallpaper, "change-wallpaper\n"},
-    {AgentRequest::Quit, "quit\n"},
+const RequestWord kRequestWords[] = {
+    {AgentRequest::OpenLibraryWindow, "open-library-window"},
+    {AgentRequest::ChangeWallpaper, "change-wallpaper"},
+    {AgentRequest::Quit, "quit"},
+    {AgentRequest::PreviousWallpaper, "previous-wallpaper"},
+    {AgentRequest::Pause, "pause"},
+    {AgentRequest::Resume, "resume"},
+    {AgentRequest::SetWallpaper, "set-wallpaper"},
+    {AgentRequest::Current, "current"},
 };
 
-QByteArray LineOf(AgentRequest request) {
-    for (const RequestLine& entry : kRequestLines) {
+const QByteArray kAcceptedWord = "ok";
+const QByteArray kRefusedWord = "refused";
+// What agents before the reasons answered.
+const QByteArray kBusyWord = "busy";
+
+// A line is a word and, after a blank, its text percent-encoded, so that
+// any path or reason fits on one line.
+QByteArray Line(const QByteArray& word, const QString& text) {
+    return text.isEmpty() ? word + '\n' : word + ' ' + text.toUtf8().toPercentEncoding() + '\n';
+}
+
+std::pair<QByteArray, QString> Split(QByteArray line) {
+    line.chop(1);
+    const qsizetype blank = line.indexOf(' ');
+    if (blank < 0) {
+        return {line, {}};
+    }
+    return {line.left(blank),
+            QString::fromUtf8(QByteArray::fromPercentEncoding(line.mid(blank + 1)))};
+}
+
+QByteArray WordOf(AgentRequest request) {
+    for (const RequestWord& entry : kRequestWords) {
         if (entry.request == request) {
-            return entry.line;
+            return entry.word;
         }
     }
     return {};
 }
 
+bool SameUserAtTheOtherEnd(const QLocalSocket& socket) {
+    const std::optional<quint32> own = OwnUser();
+    const std::optional<quint32> peer = PeerUserOf(socket.socketDescriptor());
+    return !own || (peer && *peer == *own);
+}
+
 // Why no file can be made in `directory`, in the system's words.
 QString WhyNoFileCanBeMade(const QString& directory) {
-    QFile probe(QDir(directory).filePath(kLockFileName + QStringLiteral(".probe")));
+    QFile probe(QDir(directory).filePath(QStringLiteral("murivista.probe")));
     if (probe.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
         probe.remove();
         return QCoreApplication::translate("SingleInstance", "unknown error");
@@ -47,49 +79,74 @@ QString WhyNoFileCanBeMade(const QString& directory) {
     return probe.errorString();
 }
 
-} // namespace
-
-QString InstanceSocketName(const QString& homePath) {
-#ifndef Q_OS_WIN
-    const QString inHome = QDir(homePath).filePath(kSocketFileName);
-    if (inHome.toLocal8Bit().size() < kMaxSocketPath) {
-        return inHome;
+AgentReply ReplyOf(const QByteArray& line) {
+    const auto [word, text] = Split(line);
+    if (word == kAcceptedWord) {
+        return {AgentAnswer::Accepted, text};
     }
-#endif
-    const QByteArray hash =
-        QCryptographicHash::hash(QDir::cleanPath(homePath).toUtf8(), QCryptographicHash::Sha256)
-            .toHex()
-            .left(24);
-    return QStringLiteral("murivista-") + QString::fromLatin1(hash);
+    if (word == kRefusedWord || word == kBusyWord) {
+        return {AgentAnswer::Refused, text};
+    }
+    return {AgentAnswer::NoAnswer, {}};
 }
 
-SingleInstance::SingleInstance(const QString& homePath)
-    : homePath_(homePath), lock_(QDir(homePath).filePath(kLockFileName)) {
-    // Only a lock whose owner process is gone counts as stale.
-    lock_.setStaleLockTime(0);
+} // namespace
+
+QString HomeIdentity(const QString& homePath) {
+    const QString canonical = QFileInfo(homePath).canonicalFilePath();
+    const QString path = canonical.isEmpty() ? QDir::cleanPath(homePath) : canonical;
+    return QString::fromLatin1(
+        QCryptographicHash::hash(path.toUtf8(), QCryptographicHash::Sha256).toHex().left(16));
+}
+
+QString InstanceSocketName(const QString& runtimeDirectory, const QString& homePath) {
+    return QDir(runtimeDirectory)
+        .filePath(QStringLiteral("murivista-%1.socket").arg(HomeIdentity(homePath)));
+}
+
+QString InstanceLockName(const QString& runtimeDirectory, const QString& homePath) {
+    return QDir(runtimeDirectory)
+        .filePath(QStringLiteral("murivista-%1.lock").arg(HomeIdentity(homePath)));
+}
+
+SingleInstance::SingleInstance(const QString& homePath, RuntimeDirectory runtime)
+    : homePath_(homePath), runtime_(std::move(runtime)) {
+    if (!runtime_.path.isEmpty()) {
+        lock_ = std::make_unique<QLockFile>(InstanceLockName(runtime_.path, homePath));
+        // Only a lock whose owner process is gone counts as stale.
+        lock_->setStaleLockTime(0);
+    }
 }
 
 SingleInstance::~SingleInstance() {
     server_.reset();
-    lock_.unlock();
+    if (lock_) {
+        lock_->unlock();
+    }
 }
 
 SingleInstance::Claim SingleInstance::ClaimHome() {
-    if (lock_.tryLock(0)) {
+    if (!lock_) {
+        error_ = QCoreApplication::translate("SingleInstance",
+                                             "there is no private directory for its lock file (%1)")
+                     .arg(runtime_.error);
+        return Claim::Failed;
+    }
+    if (lock_->tryLock(0)) {
         return Claim::Claimed;
     }
-    if (lock_.error() == QLockFile::LockFailedError) {
+    if (lock_->error() == QLockFile::LockFailedError) {
         return Claim::HeldByAnother;
     }
     error_ = QCoreApplication::translate("SingleInstance",
-                                         "the lock file %1 could not be created there (%2)")
-                 .arg(kLockFileName, WhyNoFileCanBeMade(homePath_));
+                                         "its lock file could not be created in %1 (%2)")
+                 .arg(runtime_.path, WhyNoFileCanBeMade(runtime_.path));
     return Claim::Failed;
 }
 
-bool SingleInstance::Listen(RequestHandler onRequest) {
-    onRequest_ = std::move(onRequest);
-    const QString name = InstanceSocketName(homePath_);
+bool SingleInstance::Listen(CommandHandler onCommand) {
+    onCommand_ = std::move(onCommand);
+    const QString name = InstanceSocketName(runtime_.path, homePath_);
     // We hold the lock, so a socket left there belongs to a crashed agent.
     QLocalServer::removeServer(name);
     server_ = std::make_unique<QLocalServer>();
@@ -113,37 +170,54 @@ void SingleInstance::Answer(QLocalSocket* socket) {
     if (!socket->canReadLine()) {
         return;
     }
-    const QByteArray line = socket->readLine();
-    for (const RequestLine& entry : kRequestLines) {
-        if (entry.line == line) {
-            const AgentAnswer answer = onRequest_(entry.request);
-            socket->write(answer == AgentAnswer::Accepted ? kAcceptedLine : kBusyLine);
-            socket->flush();
+    if (!SameUserAtTheOtherEnd(*socket)) {
+        socket->write(Line(kRefusedWord,
+                           QCoreApplication::translate("SingleInstance",
+                                                       "this Murivista belongs to another user")));
+        socket->flush();
+        socket->disconnectFromServer();
+        return;
+    }
+    const auto [word, file] = Split(socket->readLine());
+    for (const RequestWord& entry : kRequestWords) {
+        if (entry.word == word) {
+            const QPointer<QLocalSocket> asker(socket);
+            onCommand_({entry.request, file}, [asker](const AgentReply& reply) {
+                if (asker) {
+                    asker->write(
+                        Line(reply.answer == AgentAnswer::Accepted ? kAcceptedWord : kRefusedWord,
+                             reply.text));
+                    asker->flush();
+                }
+            });
             return;
         }
     }
 }
 
-AgentAnswer SingleInstance::AskRunningAgent(const QString& homePath, AgentRequest request) {
-    QLocalSocket socket;
-    socket.connectToServer(InstanceSocketName(homePath));
-    if (!socket.waitForConnected(kAnswerTimeoutMs)) {
-        return AgentAnswer::NoAnswer;
+AgentReply SingleInstance::AskRunningAgent(const QString& homePath, const AgentCommand& command,
+                                           const RuntimeDirectory& runtime) {
+    if (runtime.path.isEmpty()) {
+        return {AgentAnswer::NoAnswer, runtime.error};
     }
-    socket.write(LineOf(request));
-    if (!socket.waitForBytesWritten(kAnswerTimeoutMs)) {
-        return AgentAnswer::NoAnswer;
+    QLocalSocket socket;
+    socket.connectToServer(InstanceSocketName(runtime.path, homePath));
+    if (!socket.waitForConnected(kConnectTimeoutMs)) {
+        return {};
+    }
+    if (!SameUserAtTheOtherEnd(socket)) {
+        return {AgentAnswer::OtherUser, socket.serverName()};
+    }
+    socket.write(Line(WordOf(command.request), command.file));
+    if (!socket.waitForBytesWritten(kConnectTimeoutMs)) {
+        return {};
     }
     while (!socket.canReadLine()) {
-        if (!socket.waitForReadyRead(kAnswerTimeoutMs)) {
-            return AgentAnswer::NoAnswer;
+        if (!socket.waitForReadyRead(kReplyTimeoutMs)) {
+            return {};
         }
     }
-    const QByteArray answer = socket.readLine();
-    if (answer == kAcceptedLine) {
-        return AgentAnswer::Accepted;
-    }
-    return answer == kBusyLine ? AgentAnswer::Busy : AgentAnswer::NoAnswer;
+    return ReplyOf(socket.readLine());
 }
 
 } // namespace murivista

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/RuntimeDirectory.h"
 #include "tray/AgentRequest.h"
 
 #include <QLocalServer>
@@ -10,42 +11,52 @@
 
 namespace murivista {
 
-// One agent per home: a lock file in the home, held while the agent runs,
-// and a local socket there on which a later start hands its request to the
-// running agent.
+// One agent per home: a lock file, held while the agent runs, and a local
+// socket on which a later start hands its command to the running agent.
+// Both live in the user's private runtime directory, named after the home.
 class SingleInstance {
 public:
     enum class Claim { Claimed, HeldByAnother, Failed };
 
-    explicit SingleInstance(const QString& homePath);
+    explicit SingleInstance(const QString& homePath,
+                            RuntimeDirectory runtime = RuntimeDirectoryFromEnvironment());
     ~SingleInstance();
 
     // Takes the lock; a lock left by a crashed agent is taken over.
     Claim ClaimHome();
 
-    using RequestHandler = std::function<AgentAnswer(AgentRequest)>;
+    using Replier = std::function<void(const AgentReply&)>;
+    using CommandHandler = std::function<void(const AgentCommand&, const Replier&)>;
 
-    // Starts answering later starts; `onRequest` decides each request and
-    // must not run a nested event loop, which could end the connection it
-    // answers on.
-    bool Listen(RequestHandler onRequest);
+    // Starts answering later starts of the same user; `onCommand` decides
+    // each command and calls the replier once, then or later. It must not
+    // run a nested event loop before it returns, which could end the
+    // connection it answers on.
+    bool Listen(CommandHandler onCommand);
     QString ErrorText() const { return error_; }
 
-    // From a later start: hands `request` to the running agent.
-    static AgentAnswer AskRunningAgent(const QString& homePath, AgentRequest request);
+    // From a later start: hands `command` to the running agent.
+    static AgentReply
+    AskRunningAgent(const QString& homePath, const AgentCommand& command,
+                    const RuntimeDirectory& runtime = RuntimeDirectoryFromEnvironment());
 
 private:
     void Answer(QLocalSocket* socket);
 
     QString homePath_;
-    QLockFile lock_;
+    RuntimeDirectory runtime_;
+    std::unique_ptr<QLockFile> lock_;
     std::unique_ptr<QLocalServer> server_;
-    RequestHandler onRequest_;
+    CommandHandler onCommand_;
     QString error_;
 };
 
-// The socket's name: a path in the home when it fits a socket address,
-// otherwise a name derived from the home's path.
-QString InstanceSocketName(const QString& homePath);
+// What tells homes apart in the names of their lock, socket and bus name:
+// a hash of the home's canonical path.
+QString HomeIdentity(const QString& homePath);
+
+// The socket's and the lock's paths for `homePath` in `runtimeDirectory`.
+QString InstanceSocketName(const QString& runtimeDirectory, const QString& homePath);
+QString InstanceLockName(const QString& runtimeDirectory, const QString& homePath);
 
 } // namespace murivista

@@ -9,6 +9,7 @@
 #include "icon/ProgramIcon.h"
 #include "library/LibraryFile.h"
 #include "library/ThumbnailPaths.h"
+#include "platform/AtomicFile.h"
 #include "platform/DesktopSettings.h"
 #include "platform/EventPump.h"
 #include "platform/FileSystem.h"
@@ -25,6 +26,7 @@
 #include "tray/TrayIcon.h"
 
 #include <QCoreApplication>
+#include <QFileInfo>
 #include <QTimer>
 #include <utility>
 
@@ -33,6 +35,8 @@ namespace {
 
 // How often an end waits for the handler that is still running.
 constexpr int kEndRetryMs = 100;
+// Present once the user was told that the desktop has no notification area.
+const QString kNoIconToldFileName = QStringLiteral("murivista.noicon");
 
 } // namespace
 
@@ -101,13 +105,23 @@ void TaskBar::AddTrayIcon() {
 }
 
 void TaskBar::TellNoNotificationArea() {
-    ShowMessage(program_.prompter(),
-                QCoreApplication::translate(
-                    "TaskBar", "Murivista could not find a notification area on this desktop, so "
-                               "its icon cannot be shown. Murivista keeps running and changes the "
-                               "wallpaper as set in its options. The icon appears as soon as a "
-                               "notification area is started."),
-                kAgentCaption, MessageIcon::Information);
+    // Once per home: a desktop without one stays so, and a notice at every
+    // start would nag.
+    const QString told = program_.HomeFile(kNoIconToldFileName);
+    if (QFileInfo::exists(told) || !hooks_.tellWithoutWaiting) {
+        return;
+    }
+    // A home that cannot keep the mark hears it again next time, which is
+    // better than never.
+    SaveWholeFile(told, {});
+    hooks_.tellWithoutWaiting(QCoreApplication::translate(
+        "TaskBar",
+        "Murivista could not find a notification area on this desktop, so its icon cannot be "
+        "shown. Murivista keeps running and changes the wallpaper as set in its options. To "
+        "reach it, right-click Murivista in the applications menu or dock (Change Wallpaper, "
+        "Wallpaper Settings, Quit), start Murivista again to open its library window, or use "
+        "the commands \"murivista --change\", \"--previous\", \"--pause\", \"--resume\" and "
+        "\"--quit\". The icon appears as soon as a notification area is started."));
 }
 
 void TaskBar::SetInTray(bool inTray) {
@@ -120,11 +134,12 @@ void TaskBar::HandleTrayMessage(int message) {
     if (busy_ || ended_) {
         return;
     }
+    const bool mayChange = !WhyChangeRefused();
     FlagHold hold(busy_);
     const bool inTray = program_.flags().InTray && !ModalDialogOpen();
     switch (message) {
     case WM_LBUTTONDBLCLK:
-        if (inTray) {
+        if (mayChange) {
             mnuChangeTo_Click();
         }
         break;
@@ -164,6 +179,7 @@ void TaskBar::LoadIntoMenu() {
     }
     // The next picture may have changed (the library window closed, say).
     PrepareNextWallpaper();
+    Q_EMIT StateChanged();
     program_.pump().DoEvents();
 }
 
@@ -207,51 +223,89 @@ void TaskBar::mnuChangeTo_Click() {
     if (ended_) {
         return;
     }
+    const Positions& positions = program_.positions();
+    ShowPicture(positions.NextFolder, positions.NextPicture, HistoryStep::New);
+}
+
+void TaskBar::ShowPicture(qint16 folder, qint16 picture, HistoryStep step) {
     const CountHold changing(running_);
     std::optional<CountHold> hold(std::in_place, preparationHeld_);
+    outside_.reset();
     Positions& positions = program_.positions();
-    positions.CurrentFolder = positions.NextFolder;
-    positions.CurrentPicture = positions.NextPicture;
+    positions.CurrentFolder = folder;
+    positions.CurrentPicture = picture;
     if (program_.settings().NoRepeat) {
         program_.shownList().Mark(positions.CurrentFolder, positions.CurrentPicture, true);
+    }
+    // Shown before the history and the settings are written, which then
+    // follow at once: a crash in between loses that change's mark only.
+    const std::optional<Picture> entry = ShowablePicture();
+    std::optional<ShownWallpaper> shown;
+    if (entry) {
+        shown =
+            ShowWallpaper(program_, LEAD1_, entry->Path, entry->Style, entry->Frame, &prepared_);
+    }
+    if (program_.settings().NoRepeat) {
         SaveShownList(program_);
     }
     WriteSettings(program_);
+    if (shown) {
+        FinishWallpaper(program_, *shown);
+    }
+    FollowHistory(step);
     LoadIntoMenu();
     if (ended_ || positions.CurrentFolder < 1 || positions.CurrentPicture <= 0) {
         return;
     }
-    ApplyCurrentPicture();
+    if (!entry) {
+        TellCurrentPictureMissing();
+        return;
+    }
+    if (program_.settings().PlaySounds && IsStoredFile(entry->SoundFile)) {
+        program_.sound().PlaySoundAsync(TrimSpaces(entry->SoundFile));
+    }
+    if (!ended_) {
+        Q_EMIT WallpaperChanged(CurrentPicturePath());
+    }
     hold.reset();
     PrepareNextWallpaper();
 }
 
-void TaskBar::ApplyCurrentPicture() {
+std::optional<Picture> TaskBar::ShowablePicture() const {
+    const Positions& positions = program_.positions();
+    const Library& library = program_.library();
+    // Without a live picture the settings' choice of the next one clears
+    // the current position, and nothing is shown.
+    if (positions.CurrentFolder < 1 || positions.CurrentPicture <= 0 ||
+        !library.HasPictureSlot(positions.CurrentFolder, positions.CurrentPicture) ||
+        library.CountPictures() <= 0) {
+        return std::nullopt;
+    }
+    // A copy: the change lets events run, and they may change the library.
+    const Picture picture =
+        library.FolderAt(positions.CurrentFolder).Pictures[positions.CurrentPicture];
+    if (!IsStoredFile(picture.Path)) {
+        return std::nullopt;
+    }
+    return picture;
+}
+
+void TaskBar::TellCurrentPictureMissing() {
     const Positions& positions = program_.positions();
     if (!program_.library().HasPictureSlot(positions.CurrentFolder, positions.CurrentPicture)) {
         FatalErrorRecovery(program_);
         return;
     }
-    // A copy: the change lets events run, and they may change the library.
-    const Picture picture =
-        program_.library().FolderAt(positions.CurrentFolder).Pictures[positions.CurrentPicture];
-    if (!IsStoredFile(picture.Path)) {
-        ShowMessage(
-            program_.prompter(),
-            QCoreApplication::translate(
-                "TaskBar", "Murivista was unable to find this picture, this could be due to the "
-                           "file, or folder that contains the image, has been renamed or deleted. "
-                           "This is classed as a fatal error and Murivista will now shut down. To "
-                           "fix this error, simply restart Murivista, and the image database will "
-                           "be recalculated."),
-            QCoreApplication::translate("TaskBar", "Error Loading Image"), MessageIcon::Critical);
-        EndOnceReturned(EndMode::Exit);
-        return;
-    }
-    ApplyWallpaper(program_, LEAD1_, picture.Path, picture.Style, picture.Frame, &prepared_);
-    if (program_.settings().PlaySounds && IsStoredFile(picture.SoundFile)) {
-        program_.sound().PlaySoundAsync(TrimSpaces(picture.SoundFile));
-    }
+    ShowMessage(
+        program_.prompter(),
+        QCoreApplication::translate(
+            "TaskBar", "Murivista was unable to find this picture, this could be due to the "
+                       "file, or folder that contains the image, has been renamed or deleted. "
+                       "This is classed as a fatal error and Murivista will now shut down. To "
+                       "fix this error, simply restart Murivista, and the image database will "
+                       "be recalculated."),
+        QCoreApplication::translate("TaskBar", "Error Loading Image"), MessageIcon::Critical);
+    EndOnceReturned(EndMode::Exit);
 }
 
 void TaskBar::PrepareNextWallpaper() {
@@ -267,6 +321,9 @@ void TaskBar::PrepareNextWallpaper() {
 }
 
 void TaskBar::Timer1_Timer() {
+    if (paused_) {
+        return;
+    }
     WindowFlags& flags = program_.flags();
     ++flags.TickCount;
     // Equality only: a count beyond the interval never triggers a change.

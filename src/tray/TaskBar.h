@@ -4,12 +4,15 @@
 #include "platform/widgets/DialogDismissal.h"
 #include "tray/AgentRequest.h"
 
+#include "engine/ChangeHistory.h"
+#include "library/Library.h"
 #include "render/WallpaperPreparer.h"
 #include "tray/TrayMenu.h"
 
 #include <QObject>
 #include <QPixmap>
 #include <functional>
+#include <optional>
 
 namespace murivista {
 
@@ -32,6 +35,9 @@ public:
         // Ends the event loop; called once, after the unloading (none after
         // a fatal error), from the event loop unless Exit was chosen.
         std::function<void()> quit;
+        // Tells the user something without holding anything up (a desktop
+        // notification, or a message box that does not block).
+        std::function<void(const QString& text)> tellWithoutWaiting;
     };
 
     TaskBar(Program& program, TrayIcon& icon, Hooks hooks);
@@ -63,6 +69,22 @@ public:
     void WSetup_Click();
     void mnuOptions2_Click();
     void mnuExit_Click();
+    void mnuPause_Click();
+    // Back to the picture shown before this one in this run; the reason
+    // when there is none.
+    std::optional<QString> PreviousWallpaper();
+    // Shows the picture file `file` now: in its entry's style when it is in
+    // the library, otherwise in the automatic style, without adding it. The
+    // reason when it cannot be shown.
+    std::optional<QString> SetWallpaper(const QString& file);
+    // The timed changes stop and start again; the interval stays as set.
+    void SetPaused(bool paused);
+    bool Paused() const { return paused_; }
+    // The path, folder name and style of the picture on the desktop, one a
+    // line; empty when there is none.
+    QString CurrentDescription() const;
+    QString CurrentPicturePath() const;
+    QString NextPicturePath() const;
     // The session ends the program (at logout, or a `kill`): every dialog
     // and message box closes as Cancel would, a long operation is cancelled,
     // and the program ends as Exit does, whatever the library window says,
@@ -72,15 +94,28 @@ public:
     // and not at all after a fatal error.
     void Unload();
 
-    // A request of a later start of the program. Decided at once, without
-    // letting events run; carried out once control is back in the event
-    // loop. Changing and quitting are refused while a dialog of ours or a
-    // change is under way.
-    AgentAnswer Request(AgentRequest request);
+    // A command of a later start of the program or of a D-Bus caller.
+    // Refused at once, without letting events run, when it cannot be done;
+    // otherwise carried out once control is back in the event loop, and
+    // `reply` is called when it is done (at once for what shows nothing).
+    // Whatever would change the wallpaper is refused exactly when the
+    // icon's own change is (WhyChangeRefused); quitting while a dialog of
+    // ours or a change is under way.
+    using Replier = std::function<void(const AgentReply& reply)>;
+    void Request(const AgentCommand& command, const Replier& reply);
+    // Why a change cannot start now; empty when it can.
+    std::optional<QString> WhyChangeRefused() const;
     // Another start of the program asked for the library window: it opens,
     // or a message tells how to reach the running agent.
     void SecondStartRequested();
 
+Q_SIGNALS:
+    // A picture was put on the desktop.
+    void WallpaperChanged(const QString& path);
+    // The next picture or the pause changed.
+    void StateChanged();
+
+public:
     QMenu& mnuSystemTray() { return menu_.Menu(); }
     const QPixmap& Preview() const { return Preview_; }
     const QPixmap& NextPicture() const { return NextPicture_; }
@@ -97,10 +132,23 @@ private:
     void LoadInCurrentPicture();
     void LoadInNextPicture();
     QPixmap ThumbnailOrPlaceholder(const QString& thumbFile) const;
+    // How a change moves through the history of the run.
+    enum class HistoryStep { New, Back };
+    void ShowPicture(qint16 folder, qint16 picture, HistoryStep step);
+    void FollowHistory(HistoryStep step);
+    std::optional<ChangeHistory::Entry> EntryAt(qint16 folder, qint16 picture) const;
+    void ShowOutsidePicture(const QString& file, qint16 style);
+    std::optional<QString> WhyInTheWay() const;
+    std::optional<QString> WhyCommandRefused(const AgentCommand& command) const;
+    AgentReply Done(const std::optional<QString>& refusal) const;
+    void CarryOut(const AgentCommand& command, const Replier& reply);
     // The picture a preview can be drawn sharper from: empty when the
     // preview is not the picture's own thumbnail.
     QString PreviewPicture(qint16 folder, qint16 picture) const;
-    void ApplyCurrentPicture();
+    // The current picture when its file is there to be shown.
+    std::optional<Picture> ShowablePicture() const;
+    // Ends the program: the current picture's file or slot is gone.
+    void TellCurrentPictureMissing();
     void PrepareNextWallpaper();
     void Exit(ExitMode mode);
     // Marks the program as ending and ends it from the event loop, once the
@@ -116,11 +164,9 @@ private:
     static bool ModalDialogOpen();
     // The start-up, one of our handlers or a modal dialog is under way.
     bool HandlerRunning() const;
-    bool InTheWay() const;
     // The menu's commands, each with its handler (TaskBarRequests.cpp).
     std::vector<CommandEntry<TrayCommand>> MenuCommands();
     void MenuCommand(void (TaskBar::*command)());
-    void CarryOut(AgentRequest request);
     void TellAlreadyRunning();
 
     Program& program_;
@@ -146,6 +192,15 @@ private:
     bool ended_ = false;
     EndMode endMode_ = EndMode::Exit;
     bool quit_ = false;
+    bool paused_ = false;
+    ChangeHistory history_;
+    // A picture from outside the library on the desktop (--set), until the
+    // next change.
+    struct OutsidePicture {
+        QString path;
+        qint16 style = 0;
+    };
+    std::optional<OutsidePicture> outside_;
 };
 
 } // namespace murivista

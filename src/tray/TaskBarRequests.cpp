@@ -21,8 +21,36 @@ bool TaskBar::HandlerRunning() const {
     return !startedUp_ || busy_ || running_ > 0 || ModalDialogOpen();
 }
 
-bool TaskBar::InTheWay() const {
-    return ended_ || HandlerRunning();
+std::optional<QString> TaskBar::WhyInTheWay() const {
+    if (ended_) {
+        return QCoreApplication::translate("TaskBarRequests", "Murivista is ending");
+    }
+    if (!startedUp_) {
+        return QCoreApplication::translate(
+            "TaskBarRequests", "Murivista is still starting; try again when it is done");
+    }
+    if (ModalDialogOpen()) {
+        return QCoreApplication::translate("TaskBarRequests",
+                                           "a dialog of Murivista is open; close it first");
+    }
+    if (busy_ || running_ > 0) {
+        return QCoreApplication::translate(
+            "TaskBarRequests", "Murivista is changing the wallpaper; try again when it is done");
+    }
+    return std::nullopt;
+}
+
+std::optional<QString> TaskBar::WhyChangeRefused() const {
+    if (std::optional<QString> why = WhyInTheWay()) {
+        return why;
+    }
+    // While the library window is open, its own Switch To changes the
+    // wallpaper; the icon does not.
+    if (!program_.flags().InTray) {
+        return QCoreApplication::translate(
+            "TaskBarRequests", "the library window of Murivista is open; close it first");
+    }
+    return std::nullopt;
 }
 
 std::vector<CommandEntry<TrayCommand>> TaskBar::MenuCommands() {
@@ -40,6 +68,8 @@ std::vector<CommandEntry<TrayCommand>> TaskBar::MenuCommands() {
              &TaskBar::mnuOptions2_Click),
         item(C::ChangeTo, "mnuChangeTo", QT_TRANSLATE_NOOP("TaskBar", "&Change To"),
              &TaskBar::mnuChangeTo_Click),
+        item(C::Pause, "mnuPause", QT_TRANSLATE_NOOP("TaskBar", "&Pause Changes"),
+             &TaskBar::mnuPause_Click),
         item(C::Exit, "mnuExit", QT_TRANSLATE_NOOP("TaskBar", "E&xit"), &TaskBar::mnuExit_Click),
     };
 }
@@ -54,30 +84,102 @@ void TaskBar::MenuCommand(void (TaskBar::*command)()) {
     (this->*command)();
 }
 
-AgentAnswer TaskBar::Request(AgentRequest request) {
-    if (request != AgentRequest::OpenLibraryWindow && InTheWay()) {
-        return AgentAnswer::Busy;
+std::optional<QString> TaskBar::WhyCommandRefused(const AgentCommand& command) const {
+    switch (command.request) {
+    case AgentRequest::OpenLibraryWindow:
+        return std::nullopt;
+    case AgentRequest::Quit:
+        return WhyInTheWay();
+    case AgentRequest::Pause:
+    case AgentRequest::Resume:
+        if (ended_ || !startedUp_) {
+            return WhyInTheWay();
+        }
+        return std::nullopt;
+    case AgentRequest::Current:
+        if (ended_ || !startedUp_) {
+            return WhyInTheWay();
+        }
+        if (CurrentDescription().isEmpty()) {
+            return QCoreApplication::translate("TaskBarRequests",
+                                               "no picture of Murivista is on the desktop");
+        }
+        return std::nullopt;
+    case AgentRequest::ChangeWallpaper:
+    case AgentRequest::PreviousWallpaper:
+    case AgentRequest::SetWallpaper:
+        return WhyChangeRefused();
     }
-    // Not from inside the socket's handler: what the request shows may let
-    // events run.
-    QMetaObject::invokeMethod(
-        this, [this, request] { CarryOut(request); }, Qt::QueuedConnection);
-    return AgentAnswer::Accepted;
+    return std::nullopt;
 }
 
-void TaskBar::CarryOut(AgentRequest request) {
-    switch (request) {
+AgentReply TaskBar::Done(const std::optional<QString>& refusal) const {
+    return refusal ? AgentReply{AgentAnswer::Refused, *refusal}
+                   : AgentReply{AgentAnswer::Accepted, {}};
+}
+
+void TaskBar::Request(const AgentCommand& command, const Replier& reply) {
+    if (const std::optional<QString> refusal = WhyCommandRefused(command)) {
+        reply(Done(refusal));
+        return;
+    }
+    switch (command.request) {
+    case AgentRequest::Current:
+        reply({AgentAnswer::Accepted, CurrentDescription()});
+        return;
+    case AgentRequest::Pause:
+    case AgentRequest::Resume:
+        SetPaused(command.request == AgentRequest::Pause);
+        reply(Done(std::nullopt));
+        return;
     case AgentRequest::OpenLibraryWindow:
+    case AgentRequest::Quit:
+        // The caller need not wait: the window may stay open for long, and
+        // the end is seen by the lock being given up.
+        reply(Done(std::nullopt));
+        break;
+    case AgentRequest::ChangeWallpaper:
+    case AgentRequest::PreviousWallpaper:
+    case AgentRequest::SetWallpaper:
+        break;
+    }
+    // Not from inside the caller's handler: what the command shows may let
+    // events run.
+    QMetaObject::invokeMethod(
+        this, [this, command, reply] { CarryOut(command, reply); }, Qt::QueuedConnection);
+}
+
+void TaskBar::CarryOut(const AgentCommand& command, const Replier& reply) {
+    if (command.request == AgentRequest::OpenLibraryWindow) {
         SecondStartRequested();
         return;
-    case AgentRequest::ChangeWallpaper:
-    case AgentRequest::Quit:
-        // Something may have come in the way since the request was accepted.
-        if (InTheWay()) {
-            return;
+    }
+    // Something may have come in the way since the command was accepted.
+    if (const std::optional<QString> refusal = WhyCommandRefused(command)) {
+        if (command.request != AgentRequest::Quit) {
+            reply(Done(refusal));
         }
-        MenuCommand(request == AgentRequest::Quit ? &TaskBar::mnuExit_Click
-                                                  : &TaskBar::mnuChangeTo_Click);
+        return;
+    }
+    const CountHold running(running_);
+    switch (command.request) {
+    case AgentRequest::ChangeWallpaper:
+        mnuChangeTo_Click();
+        reply(Done(std::nullopt));
+        return;
+    case AgentRequest::PreviousWallpaper:
+        reply(Done(PreviousWallpaper()));
+        return;
+    case AgentRequest::SetWallpaper:
+        reply(Done(SetWallpaper(command.file)));
+        return;
+    case AgentRequest::Quit:
+        mnuExit_Click();
+        return;
+    case AgentRequest::OpenLibraryWindow:
+    case AgentRequest::Pause:
+    case AgentRequest::Resume:
+    case AgentRequest::Current:
         return;
     }
 }

@@ -67,6 +67,8 @@ TrayMenu::TrayMenu(const std::vector<CommandEntry<TrayCommand>>& commands)
         AddItem(menu, "NextPic1", QCoreApplication::translate("TrayMenu", "Next Picture"), true);
     mnuChangeTo = AddCommand(menu, commands, TrayCommand::ChangeTo);
     changeToCaption_ = mnuChangeTo->text();
+    mnuPause = AddCommand(menu, commands, TrayCommand::Pause);
+    mnuPause->setCheckable(true);
     None4 = AddSeparator(menu, "None4");
     mnuExit = AddCommand(menu, commands, TrayCommand::Exit);
 }
@@ -118,9 +120,13 @@ void TrayMenu::SharpenPreviews(const QString& currentPicture, const QString& nex
 
 void TrayMenu::SetCommandsEnabled(bool enabled, bool libraryWindowAvailable) {
     WSetup->setEnabled(enabled && libraryWindowAvailable);
-    for (QAction* item : {mnuOptions2, mnuChangeTo, mnuExit}) {
+    for (QAction* item : {mnuOptions2, mnuChangeTo, mnuPause, mnuExit}) {
         item->setEnabled(enabled);
     }
+}
+
+void TrayMenu::SetPaused(bool paused) {
+    mnuPause->setChecked(paused);
 }
 
 } // namespace murivista

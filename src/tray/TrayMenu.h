@@ -24,9 +24,9 @@ private:
 };
 
 // The commands of the icon's menu.
-enum class TrayCommand { WallpaperSettings, Options, ChangeTo, Exit, Count };
+enum class TrayCommand { WallpaperSettings, Options, ChangeTo, Pause, Exit, Count };
 
-// The icon's popup menu, mnuSystemTray, with its eleven items in order.
+// The icon's popup menu, mnuSystemTray, with its items in order.
 class TrayMenu {
 public:
     // `commands` has one item for each command, with its handler.
@@ -45,6 +45,8 @@ public:
     void SharpenPreviews(const QString& currentPicture, const QString& nextPicture);
     // While the library window is open the menu does nothing.
     void SetCommandsEnabled(bool enabled, bool libraryWindowAvailable);
+    // Checks "&Pause Changes" while the timed changes are paused.
+    void SetPaused(bool paused);
 
 private:
     QAction* WSetup = nullptr;
@@ -56,6 +58,7 @@ private:
     QAction* None5 = nullptr;
     QAction* NextPic1 = nullptr;
     QAction* mnuChangeTo = nullptr;
+    QAction* mnuPause = nullptr;
     QAction* None4 = nullptr;
     QAction* mnuExit = nullptr;
     QString changeToCaption_;

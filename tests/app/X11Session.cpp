@@ -82,7 +82,7 @@ std::optional<QPoint> FindShown(const QImage& screen, const QRect& area, const Q
     return std::nullopt;
 }
 
-X11Session::X11Session(QSize screen) {
+X11Session::X11Session(QSize screen, Tray tray) {
     if (!StartServer(screen)) {
         return;
     }
@@ -95,6 +95,9 @@ X11Session::X11Session(QSize screen) {
             },
             StartTimeoutMs)) {
         error_ = QStringLiteral("openbox did not start");
+        return;
+    }
+    if (tray == Tray::None) {
         return;
     }
     Start(QStringLiteral("trayer"),
@@ -136,6 +139,9 @@ QProcessEnvironment X11Session::Environment() const {
     }
     // The texts the tests read are the English ones, whatever the developer's language.
     environment.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));
+    // No bus either: libdbus would otherwise start one for the display that
+    // outlives the session.
+    environment.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), QStringLiteral("disabled:"));
     environment.insert(QStringLiteral("DISPLAY"), display_);
     environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
     environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime_.path());

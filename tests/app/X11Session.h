@@ -29,11 +29,12 @@ inline bool Shows(const QImage& screen, const QRect& area, const QImage& needle)
 }
 
 // A private X session for one test: Xvfb on a display it picks itself,
-// openbox as the window manager and trayer as the notification area. Every
-// process it starts ends with it.
+// openbox as the window manager and trayer as the notification area (or no
+// notification area at all). Every process it starts ends with it.
 class X11Session {
 public:
-    explicit X11Session(QSize screen = QSize(1024, 768));
+    enum class Tray { Shown, None };
+    explicit X11Session(QSize screen = QSize(1024, 768), Tray tray = Tray::Shown);
     ~X11Session();
     X11Session(const X11Session&) = delete;
     X11Session& operator=(const X11Session&) = delete;

@@ -26,14 +26,6 @@ inline Message MissingPictureMessage() {
             QStringLiteral("Error Loading Image"), MessageIcon::Critical, MessageButtons::Ok};
 }
 
-inline Message NoNotificationAreaMessage() {
-    return {QStringLiteral("Murivista could not find a notification area on this desktop, so its "
-                           "icon cannot be shown. Murivista keeps running and changes the "
-                           "wallpaper as set in its options. The icon appears as soon as a "
-                           "notification area is started."),
-            QStringLiteral("Murivista"), MessageIcon::Information, MessageButtons::Ok};
-}
-
 inline Message WelcomeMessage() {
     return {QStringLiteral("You have not run this program before. You will now be taken into the "
                            "options screen. If you press cancel on the next screen, the defaults "
@@ -62,7 +54,7 @@ protected:
                         onOptions();
                     }
                 },
-                [this] { ++quits; }};
+                [this] { ++quits; }, [this](const QString& text) { notices.append(text); }};
     }
 
     Program& program() { return t.program(); }
@@ -107,6 +99,8 @@ protected:
     TestProgram t;
     RecordingTrayIcon icon;
     QStringList events;
+    // What was told without waiting.
+    QStringList notices;
     std::function<void()> onOptions;
     int quits = 0;
     TaskBar agent;

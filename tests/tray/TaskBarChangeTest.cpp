@@ -8,16 +8,17 @@ namespace {
 
 using ChangeTest = AgentFixture;
 
-TEST_F(ChangeTest, MenuHasItsElevenItemsInOrder) {
+TEST_F(ChangeTest, MenuHasItsItemsInOrder) {
     StartWithTwoPictures();
     const QList<QAction*> items = agent.mnuSystemTray().actions();
-    ASSERT_EQ(items.size(), 11);
-    const char* names[] = {"WSetup", "mnuOptions2", "None2",       "None3", "CurPic1", "None",
-                           "None5",  "NextPic1",    "mnuChangeTo", "None4", "mnuExit"};
-    for (int i = 0; i < 11; ++i) {
+    ASSERT_EQ(items.size(), 12);
+    const char* names[] = {"WSetup",      "mnuOptions2", "None2", "None3",
+                           "CurPic1",     "None",        "None5", "NextPic1",
+                           "mnuChangeTo", "mnuPause",    "None4", "mnuExit"};
+    for (int i = 0; i < 12; ++i) {
         EXPECT_EQ(items[i]->objectName(), QString::fromLatin1(names[i])) << i;
     }
-    for (const int separator : {2, 5, 9}) {
+    for (const int separator : {2, 5, 10}) {
         EXPECT_TRUE(items[separator]->isSeparator()) << separator;
     }
     EXPECT_EQ(items[0]->text(), QStringLiteral("&Wallpaper Settings"));
@@ -25,7 +26,8 @@ TEST_F(ChangeTest, MenuHasItsElevenItemsInOrder) {
     EXPECT_EQ(items[3]->text(), QStringLiteral("Current Picture"));
     EXPECT_EQ(items[6]->text(), QStringLiteral("Next Picture"));
     EXPECT_EQ(items[8]->text(), QStringLiteral("&Change To"));
-    EXPECT_EQ(items[10]->text(), QStringLiteral("E&xit"));
+    EXPECT_EQ(items[9]->text(), QStringLiteral("&Pause Changes"));
+    EXPECT_EQ(items[11]->text(), QStringLiteral("E&xit"));
     EXPECT_FALSE(items[3]->isEnabled());
     EXPECT_FALSE(items[6]->isEnabled());
     // The previews became pictures that cannot be chosen.
@@ -89,7 +91,7 @@ TEST_F(ChangeTest, RightClickRefreshesAndPopsUpOnlyWhileInTray) {
     agent.HandleTrayMessage(WM_RBUTTONUP);
     EXPECT_EQ(icon.popUps, 1);
     // A host that shows the menu itself shows one that does nothing.
-    for (const int position : {1, 8, 10}) {
+    for (const int position : {1, 8, 9, 11}) {
         EXPECT_FALSE(Item(position)->isEnabled()) << position;
     }
     program().flags().InTray = true;
@@ -221,7 +223,7 @@ TEST_F(ChangeTest, MenuCommandsReachTheirTargets) {
     Item(8)->trigger();
     EXPECT_EQ(t.desktop.calls.size(), 1);
     window.open = false;
-    Item(10)->trigger();
+    Item(11)->trigger();
     EXPECT_EQ(quits, 1);
 }
 

@@ -37,6 +37,17 @@ protected:
     }
 
     static void RunQueued() { QCoreApplication::processEvents(); }
+
+    // Asks as a later start does and runs the queued work until the reply.
+    AgentReply Ask(AgentRequest request, const QString& file = {}) {
+        std::optional<AgentReply> reply;
+        agent.Request({request, file}, [&](const AgentReply& given) { reply = given; });
+        for (int round = 0; !reply && round < 10; ++round) {
+            RunQueued();
+        }
+        return reply.value_or(AgentReply{AgentAnswer::NoAnswer, QStringLiteral("no reply")});
+    }
+    AgentAnswer AnswerTo(AgentRequest request) { return Ask(request).answer; }
 };
 
 TEST_F(RequestTest, SecondStartWithoutLibraryWindowTellsHowToReachTheAgent) {
@@ -45,7 +56,11 @@ TEST_F(RequestTest, SecondStartWithoutLibraryWindowTellsHowToReachTheAgent) {
         // The notification area may go away while the agent runs.
         icon.available = iconShown;
         t.prompter.ExpectMessage(AlreadyRunningMessage(iconShown));
-        EXPECT_EQ(agent.Request(AgentRequest::OpenLibraryWindow), AgentAnswer::Accepted);
+        std::optional<AgentReply> reply;
+        agent.Request({AgentRequest::OpenLibraryWindow, {}},
+                      [&](const AgentReply& given) { reply = given; });
+        ASSERT_TRUE(reply);
+        EXPECT_EQ(reply->answer, AgentAnswer::Accepted);
         EXPECT_FALSE(t.prompter.AllAnswered()) << "not from inside the socket's handler";
         RunQueued();
         EXPECT_TRUE(t.prompter.AllAnswered()) << iconShown;
@@ -54,7 +69,7 @@ TEST_F(RequestTest, SecondStartWithoutLibraryWindowTellsHowToReachTheAgent) {
 
 TEST_F(RequestTest, SecondStartBeforeTheStartUpWaitsForIt) {
     PrepareHome({Qt::red}, [](Settings& s) { s.ChangeOnStartup = false; });
-    EXPECT_EQ(agent.Request(AgentRequest::OpenLibraryWindow), AgentAnswer::Accepted);
+    EXPECT_EQ(AnswerTo(AgentRequest::OpenLibraryWindow), AgentAnswer::Accepted);
     RunQueued();
     t.prompter.ExpectMessage(AlreadyRunningMessage(true));
     ASSERT_TRUE(agent.StartUp());
@@ -63,40 +78,48 @@ TEST_F(RequestTest, SecondStartBeforeTheStartUpWaitsForIt) {
 
 TEST_F(RequestTest, ChangeAndQuitAreTheMenusCommands) {
     Start();
-    EXPECT_EQ(agent.Request(AgentRequest::ChangeWallpaper), AgentAnswer::Accepted);
+    std::optional<AgentReply> changed;
+    agent.Request({AgentRequest::ChangeWallpaper, {}},
+                  [&](const AgentReply& given) { changed = given; });
+    EXPECT_FALSE(changed) << "the reply comes once the change is done";
     EXPECT_TRUE(t.desktop.calls.isEmpty());
     RunQueued();
+    ASSERT_TRUE(changed);
+    EXPECT_EQ(changed->answer, AgentAnswer::Accepted);
     ASSERT_EQ(t.desktop.calls.size(), 1);
     EXPECT_EQ(program().positions().CurrentPicture, 1);
     EXPECT_EQ(SettingsLine(2), QStringLiteral(" 1 "));
 
-    EXPECT_EQ(agent.Request(AgentRequest::Quit), AgentAnswer::Accepted);
+    EXPECT_EQ(AnswerTo(AgentRequest::Quit), AgentAnswer::Accepted);
     RunQueued();
     EXPECT_EQ(quits, 1);
     EXPECT_EQ(icon.removes, 1);
     EXPECT_TRUE(t.HomeFileExists(files::ShownList)) << "the unloading ran";
-    EXPECT_EQ(agent.Request(AgentRequest::ChangeWallpaper), AgentAnswer::Busy);
+    EXPECT_EQ(AnswerTo(AgentRequest::ChangeWallpaper), AgentAnswer::Refused);
 }
 
 TEST_F(RequestTest, ChangeAndQuitWaitForTheStartUpADialogOrAChange) {
     PrepareHome({Qt::red, Qt::green}, [](Settings& s) { s.ChangeOnStartup = false; });
-    EXPECT_EQ(agent.Request(AgentRequest::Quit), AgentAnswer::Busy) << "before the start-up";
+    EXPECT_EQ(AnswerTo(AgentRequest::Quit), AgentAnswer::Refused) << "before the start-up";
     ASSERT_TRUE(agent.StartUp());
 
     WhileModal([&] {
-        EXPECT_EQ(agent.Request(AgentRequest::ChangeWallpaper), AgentAnswer::Busy);
-        EXPECT_EQ(agent.Request(AgentRequest::Quit), AgentAnswer::Busy);
+        EXPECT_EQ(AnswerTo(AgentRequest::ChangeWallpaper), AgentAnswer::Refused);
+        EXPECT_EQ(AnswerTo(AgentRequest::Quit), AgentAnswer::Refused);
     });
     // A request that arrives while a change lets events run.
-    std::optional<AgentAnswer> duringChange;
+    std::optional<AgentReply> duringChange;
     t.pump.onCall = [&](int) {
         if (!duringChange) {
-            duringChange = agent.Request(AgentRequest::Quit);
+            agent.Request({AgentRequest::Quit, {}},
+                          [&](const AgentReply& given) { duringChange = given; });
         }
     };
     agent.mnuChangeTo_Click();
     t.pump.onCall = nullptr;
-    EXPECT_EQ(duringChange, AgentAnswer::Busy);
+    ASSERT_TRUE(duringChange);
+    EXPECT_EQ(duringChange->answer, AgentAnswer::Refused);
+    EXPECT_TRUE(duringChange->text.contains(QLatin1String("changing the wallpaper")));
     RunQueued();
     EXPECT_EQ(quits, 0);
     EXPECT_EQ(t.desktop.calls.size(), 1);
@@ -108,7 +131,10 @@ TEST_F(RequestTest, AnAcceptedRequestIsCheckedAgainWhenItsTurnComes) {
     Start();
     for (const AgentRequest request : {AgentRequest::ChangeWallpaper, AgentRequest::Quit}) {
         const qsizetype changes = t.desktop.calls.size();
-        ASSERT_EQ(agent.Request(request), AgentAnswer::Accepted);
+        QVector<AgentReply> replies;
+        agent.Request({request, {}}, [&](const AgentReply& given) { replies.append(given); });
+        // Quitting is answered at once; a change once it is done, or refused.
+        ASSERT_EQ(replies.size(), request == AgentRequest::Quit ? 1 : 0);
         t.pump.onCall = [](int) { RunQueued(); }; // its turn comes inside the change
         agent.mnuChangeTo_Click();
         t.pump.onCall = nullptr;
@@ -116,13 +142,16 @@ TEST_F(RequestTest, AnAcceptedRequestIsCheckedAgainWhenItsTurnComes) {
         EXPECT_EQ(t.desktop.calls.size(), changes + 1) << int(request);
         EXPECT_EQ(quits, 0) << int(request);
         EXPECT_FALSE(agent.Ended()) << int(request);
+        ASSERT_EQ(replies.size(), 1);
+        EXPECT_EQ(replies[0].answer,
+                  request == AgentRequest::Quit ? AgentAnswer::Accepted : AgentAnswer::Refused);
     }
 }
 
 TEST_F(RequestTest, IconAndMenuDoNothingWhileAModalDialogIsOpen) {
     Start();
     QAction* changeTo = Item(8);
-    QAction* exitItem = Item(10);
+    QAction* exitItem = Item(11);
     onOptions = [&] {
         WhileModal([&] {
             agent.HandleTrayMessage(WM_LBUTTONDBLCLK);
@@ -151,11 +180,11 @@ TEST_F(RequestTest, SecondStartDuringAModalDialogShowsNoMoreMessages) {
     RecordingLibraryWindow window;
     agent.SetLibraryWindow(&window);
     WhileModal([&] {
-        EXPECT_EQ(agent.Request(AgentRequest::OpenLibraryWindow), AgentAnswer::Accepted);
+        EXPECT_EQ(AnswerTo(AgentRequest::OpenLibraryWindow), AgentAnswer::Accepted);
         RunQueued();
     });
     EXPECT_EQ(window.opens, 0) << "the open dialog is raised instead";
-    agent.Request(AgentRequest::OpenLibraryWindow);
+    AnswerTo(AgentRequest::OpenLibraryWindow);
     RunQueued();
     EXPECT_EQ(window.opens, 1);
 }

@@ -94,8 +94,12 @@ TEST_F(StartUpTest, WithoutNotificationAreaTellsOnceAndKeepsWorking) {
         s.ChangeOnTimer = true;
     });
     icon.available = false;
-    t.prompter.ExpectMessage(NoNotificationAreaMessage());
     ASSERT_TRUE(agent.StartUp());
+    ASSERT_EQ(notices.size(), 1);
+    // How to reach the agent without its icon.
+    for (const char* way : {"applications menu", "--change", "--quit"}) {
+        EXPECT_TRUE(notices[0].contains(QLatin1String(way))) << way;
+    }
     EXPECT_EQ(t.desktop.calls.size(), 1);
     EXPECT_EQ(t.timer.interval, 1000);
     EXPECT_EQ(quits, 0);
@@ -105,6 +109,12 @@ TEST_F(StartUpTest, WithoutNotificationAreaTellsOnceAndKeepsWorking) {
         agent.Timer1_Timer();
     }
     EXPECT_EQ(t.desktop.calls.size(), 2);
+
+    // The next start in the same home says nothing more.
+    agent.Unload();
+    TaskBar later(program(), icon, Hooks());
+    ASSERT_TRUE(later.StartUp());
+    EXPECT_EQ(notices.size(), 1);
 }
 
 TEST_F(StartUpTest, ExitUnloadsAndEndsOnce) {

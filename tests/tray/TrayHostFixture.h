@@ -20,19 +20,20 @@ protected:
 
     // The icon looks for notification areas when it is made.
     void StartAgent(bool notificationAreaThere) {
-        if (!notificationAreaThere) {
-            t.prompter.ExpectMessage(NoNotificationAreaMessage());
-        }
         icon = std::make_unique<QtTrayIcon>();
-        agent = std::make_unique<TaskBar>(t.program(), *icon,
-                                          TaskBar::Hooks{[this] {
-                                                             if (onOptions) {
-                                                                 onOptions();
-                                                             }
-                                                         },
-                                                         [this] { ++quits; }});
+        agent = std::make_unique<TaskBar>(
+            t.program(), *icon,
+            TaskBar::Hooks{[this] {
+                               if (onOptions) {
+                                   onOptions();
+                               }
+                           },
+                           [this] { ++quits; },
+                           [this](const QString& text) { notices.append(text); }});
         ASSERT_TRUE(agent->StartUp());
         EXPECT_TRUE(t.prompter.AllAnswered());
+        EXPECT_EQ(notices.size(), notificationAreaThere ? 0 : 1)
+            << notices.join('\n').toStdString();
     }
 
     static QString RegisteredItem(const TestStatusNotifierWatcher& watcher) {
@@ -60,6 +61,7 @@ protected:
     std::unique_ptr<TaskBar> agent;
     std::function<void()> onOptions;
     int quits = 0;
+    QStringList notices;
 };
 
 } // namespace murivista::test

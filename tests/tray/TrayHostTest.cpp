@@ -40,13 +40,13 @@ TEST_F(TrayHostTest, MenuItemsCaptionsStatesAndPreviewsReadBackOverDBus) {
     TrayHostClient host(RegisteredItem(watcher));
     host.MenuAboutToShow();
     const MenuEntry menu = host.MenuLayout();
-    ASSERT_EQ(menu.children.size(), 11);
+    ASSERT_EQ(menu.children.size(), 12);
     const QStringList labels = {
-        "_Wallpaper Settings", "", "",     "Current Picture", "", "", "Next Picture", "",
-        "_Change To",          "", "E_xit"};
-    for (int i = 0; i < 11; ++i) {
+        "_Wallpaper Settings", "", "",           "Current Picture", "", "",
+        "Next Picture",        "", "_Change To", "_Pause Changes",  "", "E_xit"};
+    for (int i = 0; i < 12; ++i) {
         const MenuEntry& entry = menu.children[i];
-        EXPECT_EQ(entry.IsSeparator(), i == 2 || i == 5 || i == 9) << i;
+        EXPECT_EQ(entry.IsSeparator(), i == 2 || i == 5 || i == 10) << i;
         if (i != 1 && !labels[i].isEmpty()) {
             EXPECT_EQ(entry.Label(), labels[i]) << i;
         }
@@ -57,7 +57,7 @@ TEST_F(TrayHostTest, MenuItemsCaptionsStatesAndPreviewsReadBackOverDBus) {
     for (const int disabled : {0, 3, 4, 6, 7}) {
         EXPECT_FALSE(menu.children[disabled].Enabled()) << disabled;
     }
-    for (const int enabled : {1, 8, 10}) {
+    for (const int enabled : {1, 8, 9, 11}) {
         EXPECT_TRUE(menu.children[enabled].Enabled()) << enabled;
     }
     // The previews at their own 32 x 32: the placeholder for the current
@@ -75,7 +75,7 @@ TEST_F(TrayHostTest, MenuItemsCaptionsStatesAndPreviewsReadBackOverDBus) {
     t.program().settings().ShowInTrayMenu = false;
     host.MenuAboutToShow();
     const MenuEntry plain = host.MenuLayout();
-    ASSERT_EQ(plain.children.size(), 11);
+    ASSERT_EQ(plain.children.size(), 12);
     for (const int hidden : {3, 4, 5, 6, 7}) {
         EXPECT_FALSE(plain.children[hidden].Visible()) << hidden;
     }
@@ -93,7 +93,7 @@ TEST_F(TrayHostTest, NoMenuIsOfferedWhileTheLibraryWindowIsOpen) {
     EXPECT_TRUE(host.MenuLayout().children.isEmpty());
     agent->SetInTray(true);
     host.MenuAboutToShow();
-    EXPECT_EQ(host.MenuLayout().children.size(), 11);
+    EXPECT_EQ(host.MenuLayout().children.size(), 12);
 }
 
 TEST_F(TrayHostTest, ActivationDuringTheOptionsDialogChangesNothing) {

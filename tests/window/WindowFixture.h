@@ -67,7 +67,9 @@ inline Message RestartingMessage() {
 // the test prepares.
 class WindowFixture : public ::testing::Test {
 protected:
-    WindowFixture() : agent(t.program(), icon, {[] {}, [] {}}), host(t.program(), agent) {
+    WindowFixture()
+        : agent(t.program(), icon, {[] {}, [] {}, [](const QString&) {}}),
+          host(t.program(), agent) {
         agent.SetLibraryWindow(&host);
         // What an earlier test copied must not enable Paste here.
         QGuiApplication::clipboard()->clear();
