@@ -7,6 +7,7 @@
 #include "platform/imaging/MonochromeFiles.h"
 #include "platform/imaging/PendingPicture.h"
 #include "platform/imaging/PictureSaver.h"
+#include "platform/imaging/PngChunks.h"
 #include "platform/imaging/VideoFrames.h"
 
 #include <QBuffer>
@@ -238,14 +239,22 @@ QString UnreadableClipboardPicture(const QMimeData& data) {
         }
         QByteArray bytes = data.data(type);
         QBuffer buffer(&bytes);
+        buffer.open(QIODevice::ReadOnly);
+        const QString told =
+            QCoreApplication::translate(
+                "ImagingControl", "the picture on the clipboard (%1, %2 bytes) cannot be read: %3")
+                .arg(type)
+                .arg(bytes.size());
+        // A PNG is asked about before a decoder may reserve what it announces.
+        if (IsPngData(bytes.left(8))) {
+            if (const std::optional<QString> refusal = PngRefusal(buffer)) {
+                return told.arg(*refusal);
+            }
+            buffer.seek(0);
+        }
         QImageReader reader(&buffer, type.mid(6).toLatin1());
         if (reader.read().isNull()) {
-            return QCoreApplication::translate(
-                       "ImagingControl",
-                       "the picture on the clipboard (%1, %2 bytes) cannot be read: %3")
-                .arg(type)
-                .arg(bytes.size())
-                .arg(reader.errorString());
+            return told.arg(reader.errorString());
         }
     }
     return QCoreApplication::translate("ImagingControl",

@@ -118,7 +118,13 @@ TEST(GreedyPng, IsRefusedWithinTheBudgetThroughEveryDecoder) {
              data->setData(QStringLiteral("image/png"), test::GreedyPng());
              QGuiApplication::clipboard()->setMimeData(data);
              ImagingControl control;
-             return control.Paste(kPasteAskOnly) && !control.Paste(kPasteNow);
+             try {
+                 return control.Paste(kPasteAskOnly) && !control.Paste(kPasteNow);
+             } catch (const ImagingError& error) {
+                 // Refused with the chunk check's reason, not a decoder's.
+                 return error.Code() == kErrorClipboard &&
+                        error.Message().contains(QLatin1String("sPLT"));
+             }
          }},
     };
     GTEST_FLAG_SET(death_test_style, "threadsafe");
