@@ -6,6 +6,7 @@
 #include <QTemporaryDir>
 #include <QXmlStreamReader>
 #include <gtest/gtest.h>
+#include <ostream>
 
 namespace murivista::test {
 namespace {
@@ -105,6 +106,10 @@ struct LanguageCase {
     QMap<QString, QString> environment;
     const char* unknownArgument; // the program's answer to a wrong argument
 };
+
+void PrintTo(const LanguageCase& language, std::ostream* out) {
+    *out << language.name;
+}
 
 class LanguageTest : public testing::TestWithParam<LanguageCase> {};
 
