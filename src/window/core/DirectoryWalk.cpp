@@ -22,9 +22,8 @@ QString PathInside(const QString& directory, const QString& name) {
                                                 : directory + QLatin1Char('/') + name;
 }
 
-DirectoryWalk::DirectoryWalk(QString rootPath, QString rootFolderName,
-                             std::optional<quint64> onlyDevice)
-    : onlyDevice_(onlyDevice) {
+DirectoryWalk::DirectoryWalk(QString rootPath, QString rootFolderName, const Volumes* stayOn)
+    : stayOn_(stayOn), rootDevice_(stayOn ? stayOn->DeviceOf(rootPath) : std::nullopt) {
     directories_.push_back({std::move(rootPath), std::move(rootFolderName), true, {}});
 }
 
@@ -44,11 +43,12 @@ void DirectoryWalk::ListNext() {
         if (!Listed(entry)) {
             continue;
         }
-        const bool otherFileSystem = onlyDevice_ && entry.device != *onlyDevice_;
-        if (entry.kind == DirectoryEntry::Kind::Directory && !otherFileSystem) {
+        if (entry.kind == DirectoryEntry::Kind::Directory) {
             const QString path = PathInside(directory.path, entry.name);
-            directories_.push_back(
-                {path, entry.name, entry.nameDecodes && FitsLibraryFile(path), {}});
+            if (!rootDevice_ || stayOn_->DeviceOf(path) == rootDevice_) {
+                directories_.push_back(
+                    {path, entry.name, entry.nameDecodes && FitsLibraryFile(path), {}});
+            }
         }
         directory.entries.push_back(std::move(entry));
     }
