@@ -50,11 +50,13 @@ int RunAgent(const QString& homePath, SingleInstance& instance, CommandLine::Rem
     SystemClock clock;
     MixingRandomSource random;
     TaskBar* agent = nullptr;
-    QtTickTimer timer([&agent] {
-        if (agent) {
-            agent->Timer1_Timer();
-        }
-    });
+    QtTickTimer timer(
+        [&agent] {
+            if (agent) {
+                agent->Timer1_Timer();
+            }
+        },
+        TickLengthMs(qEnvironmentVariable("MURIVISTA_TICK_MS")));
     ProgramEnd end;
     QtScreenInfo screen;
     const std::unique_ptr<DesktopSettings> desktop = MakeDesktopSettings(screen);
