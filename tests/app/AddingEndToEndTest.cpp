@@ -160,7 +160,7 @@ TEST_F(AddingEndToEndTest, ADroppedDirectoryBecomesAFolderAndItsPicturesAreDelet
         << "the library window did not open";
     const QRect tree(window->left(), window->top(), window->width() / 3, window->height());
     ASSERT_TRUE(WaitUntil([&] { return ShowsChosenNode(session.RootWindow(), tree); }))
-        << "the tree did not come up with its folder chosen";
+        << "the tree did not come up with its folder chosen" << KeptScreen(session, "not-ready");
 
     // A file manager's drag of the directory onto the tree.
     QProcess& source =

@@ -1,5 +1,7 @@
 #include "app/AgentSession.h"
 
+#include <QDir>
+
 namespace murivista::test {
 
 namespace {
@@ -49,6 +51,17 @@ bool ShowsChosenNode(const QImage& screen, const QRect& tree) {
         }
     }
     return false;
+}
+
+std::string KeptScreen(const X11Session& session, const char* name) {
+    const QString directory = qEnvironmentVariable("MURIVISTA_SCREENSHOTS");
+    if (directory.isEmpty()) {
+        return {};
+    }
+    const QString path =
+        QDir(directory).filePath(QString::fromLatin1(name) + QStringLiteral(".png"));
+    return session.RootWindow().save(path) ? " (the screen: " + path.toStdString() + ")"
+                                           : std::string();
 }
 
 QProcess& StartAgent(X11Session& session, const QString& home, const QStringList& commands,

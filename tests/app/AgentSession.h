@@ -32,6 +32,10 @@ bool ActivateLibraryWindow(const X11Session& session);
 // `screen`.
 bool ShowsChosenNode(const QImage& screen, const QRect& tree);
 
+// For a failure's message: where the screen as it is now was kept (in
+// $MURIVISTA_SCREENSHOTS, when it is set), or nothing.
+std::string KeptScreen(const X11Session& session, const char* name);
+
 // Presses `keys` (as xdotool names them) in the window that has the
 // keyboard.
 void PressKeys(const X11Session& session, const char* keys);

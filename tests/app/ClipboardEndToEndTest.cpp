@@ -134,7 +134,8 @@ TEST_F(ClipboardEndToEndTest, CopiedPicturesReachOtherProgramsAndTheirImagesAreP
         << "the library window did not open";
     tree = QRect(window->left(), window->top(), window->width() / 3, window->height());
     pane = QRect(tree.right(), window->top(), window->width() - tree.width(), window->height());
-    ASSERT_TRUE(ReadyShowing(false)) << "the tree did not come up with its folder chosen";
+    ASSERT_TRUE(ReadyShowing(false))
+        << "the tree did not come up with its folder chosen" << KeptScreen(session, "not-ready");
 
     // "C&opy Selected Image" on the picture: other programs read it as PNG.
     Key("Right");

@@ -149,7 +149,8 @@ TEST_F(WindowEndToEndTest, TheIconsMenuOpensTheLibraryWindowAndClosingHandsBackT
         << "the library window did not open";
     const QRect tree(window->left(), window->top(), window->width() / 3, window->height());
     ASSERT_TRUE(WaitUntil([&] { return ShowsChosenNode(session.RootWindow(), tree); }))
-        << "the tree did not come up with its first folder chosen";
+        << "the tree did not come up with its first folder chosen"
+        << KeptScreen(session, "not-ready");
 
     // The first folder opened: the tree shows its photographs' thumbnails.
     Key("Right");

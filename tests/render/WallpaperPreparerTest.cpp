@@ -4,14 +4,13 @@
 #include "platform/imaging/ImagingControl.h"
 #include "render/WallpaperApplier.h"
 #include "support/TestProgram.h"
+#include "support/Waiting.h"
 
 #include <QDir>
 #include <QDirIterator>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
-#include <QThread>
 #include <chrono>
 #include <filesystem>
 #include <gtest/gtest.h>
@@ -24,17 +23,9 @@ Message ErrorChangingWallpaper() {
             MessageIcon::None, MessageButtons::Ok};
 }
 
-// Polls until the worker has written the prepared bitmap.
+// Waits until the worker has written the prepared bitmap.
 bool WaitForFile(const QString& path) {
-    QElapsedTimer clock;
-    clock.start();
-    while (!QFileInfo::exists(path)) {
-        if (clock.elapsed() > 20000) {
-            return false;
-        }
-        QThread::msleep(10);
-    }
-    return true;
+    return WaitUntil([&] { return QFileInfo::exists(path); });
 }
 
 QString WritePicture(TestProgram& t, const QString& name, QSize size, QColor colour) {
