@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Formats every C++ file in place.
+# Formats every C++ file in place (as the build's `format` target does).
 set -euo pipefail
 cd "$(dirname "$0")/.."
-find src tests bench fuzz \( -name '*.cpp' -o -name '*.h' \) -print0 | xargs -0 -r clang-format -i
+cmake -DSOURCE_DIR="$PWD" -DFIX=ON -P tests/FormatCheck.cmake

@@ -22,6 +22,8 @@ PACKAGES=(
   # tests
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb x11-utils x11-apps x11-xserver-utils xdotool xclip openbox trayer pulseaudio pulseaudio-utils
+  # reads back the PostScript pictures the program writes
+  ghostscript
   # the desktops the wallpaper tests run: sway, GNOME/Cinnamon/MATE schemas on
   # dconf, Xfce, LXQt
   sway swaybg grim dconf-service gsettings-desktop-schemas cinnamon-desktop-data

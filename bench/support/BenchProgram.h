@@ -19,6 +19,7 @@ public:
     void Add(const QIcon&, const QString&, QMenu&, Callback) override {}
     void Remove() override {}
     void PopUpMenu(QMenu&) override {}
+    void OfferMenu(bool) override {}
 };
 
 // The program on real events and quiet services, with its tray agent, in

@@ -1,6 +1,7 @@
 // The controls of the About box and where they sit; what they do is in
 // About.cpp.
 #include "dialogs/About.h"
+#include "platform/widgets/FixedDialog.h"
 
 #include <QGridLayout>
 #include <QLabel>
@@ -56,9 +57,7 @@ QPushButton* Button(const char* name, const QString& caption) {
 void frmAbout::BuildControls() {
     const QString title = QStringLiteral("Murivista");
     setWindowTitle(QStringLiteral("About ") + title);
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                   Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
-                   Qt::MSWindowsFixedSizeDialogHint);
+    setWindowFlags(kFixedDialogFlags);
 
     lblTitle = WhiteLabel("lblTitle", title, 12, true);
     lblVersion = WhiteLabel("lblVersion", QStringLiteral("Version " MURIVISTA_VERSION), 8.25);
@@ -74,7 +73,7 @@ void frmAbout::BuildControls() {
                        "is moved, renamed or deleted leaves the library the next time it is "
                        "read. Murivista comes with no warranty of any kind."),
         6.75);
-    cmdOK = Button("cmdOK", QStringLiteral("OK"));
+    cmdOK = Button("cmdOK", QStringLiteral("&OK"));
     cmdOK->setDefault(true);
     cmdSysInfo = Button("cmdSysInfo", QStringLiteral("&System Info..."));
 

@@ -9,6 +9,7 @@
 #include <QFileInfo>
 #include <QFileSystemModel>
 #include <QHeaderView>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSortFilterProxyModel>
@@ -91,9 +92,11 @@ GetDir::GetDir(QWidget* parent) : QDialog(parent) {
     Text1 = new QLineEdit;
     Text1->setObjectName(QStringLiteral("Text1"));
     Text1->installEventFilter(this);
+    Dir1->setAccessibleName(QStringLiteral("Directories"));
+    Text1->setAccessibleName(QStringLiteral("Directory"));
 
-    auto* Command1 = new QPushButton(QStringLiteral("Ok"));
-    auto* Command2 = new QPushButton(QStringLiteral("Cancel"));
+    auto* Command1 = new QPushButton(QStringLiteral("&Ok"));
+    auto* Command2 = new QPushButton(QStringLiteral("&Cancel"));
     Command1->setObjectName(QStringLiteral("Command1"));
     Command2->setObjectName(QStringLiteral("Command2"));
     auto* buttons = new QDialogButtonBox;
@@ -101,6 +104,10 @@ GetDir::GetDir(QWidget* parent) : QDialog(parent) {
     buttons->addButton(Command2, QDialogButtonBox::RejectRole);
 
     auto* layout = new QVBoxLayout(this);
+    // Names the box for screen readers, which announce a box by its label.
+    auto* driveLabel = new QLabel(QStringLiteral("&Drive"));
+    driveLabel->setBuddy(Drive1);
+    layout->addWidget(driveLabel);
     layout->addWidget(Drive1);
     layout->addWidget(Dir1);
     layout->addWidget(Text1);

@@ -5,6 +5,7 @@
 #include "engine/Program.h"
 #include "engine/Settings.h"
 #include "platform/DesktopSettings.h"
+#include "platform/widgets/FixedDialog.h"
 
 #include <QCheckBox>
 #include <QDialogButtonBox>
@@ -34,11 +35,11 @@ struct TabText {
 
 // The keys are kept as they were always spelled; nothing reads them.
 constexpr std::array<TabText, 5> Tabs = {{
-    {"General", "tabGeneral"},
-    {"Directories", "tabDiretories"},
-    {"Image Adding", "tabImageAdding"},
-    {"Image Display", "tabImageDisplay"},
-    {"Image Properties", "tabImageProperties"},
+    {"&General", "tabGeneral"},
+    {"&Directories", "tabDiretories"},
+    {"Image &Adding", "tabImageAdding"},
+    {"&Image Display", "tabImageDisplay"},
+    {"Image P&roperties", "tabImageProperties"},
 }};
 
 template <typename Control> Control* Named(Control* control, const char* name) {
@@ -76,9 +77,7 @@ NumericBox* Options::AddThresholdBox(const char* name, qint16 Settings::*value, 
 
 void Options::BuildControls() {
     setWindowTitle(QStringLiteral("Options"));
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                   Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
-                   Qt::MSWindowsFixedSizeDialogHint);
+    setWindowFlags(kFixedDialogFlags);
 
     TabStrip1 = Named(new QTabBar, "TabStrip1");
     frames_ = new QStackedWidget;
@@ -94,8 +93,8 @@ void Options::BuildControls() {
         frames_->addWidget(Frame1[i]);
     }
 
-    auto* Command1 = Named(new QPushButton(QStringLiteral("OK")), "Command1");
-    auto* Command2 = Named(new QPushButton(QStringLiteral("Cancel")), "Command2");
+    auto* Command1 = Named(new QPushButton(QStringLiteral("&OK")), "Command1");
+    auto* Command2 = Named(new QPushButton(QStringLiteral("&Cancel")), "Command2");
     auto* buttons = new QDialogButtonBox;
     buttons->addButton(Command1, QDialogButtonBox::AcceptRole);
     buttons->addButton(Command2, QDialogButtonBox::RejectRole);
@@ -118,24 +117,27 @@ void Options::BuildControls() {
 
 QFrame* Options::BuildGeneralFrame() {
     QFrame* frame = NewFrame(1);
-    opPlaySounds = AddFlagBox("opPlaySounds", QStringLiteral("Play Sounds"), &Settings::PlaySounds);
+    opPlaySounds =
+        AddFlagBox("opPlaySounds", QStringLiteral("&Play Sounds"), &Settings::PlaySounds);
     ShowDelete =
-        AddFlagBox("ShowDelete", QStringLiteral("Delete Confirmation"), &Settings::ConfirmDelete);
-    LoadThumbnails = AddFlagBox("LoadThumbnails", QStringLiteral("Load Thumbnails In Settings"),
+        AddFlagBox("ShowDelete", QStringLiteral("D&elete Confirmation"), &Settings::ConfirmDelete);
+    LoadThumbnails = AddFlagBox("LoadThumbnails", QStringLiteral("&Load Thumbnails In Settings"),
                                 &Settings::LoadThumbnails);
-    startupChange = AddFlagBox("startupChange", QStringLiteral("New Backdrop On Startup"),
+    startupChange = AddFlagBox("startupChange", QStringLiteral("&New Backdrop On Startup"),
                                &Settings::ChangeOnStartup);
     chngOnTimer =
-        AddFlagBox("chngOnTimer", QStringLiteral("Change On Timer"), &Settings::ChangeOnTimer);
+        AddFlagBox("chngOnTimer", QStringLiteral("Change On &Timer"), &Settings::ChangeOnTimer);
     Label10 = NewLabel("Label10", QStringLiteral("Every"));
-    Label11 = NewLabel("Label11", QStringLiteral("Hours"));
-    Label12 = NewLabel("Label12", QStringLiteral("Minutes"));
+    Label11 = NewLabel("Label11", QStringLiteral("&Hours"));
+    Label12 = NewLabel("Label12", QStringLiteral("&Minutes"));
     chngHours = Named(new NumericBox([] { return MaxHours; }), "chngHours");
     chngMinutes = Named(new NumericBox([] { return MaxMinutes; }), "chngMinutes");
     chngHours->setFixedWidth(kNumberBoxWidth);
     chngMinutes->setFixedWidth(kNumberBoxWidth);
+    Label11->setBuddy(chngHours);
+    Label12->setBuddy(chngMinutes);
     startAtLogin =
-        Named(new QCheckBox(QStringLiteral("Start Murivista When I Log In")), "startAtLogin");
+        Named(new QCheckBox(QStringLiteral("&Start Murivista When I Log In")), "startAtLogin");
 
     auto* interval = new QHBoxLayout;
     interval->setContentsMargins(24, 0, 0, 0);
@@ -162,12 +164,17 @@ QFrame* Options::BuildDirectoriesFrame() {
     defIconDir = Named(new QLineEdit, "defIconDir");
     auto* Command3 = Named(new QPushButton(QStringLiteral("...")), "Command3");
     auto* Command4 = Named(new QPushButton(QStringLiteral("...")), "Command4");
+    QLabel* Label1 = NewLabel("Label1", QStringLiteral("Default &Sound Directory"));
+    QLabel* Label2 = NewLabel("Label2", QStringLiteral("Default Icon Sa&ve Directory"));
+    Label1->setBuddy(defSoundDir);
+    Label2->setBuddy(defIconDir);
+    Command3->setAccessibleName(QStringLiteral("Choose default sound directory"));
+    Command4->setAccessibleName(QStringLiteral("Choose default icon save directory"));
     auto* layout = new QGridLayout(frame);
-    layout->addWidget(NewLabel("Label1", QStringLiteral("Default Sound Directory")), 0, 0, 1, 2);
+    layout->addWidget(Label1, 0, 0, 1, 2);
     layout->addWidget(defSoundDir, 1, 0);
     layout->addWidget(Command3, 1, 1);
-    layout->addWidget(NewLabel("Label2", QStringLiteral("Default Icon Save Directory")), 2, 0, 1,
-                      2);
+    layout->addWidget(Label2, 2, 0, 1, 2);
     layout->addWidget(defIconDir, 3, 0);
     layout->addWidget(Command4, 3, 1);
     layout->setRowStretch(4, 1);
@@ -187,7 +194,7 @@ QFrame* Options::BuildDirectoriesFrame() {
 
 QFrame* Options::BuildImageAddingFrame() {
     QFrame* frame = NewFrame(3);
-    setWallStyle = AddFlagBox("setWallStyle", QStringLiteral("Automatically Set Wallpaper Style"),
+    setWallStyle = AddFlagBox("setWallStyle", QStringLiteral("Automatically &Set Wallpaper Style"),
                               &Settings::AutoStyle);
     struct Row {
         const char* label;
@@ -215,10 +222,14 @@ QFrame* Options::BuildImageAddingFrame() {
         QLabel* by = NewLabel(row.byLabel, QStringLiteral("X"));
         thresholdLabels_[labelNumber++] = caption;
         thresholdLabels_[labelNumber++] = by;
+        NumericBox* width = AddThresholdBox(row.xName, row.x, true);
+        NumericBox* height = AddThresholdBox(row.yName, row.y, false);
+        width->setAccessibleName(caption->text() + QStringLiteral(", width"));
+        height->setAccessibleName(caption->text() + QStringLiteral(", height"));
         grid->addWidget(caption, r, 0);
-        grid->addWidget(AddThresholdBox(row.xName, row.x, true), r, 1);
+        grid->addWidget(width, r, 1);
         grid->addWidget(by, r, 2);
-        grid->addWidget(AddThresholdBox(row.yName, row.y, false), r, 3);
+        grid->addWidget(height, r, 3);
     }
     grid->setColumnStretch(4, 1);
     auto* layout = new QVBoxLayout(frame);
@@ -231,16 +242,16 @@ QFrame* Options::BuildImageAddingFrame() {
 
 QFrame* Options::BuildImageDisplayFrame() {
     QFrame* frame = NewFrame(4);
-    dispInMenu = AddFlagBox("dispInMenu", QStringLiteral("Display Images In Tray Menu"),
+    dispInMenu = AddFlagBox("dispInMenu", QStringLiteral("Display Images In &Tray Menu"),
                             &Settings::ShowInTrayMenu);
-    showBigInMain = AddFlagBox("showBigInMain", QStringLiteral("Show Large Image In Main Screen"),
+    showBigInMain = AddFlagBox("showBigInMain", QStringLiteral("Show &Large Image In Main Screen"),
                                &Settings::ShowLargeInMain);
     showRandom =
-        AddFlagBox("showRandom", QStringLiteral("Show Images In Order"), &Settings::ShowInOrder);
+        AddFlagBox("showRandom", QStringLiteral("Show I&mages In Order"), &Settings::ShowInOrder);
     noRepeat =
-        AddFlagBox("noRepeat", QStringLiteral("Never Show Same Image Twice"), &Settings::NoRepeat);
+        AddFlagBox("noRepeat", QStringLiteral("&Never Show Same Image Twice"), &Settings::NoRepeat);
     showScaled =
-        AddFlagBox("showScaled", QStringLiteral("Show Main Image Scaled (Stretched Otherwise)"),
+        AddFlagBox("showScaled", QStringLiteral("Show Main Image Scal&ed (Stretched Otherwise)"),
                    &Settings::ShowScaled);
     auto* layout = new QVBoxLayout(frame);
     for (QWidget* box : std::initializer_list<QWidget*>{dispInMenu, showBigInMain, showRandom,
@@ -255,10 +266,10 @@ QFrame* Options::BuildImageDisplayFrame() {
 QFrame* Options::BuildImagePropertiesFrame() {
     QFrame* frame = NewFrame(5);
     showBigInProp =
-        AddFlagBox("showBigInProp", QStringLiteral("Show Large Image In Property Dialogue"),
+        AddFlagBox("showBigInProp", QStringLiteral("Show &Large Image In Property Dialogue"),
                    &Settings::ShowLargeInProperties);
-    NOCOp = Named(new QRadioButton(QStringLiteral("Number Of Colours")), "NOCOp");
-    BPPOp = Named(new QRadioButton(QStringLiteral("Bits Per Pixel")), "BPPOp");
+    NOCOp = Named(new QRadioButton(QStringLiteral("&Number Of Colours")), "NOCOp");
+    BPPOp = Named(new QRadioButton(QStringLiteral("&Bits Per Pixel")), "BPPOp");
     auto* layout = new QVBoxLayout(frame);
     layout->addWidget(showBigInProp);
     layout->addWidget(NewLabel("Label9", QStringLiteral("Show Number Of Colours In :")));

@@ -38,6 +38,9 @@ struct WindowFlags {
     bool CancelRequested = false;
     bool InTray = false;
     qint32 TickCount = 0;
+    // An empty library is told once a run: the start-up alone chooses the
+    // next picture three times, and every choice would tell it again.
+    bool NoPicturesTold = false;
 };
 
 // The one application object: all the state of a run and the services it

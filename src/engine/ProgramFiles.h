@@ -9,5 +9,7 @@ inline const QString Settings = QStringLiteral("config.cfg");
 inline const QString ShownList = QStringLiteral("picshown.wal");
 inline const QString Wallpaper = QStringLiteral("murivista.bmp");
 inline const QString ThumbnailDirectory = QStringLiteral("thumbnails");
+// Names a new image while Paste New Image saves it.
+inline const QString UnfinishedPaste = QStringLiteral("murivista.paste.txt");
 
 } // namespace murivista::files

@@ -14,6 +14,7 @@
 #include <QFile>
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace murivista {
 
@@ -23,6 +24,9 @@ const QString kNoPicturesText =
     QStringLiteral("There Are No Pictures In The Database To Switch Between.");
 
 void ShowNoPictures(Program& program) {
+    if (std::exchange(program.flags().NoPicturesTold, true)) {
+        return;
+    }
     ShowMessage(program.prompter(), kNoPicturesText, QStringLiteral("Error"),
                 MessageIcon::Critical);
 }

@@ -93,7 +93,7 @@ bool AddPicture(Program& program, const QString& path, const QString& folderName
     }
     Picture picture =
         Picture::FromPath(path, static_cast<qint16>(library.FolderAt(folder).PictureCount() + 1));
-    const QString thumbnailPath = ThumbnailFilePath(program.Home(), picture.ThumbFile);
+    const QString thumbnailPath = ThumbnailWritePath(program.Home(), library, picture.ThumbFile);
     if (!draft.thumbnail->PutInPlace(thumbnailPath).ok) {
         return false;
     }

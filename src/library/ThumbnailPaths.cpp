@@ -1,6 +1,7 @@
 #include "library/ThumbnailPaths.h"
 
 #include "engine/ProgramFiles.h"
+#include "library/Library.h"
 #include "platform/FileSystem.h"
 #include "platform/HomeDirectory.h"
 #include "platform/Trim.h"
@@ -17,6 +18,37 @@ QString ThumbnailDirectory(const HomeDirectory& home) {
 
 QString ThumbnailFilePath(const HomeDirectory& home, const QString& thumbFile) {
     return home.Names().Find(ThumbnailDirectory(home), TrimSpaces(thumbFile));
+}
+
+namespace {
+
+bool LiveThumbFileNamed(const Library& library, const QString& fileName) {
+    for (qint16 f = 1; f <= library.FolderCount(); ++f) {
+        const Folder& folder = library.FolderAt(f);
+        if (!folder.IsLive()) {
+            continue;
+        }
+        for (qint16 p = 1; p <= folder.PictureCount(); ++p) {
+            const Picture& picture = folder.Pictures[p];
+            if (picture.Deleted == 0 && TrimSpaces(picture.ThumbFile) == fileName) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+} // namespace
+
+QString ThumbnailWritePath(const HomeDirectory& home, const Library& library,
+                           const QString& thumbFile) {
+    const QString name = TrimSpaces(thumbFile);
+    const QString found = ThumbnailFilePath(home, name);
+    const QString foundName = QFileInfo(found).fileName();
+    if (foundName == name || !LiveThumbFileNamed(library, foundName)) {
+        return found;
+    }
+    return QDir(ThumbnailDirectory(home)).filePath(name);
 }
 
 void NoteThumbnailWritten(const HomeDirectory& home, const QString& thumbnailPath) {

@@ -6,11 +6,19 @@ namespace murivista {
 
 class DirectoryNames;
 class HomeDirectory;
+class Library;
 
 // The thumbnail directory and the files in it are found without regard to
 // case, as the program has always spelled them both ways.
 QString ThumbnailDirectory(const HomeDirectory& home);
 QString ThumbnailFilePath(const HomeDirectory& home, const QString& thumbFile);
+
+// Where the thumbnail named `thumbFile` is written: the file the lookup
+// finds, unless that file differs in case and another live picture names it
+// exactly (S640x480.jpg and s640x480.jpg where names are case-sensitive):
+// then a file of its own, under the name as given.
+QString ThumbnailWritePath(const HomeDirectory& home, const Library& library,
+                           const QString& thumbFile);
 
 // The lookups keep one listing of the directory; a thumbnail file this
 // program writes is noted here, and deleted through here.

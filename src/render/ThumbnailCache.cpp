@@ -6,6 +6,7 @@
 #include "platform/Trim.h"
 #include "platform/imaging/ImagingControl.h"
 #include "platform/imaging/LoadPicture.h"
+#include "platform/imaging/PictureLoading.h"
 
 #include <QFileInfo>
 #include <mutex>
@@ -18,8 +19,6 @@ static void RegisterFixedPictures() {
 namespace murivista {
 
 namespace {
-
-constexpr int kThumbnailSide = 32;
 
 QString ShippedPath(FixedPicture which) {
     static std::once_flag registered;
@@ -53,23 +52,16 @@ QImage FixedPictureImage(const HomeDirectory& home, FixedPicture which) {
 
 void MakeThumbnail(Program& program, ImagingControl& picture2, qint16 folder, qint16 picture) {
     const Picture& entry = program.library().FolderAt(folder).Pictures[picture];
-    const QString thumbnail = ThumbnailFilePath(program.Home(), entry.ThumbFile);
+    const QString thumbnail =
+        ThumbnailWritePath(program.Home(), program.library(), entry.ThumbFile);
     WriteThumbnail(picture2, TrimSpaces(entry.Path), thumbnail);
     NoteThumbnailWritten(program.Home(), thumbnail);
 }
 
-void LoadThumbnailPicture(ImagingControl& control, const QString& path, const FileInfo& info) {
-    if (info.Format == format::Gif) {
-        const QImage loaded = LoadPicture(path);
-        if (loaded.isNull()) {
-            throw ImagingError(kErrorFileUnreadable,
-                               QStringLiteral("Cannot read the picture %1").arg(path));
-        }
-        control.SetPicture(loaded);
-    } else {
-        control.Load(path, info.BitsPerPixel, info.Page, 1);
-    }
-    control.Size(kThumbnailSide, kThumbnailSide, kSizePlain);
+void LoadThumbnailPicture(ImagingControl& control, const QString& path, const FileInfo& info,
+                          int side) {
+    LoadPictureAs(control, path, info, info.BitsPerPixel, info.Page);
+    control.Size(side, side, kSizePlain);
 }
 
 void WriteThumbnail(ImagingControl& picture2, const QString& path, const QString& thumbnailPath) {

@@ -12,6 +12,9 @@ class HomeDirectory;
 class ImagingControl;
 class Program;
 
+// The side of every thumbnail the home keeps.
+inline constexpr int kStoredThumbnailSide = 32;
+
 // The three pictures shipped with the program.
 enum class FixedPicture {
     OpenFolder,   // OFS.DAT: a folder node while expanded
@@ -38,8 +41,9 @@ QImage FixedPictureImage(const HomeDirectory& home, FixedPicture which);
 void MakeThumbnail(Program& program, ImagingControl& picture2, qint16 folder, qint16 picture);
 
 // Loads the page `info` reports of `path` into `control` and squeezes it to
-// 32 x 32, as MakeThumbnail does before it saves.
-void LoadThumbnailPicture(ImagingControl& control, const QString& path, const FileInfo& info);
+// `side` x `side` (32 x 32 as MakeThumbnail does before it saves).
+void LoadThumbnailPicture(ImagingControl& control, const QString& path, const FileInfo& info,
+                          int side = kStoredThumbnailSide);
 
 // The steps of MakeThumbnail for one picture file and one thumbnail file.
 void WriteThumbnail(ImagingControl& picture2, const QString& picturePath,

@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QThreadPool>
 #include <atomic>
+#include <chrono>
 #include <future>
 
 namespace murivista {
@@ -53,6 +54,13 @@ ThumbnailDraft InlineThumbnailDrafts::Take(const ThumbnailRequest& request) {
     return MakeThumbnailDraft(request, thumbnailDirectory_);
 }
 
+namespace {
+
+// How long Take waits for a worker between two turns of the event loop.
+constexpr std::chrono::milliseconds kWaitSlice(15);
+
+} // namespace
+
 struct PooledThumbnailDrafts::Job {
     ThumbnailRequest request;
     std::atomic<bool> forgotten{false};
@@ -69,8 +77,10 @@ void PooledThumbnailDrafts::DropDraft(Job& job) {
     }
 }
 
-PooledThumbnailDrafts::PooledThumbnailDrafts(QString thumbnailDirectory, QThreadPool& pool)
-    : thumbnailDirectory_(std::move(thumbnailDirectory)), pool_(pool) {}
+PooledThumbnailDrafts::PooledThumbnailDrafts(QString thumbnailDirectory, QThreadPool& pool,
+                                             std::function<void()> whileWaiting)
+    : thumbnailDirectory_(std::move(thumbnailDirectory)), pool_(pool),
+      whileWaiting_(std::move(whileWaiting)) {}
 
 PooledThumbnailDrafts::~PooledThumbnailDrafts() {
     ForgetExpected();
@@ -102,6 +112,11 @@ ThumbnailDraft PooledThumbnailDrafts::Take(const ThumbnailRequest& request) {
         const std::shared_ptr<Job> job = expected_.front();
         expected_.pop_front();
         if (job->request == request) {
+            if (whileWaiting_) {
+                while (job->result.wait_for(kWaitSlice) != std::future_status::ready) {
+                    whileWaiting_();
+                }
+            }
             return job->result.get();
         }
         job->forgotten = true;

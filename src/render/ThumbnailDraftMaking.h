@@ -4,6 +4,7 @@
 
 #include <QString>
 #include <deque>
+#include <functional>
 #include <memory>
 
 class QThreadPool;
@@ -34,7 +35,10 @@ private:
 // its request's values; taken in the order the caller asks for them.
 class PooledThumbnailDrafts final : public ThumbnailDrafts {
 public:
-    PooledThumbnailDrafts(QString thumbnailDirectory, QThreadPool& pool);
+    // `whileWaiting` runs again and again while Take waits for a worker (the
+    // window's DoEvents, so that Cancel and painting are not held up).
+    PooledThumbnailDrafts(QString thumbnailDirectory, QThreadPool& pool,
+                          std::function<void()> whileWaiting = {});
     ~PooledThumbnailDrafts() override;
     PooledThumbnailDrafts(const PooledThumbnailDrafts&) = delete;
     PooledThumbnailDrafts& operator=(const PooledThumbnailDrafts&) = delete;
@@ -53,6 +57,7 @@ private:
 
     QString thumbnailDirectory_;
     QThreadPool& pool_;
+    std::function<void()> whileWaiting_;
     std::deque<std::shared_ptr<Job>> expected_;
 };
 

@@ -2,7 +2,7 @@
 
 #include "library/Library.h"
 #include "platform/imaging/ImagingControl.h"
-#include "platform/imaging/LoadPicture.h"
+#include "platform/imaging/PictureLoading.h"
 #include "platform/imaging/PictureSaver.h"
 #include "platform/imaging/PictureWorkers.h"
 
@@ -22,17 +22,7 @@ constexpr int kBitmapBits = 24;
 constexpr int kUrgent = 1;
 
 void LoadInto(ImagingControl& control, const QString& path, qint16 page) {
-    control.GetFileInfo(path, 1);
-    if (control.InfoFormat() == format::Gif) {
-        const QImage picture = LoadPicture(path);
-        if (picture.isNull()) {
-            throw ImagingError(kErrorFileUnreadable,
-                               QStringLiteral("Cannot read the picture %1").arg(path));
-        }
-        control.SetPicture(picture);
-    } else {
-        control.Load(path, kBitmapBits, page, 1);
-    }
+    LoadPictureAs(control, path, control.GetFileInfo(path, 1), kBitmapBits, page);
 }
 
 // The longer of the picture's own sides goes to the screen's matching side,

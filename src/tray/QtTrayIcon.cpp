@@ -58,6 +58,21 @@ void QtTrayIcon::PopUpMenu(QMenu& menu) {
     }
 }
 
+void QtTrayIcon::OfferMenu(bool offered) {
+    menuOffered_ = offered;
+    if (icon_) {
+        icon_->setContextMenu(OfferedMenu());
+    }
+}
+
+QMenu* QtTrayIcon::OfferedMenu() {
+    if (menuOffered_) {
+        return menu_;
+    }
+    // The XEmbed icon pops up no menu at all when it has none.
+    return qtMakesStatusNotifierItems.value_or(false) ? &noMenu_ : nullptr;
+}
+
 void QtTrayIcon::HostsChanged() {
     // Once made, the icon registers again with each new host of its kind.
     if (callback_ && !icon_) {
@@ -79,7 +94,7 @@ void QtTrayIcon::MakeIcon() {
     icon_->setIcon(picture_);
     icon_->setToolTip(tip_);
     // As the context menu, so that every kind of tray host can show it.
-    icon_->setContextMenu(menu_);
+    icon_->setContextMenu(OfferedMenu());
     icon_->show();
 }
 

@@ -5,6 +5,7 @@
 #include "tray/TrayIcon.h"
 
 #include <QIcon>
+#include <QMenu>
 #include <QObject>
 #include <QPointer>
 #include <QSystemTrayIcon>
@@ -28,6 +29,7 @@ public:
     void Add(const QIcon& icon, const QString& tip, QMenu& menu, Callback callback) override;
     void Remove() override;
     void PopUpMenu(QMenu& menu) override;
+    void OfferMenu(bool offered) override;
 
 private:
     enum class Kind { StatusNotifierItem, Classic };
@@ -38,6 +40,8 @@ private:
     void MakeIcon();
     void Activated(QSystemTrayIcon::ActivationReason reason);
     void MenuAboutToShow();
+    // What the icon offers a right-click: the agent's menu, or nothing.
+    QMenu* OfferedMenu();
 
     StatusNotifierHosts statusNotifierHosts_;
     ClassicTray classicTray_;
@@ -48,6 +52,10 @@ private:
     QPointer<QMenu> menu_;
     Callback callback_;
     bool hostShowsMenu_ = false;
+    bool menuOffered_ = true;
+    // A StatusNotifierItem keeps the last menu it was given; an empty one
+    // shows nothing.
+    QMenu noMenu_;
 };
 
 } // namespace murivista

@@ -36,12 +36,8 @@ constexpr int kEndRetryMs = 100;
 } // namespace
 
 TaskBar::TaskBar(Program& program, TrayIcon& icon, Hooks hooks)
-    : program_(program), icon_(icon), hooks_(std::move(hooks)),
+    : program_(program), icon_(icon), hooks_(std::move(hooks)), menu_(MenuCommands()),
       prepared_(program.HomeFile(files::Wallpaper)) {
-    menu_.Connect({[this] { MenuCommand(&TaskBar::WSetup_Click); },
-                   [this] { MenuCommand(&TaskBar::mnuOptions2_Click); },
-                   [this] { MenuCommand(&TaskBar::mnuChangeTo_Click); },
-                   [this] { MenuCommand(&TaskBar::mnuExit_Click); }});
     menu_.SetCommandsEnabled(true, false);
     program_.end().SetEnding([this] { EndOnceReturned(EndMode::AtOnce); });
 }
@@ -112,6 +108,11 @@ void TaskBar::TellNoNotificationArea() {
                 kAgentCaption, MessageIcon::Information);
 }
 
+void TaskBar::SetInTray(bool inTray) {
+    program_.flags().InTray = inTray;
+    icon_.OfferMenu(inTray);
+}
+
 void TaskBar::HandleTrayMessage(int message) {
     lastMessage_ = message;
     if (busy_ || ended_) {
@@ -127,7 +128,8 @@ void TaskBar::HandleTrayMessage(int message) {
         break;
     case WM_RBUTTONUP:
         // A tray host that shows the menu itself still asks here first; while
-        // the library window is open the menu it shows does nothing.
+        // a modal dialog of ours is open the menu it shows does nothing (while
+        // the library window is, the icon offers none).
         menu_.SetCommandsEnabled(inTray, window_ != nullptr);
         if (inTray) {
             const bool previews = program_.settings().ShowInTrayMenu;
@@ -152,6 +154,9 @@ void TaskBar::LoadIntoMenu() {
         LoadInCurrentPicture();
         LoadInNextPicture();
         menu_.SetPreviews(Preview_, NextPicture_);
+        const Positions& positions = program_.positions();
+        menu_.SharpenPreviews(PreviewPicture(positions.CurrentFolder, positions.CurrentPicture),
+                              PreviewPicture(positions.NextFolder, positions.NextPicture));
     } else {
         menu_.ShowPreviews(false);
     }
@@ -182,6 +187,18 @@ QPixmap TaskBar::ThumbnailOrPlaceholder(const QString& thumbFile) const {
         }
     }
     return QPixmap::fromImage(FixedPictureImage(program_.Home(), FixedPicture::NoThumbnail));
+}
+
+QString TaskBar::PreviewPicture(qint16 folder, qint16 picture) const {
+    const Library& library = program_.library();
+    if (ended_ || !library.HasPictureSlot(folder, picture)) {
+        return QString();
+    }
+    const Picture& entry = library.FolderAt(folder).Pictures[picture];
+    if (!IsOrdinaryFile(ThumbnailFilePath(program_.Home(), entry.ThumbFile))) {
+        return QString();
+    }
+    return TrimSpaces(entry.Path);
 }
 
 void TaskBar::mnuChangeTo_Click() {
@@ -272,7 +289,17 @@ void TaskBar::mnuExit_Click() {
 }
 
 void TaskBar::SessionEnding() {
+    dismissal_.Begin();
+    CancelLongOperation();
     EndOnceReturned(EndMode::Exit);
+}
+
+void TaskBar::CancelLongOperation() {
+    // Asked again at each look: an operation inside another clears it.
+    WindowFlags& flags = program_.flags();
+    if (dismissal_.Begun() && flags.Busy) {
+        flags.CancelRequested = true;
+    }
 }
 
 void TaskBar::Exit(ExitMode mode) {
@@ -304,6 +331,7 @@ void TaskBar::EndIfReturned() {
     // box; ending there would close what it still works on, and every box
     // it showed after would close at once.
     if (HandlerRunning() || program_.flags().Busy) {
+        CancelLongOperation();
         QTimer::singleShot(kEndRetryMs, this, [this] { EndIfReturned(); });
         return;
     }

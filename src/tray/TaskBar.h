@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/imaging/ImagingControl.h"
+#include "platform/widgets/DialogDismissal.h"
 #include "tray/AgentRequest.h"
 
 #include "render/WallpaperPreparer.h"
@@ -46,6 +47,10 @@ public:
     // An end is under way: the handlers still running do no more work.
     bool Ended() const { return ended_; }
 
+    // The library window opens (false) or has closed (true): the icon's
+    // clicks act only while InTray is set, and its menu is offered only then.
+    void SetInTray(bool inTray);
+
     // The icon's callback: 515 double-click, 517 right button up.
     void HandleTrayMessage(int message);
     int LastTrayMessage() const { return lastMessage_; }
@@ -58,8 +63,10 @@ public:
     void WSetup_Click();
     void mnuOptions2_Click();
     void mnuExit_Click();
-    // The session ends the program (at logout, or a `kill`): it ends as
-    // Exit does, whatever the library window says, once no handler runs.
+    // The session ends the program (at logout, or a `kill`): every dialog
+    // and message box closes as Cancel would, a long operation is cancelled,
+    // and the program ends as Exit does, whatever the library window says,
+    // once no handler runs.
     void SessionEnding();
     // Saves the history, releases the library and removes the icon; once,
     // and not at all after a fatal error.
@@ -90,6 +97,9 @@ private:
     void LoadInCurrentPicture();
     void LoadInNextPicture();
     QPixmap ThumbnailOrPlaceholder(const QString& thumbFile) const;
+    // The picture a preview can be drawn sharper from: empty when the
+    // preview is not the picture's own thumbnail.
+    QString PreviewPicture(qint16 folder, qint16 picture) const;
     void ApplyCurrentPicture();
     void PrepareNextWallpaper();
     void Exit(ExitMode mode);
@@ -97,6 +107,9 @@ private:
     // handler that asks (and any under it) has returned.
     void EndOnceReturned(EndMode mode);
     void EndIfReturned();
+    // At the session's end: the library window's long operation stops at its
+    // next item.
+    void CancelLongOperation();
     void Quit();
     // The icon's clicks and the menu's commands do nothing while a modal
     // dialog of ours is open, as while the library window is.
@@ -104,6 +117,8 @@ private:
     // The start-up, one of our handlers or a modal dialog is under way.
     bool HandlerRunning() const;
     bool InTheWay() const;
+    // The menu's commands, each with its handler (TaskBarRequests.cpp).
+    std::vector<CommandEntry<TrayCommand>> MenuCommands();
     void MenuCommand(void (TaskBar::*command)());
     void CarryOut(AgentRequest request);
     void TellAlreadyRunning();
@@ -118,6 +133,7 @@ private:
     // change or the start-up runs (they would give up the one in hand).
     WallpaperPreparer prepared_;
     int preparationHeld_ = 0;
+    DialogDismissal dismissal_;
     QPixmap Preview_;
     QPixmap NextPicture_;
     bool busy_ = false;

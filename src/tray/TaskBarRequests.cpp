@@ -24,6 +24,22 @@ bool TaskBar::InTheWay() const {
     return ended_ || HandlerRunning();
 }
 
+std::vector<CommandEntry<TrayCommand>> TaskBar::MenuCommands() {
+    using C = TrayCommand;
+    const auto item = [this](TrayCommand command, const char* name, const char* caption,
+                             void (TaskBar::*handler)()) {
+        return CommandEntry<TrayCommand>{command, QString::fromLatin1(name),
+                                         QString::fromLatin1(caption),
+                                         [this, handler] { MenuCommand(handler); }};
+    };
+    return {
+        item(C::WallpaperSettings, "WSetup", "&Wallpaper Settings", &TaskBar::WSetup_Click),
+        item(C::Options, "mnuOptions2", "&Options", &TaskBar::mnuOptions2_Click),
+        item(C::ChangeTo, "mnuChangeTo", "&Change To", &TaskBar::mnuChangeTo_Click),
+        item(C::Exit, "mnuExit", "E&xit", &TaskBar::mnuExit_Click),
+    };
+}
+
 void TaskBar::MenuCommand(void (TaskBar::*command)()) {
     // A tray host shows the menu over D-Bus even while a modal dialog is
     // open, and while the program is ending.

@@ -26,6 +26,9 @@ public:
     // Pops the menu up at the mouse, unless the tray host is showing it
     // itself right now.
     virtual void PopUpMenu(QMenu& menu) = 0;
+    // Whether a right-click shows the menu at all: not while the library
+    // window is open, when the menu would do nothing.
+    virtual void OfferMenu(bool offered) = 0;
 };
 
 } // namespace murivista

@@ -1,5 +1,7 @@
 #include "tray/TrayMenu.h"
 
+#include "platform/widgets/CommandItems.h"
+#include "render/SharpThumbnails.h"
 #include "tray/OwnSizeIcon.h"
 
 #include <QAction>
@@ -30,6 +32,13 @@ QAction* AddSeparator(QMenu& menu, const char* name) {
     return action;
 }
 
+QAction* AddCommand(QMenu& menu, const std::vector<CommandEntry<TrayCommand>>& commands,
+                    TrayCommand command) {
+    const CommandEntry<TrayCommand>* entry = EntryOf(commands, command);
+    Q_ASSERT(entry != nullptr);
+    return AddCommandItem(menu, *entry, entry->handler);
+}
+
 int Extent(const QPixmap& picture) {
     const QSize size = picture.deviceIndependentSize().toSize();
     return std::max(size.width(), size.height());
@@ -37,33 +46,36 @@ int Extent(const QPixmap& picture) {
 
 } // namespace
 
-TrayMenu::TrayMenu()
+TrayMenu::TrayMenu(const std::vector<CommandEntry<TrayCommand>>& commands)
     : style_(std::make_unique<PreviewMenuStyle>()), mnuSystemTray(std::make_unique<QMenu>()) {
+    Q_ASSERT(CarriesEveryCommand(commands));
     QMenu& menu = *mnuSystemTray;
     menu.setObjectName(QStringLiteral("mnuSystemTray"));
     menu.setTitle(QStringLiteral("Menu"));
     menu.setStyle(style_.get());
-    WSetup = AddItem(menu, "WSetup", QStringLiteral("&Wallpaper Settings"), true);
-    mnuOptions2 = AddItem(menu, "mnuOptions2", QStringLiteral("&Options"), true);
+    WSetup = AddCommand(menu, commands, TrayCommand::WallpaperSettings);
+    mnuOptions2 = AddCommand(menu, commands, TrayCommand::Options);
     None2 = AddSeparator(menu, "None2");
     None3 = AddItem(menu, "None3", QStringLiteral("Current Picture"), false);
     CurPic1 = AddItem(menu, "CurPic1", QStringLiteral("Current Picture"), false);
     None = AddSeparator(menu, "None");
     None5 = AddItem(menu, "None5", QStringLiteral("Next Picture"), false);
     NextPic1 = AddItem(menu, "NextPic1", QStringLiteral("Next Picture"), true);
-    mnuChangeTo = AddItem(menu, "mnuChangeTo", QStringLiteral("&Change To"), true);
+    mnuChangeTo = AddCommand(menu, commands, TrayCommand::ChangeTo);
+    changeToCaption_ = mnuChangeTo->text();
     None4 = AddSeparator(menu, "None4");
-    mnuExit = AddItem(menu, "mnuExit", QStringLiteral("E&xit"), true);
+    mnuExit = AddCommand(menu, commands, TrayCommand::Exit);
 }
 
 void TrayMenu::ShowPreviews(bool show) {
     for (QAction* item : {None3, CurPic1, None, None5, NextPic1}) {
         item->setVisible(show);
     }
-    mnuChangeTo->setText(show ? QStringLiteral("&Change To") : QStringLiteral("&Next Wallpaper"));
+    mnuChangeTo->setText(show ? changeToCaption_ : QStringLiteral("&Next Wallpaper"));
 }
 
 void TrayMenu::SetPreviews(const QPixmap& current, const QPixmap& next) {
+    ++previewGeneration_;
     style_->SetIconExtent(std::max(Extent(current), Extent(next)));
     const std::pair<QAction*, const QPixmap*> previews[] = {{CurPic1, &current}, {NextPic1, &next}};
     for (const auto& [item, picture] : previews) {
@@ -75,23 +87,34 @@ void TrayMenu::SetPreviews(const QPixmap& current, const QPixmap& next) {
     }
 }
 
+void TrayMenu::SharpenPreviews(const QString& currentPicture, const QString& nextPicture) {
+    const qreal ratio = mnuSystemTray->devicePixelRatioF();
+    const int side = SharpThumbnailSide(ratio);
+    if (side == 0) {
+        return;
+    }
+    const std::pair<QAction*, const QString*> previews[] = {{CurPic1, &currentPicture},
+                                                            {NextPic1, &nextPicture}};
+    for (const auto& [item, picture] : previews) {
+        if (picture->isEmpty()) {
+            continue;
+        }
+        const quint64 generation = previewGeneration_;
+        RequestSharpThumbnail(*mnuSystemTray, *picture, side,
+                              [this, item = item, ratio, generation](const QImage& sharp) {
+                                  if (generation == previewGeneration_) {
+                                      QPixmap pixmap = QPixmap::fromImage(sharp);
+                                      pixmap.setDevicePixelRatio(ratio);
+                                      item->setIcon(OwnSizeIcon(pixmap));
+                                  }
+                              });
+    }
+}
+
 void TrayMenu::SetCommandsEnabled(bool enabled, bool libraryWindowAvailable) {
     WSetup->setEnabled(enabled && libraryWindowAvailable);
     for (QAction* item : {mnuOptions2, mnuChangeTo, mnuExit}) {
         item->setEnabled(enabled);
-    }
-}
-
-void TrayMenu::Connect(const Commands& commands) {
-    const std::pair<QAction*, const std::function<void()>*> items[] = {
-        {WSetup, &commands.WSetup_Click},
-        {mnuOptions2, &commands.mnuOptions2_Click},
-        {mnuChangeTo, &commands.mnuChangeTo_Click},
-        {mnuExit, &commands.mnuExit_Click},
-    };
-    for (const auto& [item, command] : items) {
-        QObject::connect(item, &QAction::triggered, mnuSystemTray.get(),
-                         [command = *command] { command(); });
     }
 }
 

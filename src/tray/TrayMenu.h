@@ -1,9 +1,11 @@
 #pragma once
 
+#include "platform/CommandEntry.h"
+
 #include <QMenu>
 #include <QProxyStyle>
-#include <functional>
 #include <memory>
+#include <vector>
 
 class QAction;
 
@@ -21,10 +23,14 @@ private:
     int iconExtent_ = 0;
 };
 
+// The commands of the icon's menu.
+enum class TrayCommand { WallpaperSettings, Options, ChangeTo, Exit, Count };
+
 // The icon's popup menu, mnuSystemTray, with its eleven items in order.
 class TrayMenu {
 public:
-    TrayMenu();
+    // `commands` has one item for each command, with its handler.
+    explicit TrayMenu(const std::vector<CommandEntry<TrayCommand>>& commands);
 
     QMenu& Menu() { return *mnuSystemTray; }
 
@@ -33,16 +39,12 @@ public:
     void ShowPreviews(bool show);
     // Turns the two preview items into pictures (disabled, but not greyed).
     void SetPreviews(const QPixmap& current, const QPixmap& next);
+    // On a screen of more than one device pixel per point, draws the
+    // previews anew from the pictures themselves once they are made; an
+    // empty path keeps its preview as it is.
+    void SharpenPreviews(const QString& currentPicture, const QString& nextPicture);
     // While the library window is open the menu does nothing.
     void SetCommandsEnabled(bool enabled, bool libraryWindowAvailable);
-
-    struct Commands {
-        std::function<void()> WSetup_Click;
-        std::function<void()> mnuOptions2_Click;
-        std::function<void()> mnuChangeTo_Click;
-        std::function<void()> mnuExit_Click;
-    };
-    void Connect(const Commands& commands);
 
 private:
     QAction* WSetup = nullptr;
@@ -56,8 +58,10 @@ private:
     QAction* mnuChangeTo = nullptr;
     QAction* None4 = nullptr;
     QAction* mnuExit = nullptr;
+    QString changeToCaption_;
     std::unique_ptr<PreviewMenuStyle> style_; // outlives the menu that uses it
     std::unique_ptr<QMenu> mnuSystemTray;
+    quint64 previewGeneration_ = 0; // counts SetPreviews, to drop late pictures
 };
 
 } // namespace murivista

@@ -87,6 +87,7 @@ void DetailsPane::BuildControls() {
     column->addWidget(Label3);
     Combo1 = new QComboBox(Frame1);
     Combo1->setObjectName(QStringLiteral("Combo1"));
+    Label3->setBuddy(Combo1);
     Combo1->addItems(kStyleNames);
     Combo1->setEnabled(false);
     Combo1->installEventFilter(this);
@@ -140,6 +141,7 @@ QWidget* DetailsPane::BuildSoundRow() {
     connect(Command1, &QPushButton::clicked, this, &DetailsPane::Command1_Click);
     Command2 = NewButton("Command2", QStringLiteral(">"), row);
     connect(Command2, &QPushButton::clicked, this, &DetailsPane::Command2_Click);
+    NameSoundControls(*Label2, *Text1, *Command1, *Command2);
     for (QPushButton* button : {Command1, Command2}) {
         button->setFixedWidth(button->fontMetrics().horizontalAdvance(QStringLiteral("...")) + 14);
     }

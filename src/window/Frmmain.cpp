@@ -9,8 +9,8 @@
 #include "platform/TickTimer.h"
 #include "render/ThumbnailCache.h"
 #include "tray/TaskBar.h"
-#include "window/CommandTable.h"
 #include "window/DetailsPane.h"
+#include "window/RightClick.h"
 #include "window/core/SelectionState.h"
 #include "window/core/TreeLayout.h"
 
@@ -25,21 +25,13 @@
 
 namespace murivista {
 
-namespace {
-
-// The menu items EnableToolbar sets together with their buttons.
-constexpr std::array<Command, 6> kItemsSetWithButtons = {
-    Command::RemoveFolders, Command::FindImage,  Command::CutImage,
-    Command::CopyImage,     Command::PasteImage, Command::RedrawThumbnails,
-};
-
-} // namespace
-
 Frmmain::Frmmain(Program& program, TaskBar& agent, QWidget* parent)
-    : QMainWindow(parent), program_(program), agent_(agent),
+    : QMainWindow(parent), program_(program), agent_(agent), menuRows_(MenuRows()),
+      toolbarRows_(ToolbarRows()),
       ImageList1(FixedPictureImage(program.Home(), FixedPicture::NoThumbnail)) {
+    Q_ASSERT(CarriesEveryCommand());
     setObjectName(QStringLiteral("Frmmain"));
-    for (std::size_t i = 0; i < kCommandCount; ++i) {
+    for (std::size_t i = 0; i < kCommandCountOf<Command>; ++i) {
         itemStates_.Set(static_cast<Command>(i), true);
     }
     BuildControls();
@@ -49,7 +41,8 @@ Frmmain::Frmmain(Program& program, TaskBar& agent, QWidget* parent)
             Cancel->click();
         }
     });
-    ConnectCommands();
+    RightClick_ = new RightClick(ContextRows(), this);
+    ConnectTreeEvents();
     ApplyCommandStates();
 }
 
@@ -58,7 +51,7 @@ Frmmain::~Frmmain() = default;
 void Frmmain::Form_Load() {
     LongOperation loading(*this, program_.flags());
     program_.library().SetSelectedKey(QString());
-    program_.flags().InTray = false;
+    agent_.SetInTray(false);
     program_.timer().SetInterval(0);
     if (!program_.settings().ShowLargeInMain) {
         Picture1->Image1().SetVisible(false);
@@ -111,7 +104,7 @@ void Frmmain::Form_Unload() {
     agent_.LoadIntoMenu();
     DoEvents();
     setWindowState(windowState() | Qt::WindowMinimized);
-    program_.flags().InTray = true;
+    agent_.SetInTray(true);
     if (program_.settings().ChangeOnTimer) {
         program_.timer().SetInterval(kTickIntervalMs);
     }
@@ -152,45 +145,25 @@ void Frmmain::EnableToolbar(bool folderSelected) {
 }
 
 void Frmmain::ApplyCommandStates() {
-    for (const MenuItemEntry& entry : MenuItems()) {
-        if (entry.command) {
-            menuItems_.at(entry.name)
-                ->setEnabled(itemStates_[*entry.command] && commands_.Has(*entry.command));
-        }
+    // An item without a handler has no behaviour yet and stays disabled.
+    for (const auto& [item, entry] : menuItems_) {
+        item->setEnabled(itemStates_[*entry->command] && static_cast<bool>(entry->handler));
     }
-    for (const ToolbarButtonEntry& entry : ToolbarButtons()) {
-        if (entry.command) {
-            buttons_.at(entry.key)->setEnabled(buttonStates_[*entry.command] &&
-                                               commands_.Has(*entry.command));
-        }
+    for (const auto& [button, entry] : buttons_) {
+        button->setEnabled(buttonStates_[*entry->command] && static_cast<bool>(entry->handler));
     }
 }
 
-void Frmmain::RunMenuItem(QAction* item, Command command) {
+void Frmmain::RunMenuItem(const CommandItem& item) {
     // A shortcut reaches an item whose menu is disabled, too.
-    if (menusEnabled_ && item->isEnabled()) {
-        commands_.Run(command);
+    if (menusEnabled_ && item.item->isEnabled()) {
+        item.entry->handler();
     }
 }
 
 void Frmmain::mnuEdit_Click() {
     itemStates_.Set(Command::GenericChange, GenericChangeAvailable(program_.library()));
     ApplyCommandStates();
-}
-
-void Frmmain::Toolbar1_ButtonClick(const QString& key) {
-    const std::optional<Command> command = CommandOfToolbarKey(key);
-    if (!command) {
-        return;
-    }
-    if (command == Command::PickFrame || command == Command::ImageProperties) {
-        const std::optional<TreeNode> selected = Tree->SelectedNode();
-        if (!selected) {
-            return;
-        }
-        program_.library().SetSelectedKey(selected->text);
-    }
-    commands_.Run(*command);
 }
 
 void Frmmain::Cancel_Click() {
@@ -229,14 +202,6 @@ void Frmmain::SetStatus(const QString& text) {
     panel1_->setText(text);
 }
 
-QString Frmmain::StatusText() const {
-    return panel1_->text();
-}
-
-int Frmmain::Progress() const {
-    return ProgressBar1->value();
-}
-
 void Frmmain::ShowCounts() {
     SetStatus(CountsText(program_.library()));
 }
@@ -257,21 +222,6 @@ void Frmmain::SetCancelShown(bool shown) {
 
 void Frmmain::DoEvents() {
     program_.pump().DoEvents();
-}
-
-QAction* Frmmain::MenuItem(const QString& name) const {
-    const auto found = menuItems_.find(name);
-    return found == menuItems_.end() ? nullptr : found->second;
-}
-
-QAction* Frmmain::ToolbarButton(const QString& key) const {
-    const auto found = buttons_.find(key);
-    return found == buttons_.end() ? nullptr : found->second;
-}
-
-QMenu* Frmmain::MenuNamed(const QString& name) const {
-    const auto found = menus_.find(name);
-    return found == menus_.end() ? nullptr : found->second;
 }
 
 } // namespace murivista

@@ -1,16 +1,21 @@
 #pragma once
 
 #include "dialogs/LibraryWindowView.h"
+#include "library/Library.h"
+#include "platform/CommandEntry.h"
 #include "window/LibraryTree.h"
 #include "window/TreeImageList.h"
 #include "window/core/Command.h"
-#include "window/core/CommandDispatcher.h"
+#include "window/core/ContextMenu.h"
 #include "window/core/DropHandling.h"
 #include "window/core/LongOperation.h"
 #include "window/core/NewImageName.h"
 
 #include <QMainWindow>
+#include <QTimer>
+#include <functional>
 #include <map>
+#include <vector>
 
 class QAction;
 class QLabel;
@@ -24,6 +29,7 @@ namespace murivista {
 class DetailsPane;
 struct MultiSelectHost;
 class Program;
+class SharpTreeImages;
 class RightClick;
 class TaskBar;
 struct Picture;
@@ -41,10 +47,10 @@ public:
     // The start-up sequence: shows the window and fills the tree.
     void Form_Load();
     // The closing sequence has run; the window is on its way out.
-    bool Unloaded() const { return unloaded_; }
+    bool unloaded() const { return unloaded_; }
 
-    // Where every menu item and toolbar button goes.
-    CommandDispatcher& commands() { return commands_; }
+    // Runs the first button whose key equals `key` exactly; nothing for any
+    // other key.
     void Toolbar1_ButtonClick(const QString& key);
     void mnuEdit_Click();
     void Cancel_Click();
@@ -61,7 +67,7 @@ public:
     void ClickNode(int position);
     void Tree_NodeClick(int position);
     void ReThumb_Click();
-    bool PictureMissing() const { return PictureMissing_; }
+    bool pictureMissing() const { return PictureMissing; }
 
     // The tree's own events, adding, removing and renaming.
     void Tree_OLEDragDrop(const std::vector<DroppedPath>& paths);
@@ -71,7 +77,6 @@ public:
     void DeletePressed();
     void mnuCreateFolder_Click();
     void mnuRemoveFolders_Click();
-    RightClick& rightClick() { return *RightClick_; }
 
     // The clipboard, Find Image and the picture dialogs
     // (FrmmainClipboard.cpp, FrmmainFind.cpp, FrmmainDialogs.cpp).
@@ -92,23 +97,41 @@ public:
 
     LibraryTree& tree() { return *Tree; }
     DetailsPane& pane() { return *Picture1; }
-    QString StatusText() const;
-    int Progress() const;
-    QPushButton& CancelButton() { return *Cancel; }
-    QAction* MenuItem(const QString& name) const;
-    QAction* ToolbarButton(const QString& key) const;
-    QMenu* MenuNamed(const QString& name) const;
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // A menu of the menu bar with its items.
+    struct WindowMenu {
+        QString name;
+        QString caption;
+        std::vector<CommandEntry<Command>> items;
+    };
+    // An item made from an entry of the tables below.
+    struct CommandItem {
+        QAction* item;
+        const CommandEntry<Command>* entry;
+    };
+
+    // The tables of the commands, in their order, each item with its
+    // handler (FrmmainCommands.cpp, FrmmainContextMenu.cpp).
+    std::vector<WindowMenu> MenuRows();
+    std::vector<CommandEntry<Command>> ToolbarRows();
+    std::vector<CommandEntry<ContextCommand>> ContextRows();
+    std::function<void()> Handler(void (Frmmain::*handler)());
+    // Every command has an item, a caption and a handler in the tables.
+    bool CarriesEveryCommand() const;
+    // Takes the selected node's text as the selected key, then runs `handler`;
+    // nothing without a selected node.
+    std::function<void()> OnSelectedNodeText(void (Frmmain::*handler)());
+
     void BuildControls();
     void BuildMenus();
     void BuildToolbar();
     void BuildStatusBar();
-    void ConnectCommands();
-    void RunMenuItem(QAction* item, Command command);
+    void RunMenuItem(const CommandItem& item);
     void ApplyCommandStates();
     void Form_Unload();
     void SetStatus(const QString& text);
@@ -126,6 +149,9 @@ private:
     void ShowThumbnail(const Picture& picture);
     void LoadLargePicture(const Picture& picture);
     void FitToDisplay();
+    // The large view was resized: its picture is fitted to it again, from
+    // the file, by the same rules.
+    void RefitLargeView();
     void ShowMissingPicture();
 
     // LongOperationHost
@@ -136,7 +162,6 @@ private:
 
     // The context menu and its commands
     void PopUpContextMenu(const TreeNode& node, const QPoint& screenPosition);
-    void ConnectContextCommands();
     void DeleteNode(const std::optional<TreeNode>& node);
     void mnuRename_Click();
     void mnuSwitchTo_Click();
@@ -168,10 +193,17 @@ private:
 
     Program& program_;
     TaskBar& agent_;
-    CommandDispatcher commands_;
+    const std::vector<WindowMenu> menuRows_;
+    const std::vector<CommandEntry<Command>> toolbarRows_;
     TreeImageList ImageList1;
     bool ForcedClick = false;
-    bool PictureMissing_ = false;
+    bool PictureMissing = false;
+    // The library picture the large view shows, and the view's size it was
+    // fitted to.
+    std::optional<Picture> largePicture_;
+    QSize fittedTo_;
+    // One refit for a run of resizes.
+    QTimer refit_;
     bool libraryReadWhole_ = true;
     bool closing_ = false;
     bool unloaded_ = false;
@@ -183,10 +215,11 @@ private:
     CommandFlags itemStates_;
 
     std::map<QString, QMenu*> menus_;
-    std::map<QString, QAction*> menuItems_;
-    std::map<QString, QAction*> buttons_;
+    std::vector<CommandItem> menuItems_;
+    std::vector<CommandItem> buttons_;
     QToolBar* Toolbar1 = nullptr;
     LibraryTree* Tree = nullptr;
+    SharpTreeImages* sharpImages_ = nullptr;
     DetailsPane* Picture1 = nullptr;
     QLabel* panel1_ = nullptr;
     QProgressBar* ProgressBar1 = nullptr;

@@ -97,7 +97,8 @@ void Frmmain::Tree_OLEDragDrop(const std::vector<DroppedPath>& paths) {
         return;
     }
     DropSite site(*this);
-    PooledThumbnailDrafts drafts(ThumbnailDirectory(program_.Home()), PictureWorkers());
+    PooledThumbnailDrafts drafts(ThumbnailDirectory(program_.Home()), PictureWorkers(),
+                                 [this] { DoEvents(); });
     AddDroppedPaths(program_, site, drafts, paths);
 }
 

@@ -1,3 +1,4 @@
+#include "engine/InterruptedSaves.h"
 #include "engine/Program.h"
 #include "library/LibraryText.h"
 #include "library/PictureAdding.h"
@@ -5,9 +6,9 @@
 #include "platform/Prompter.h"
 #include "platform/Trim.h"
 #include "platform/imaging/ImagingControl.h"
+#include "platform/imaging/PictureLoading.h"
 #include "window/DetailsPane.h"
 #include "window/Frmmain.h"
-#include "window/PictureLoading.h"
 
 namespace murivista {
 
@@ -128,9 +129,18 @@ void Frmmain::PasteNewImage() {
     SetStatus(QStringLiteral("Pasting In New Image. Please Wait ..."));
     ImagingControl& image1 = Picture1->Image1();
     image1.SetAutoRepaint(false);
+    largePicture_.reset();
     // The clipboard may have changed since it was asked.
-    if (!image1.Paste(kPasteNow)) {
-        ReportNoData(program_.prompter());
+    try {
+        if (!image1.Paste(kPasteNow)) {
+            ReportNoData(program_.prompter());
+            AbortPaste();
+            return;
+        }
+    } catch (const ImagingError& error) {
+        ShowMessage(program_.prompter(),
+                    QStringLiteral("Murivista could not paste the image: ") + error.Message(),
+                    QStringLiteral("Error Pasting Image"), MessageIcon::Critical);
         AbortPaste();
         return;
     }
@@ -202,6 +212,7 @@ std::optional<NewImageName> Frmmain::SaveNewImage() {
             continue;
         }
         try {
+            const UnfinishedPaste unfinished(program_.Home(), name.Path());
             Picture1->Image1().Save(name.Path(), name.format, kNewImageBits, kNewImageQuality,
                                     false);
             return name;

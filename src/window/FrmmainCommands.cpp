@@ -1,28 +1,120 @@
 #include "dialogs/About.h"
 #include "dialogs/HelpWindow.h"
 #include "dialogs/Options.h"
+#include "engine/Program.h"
 #include "window/Frmmain.h"
 
 namespace murivista {
 
-// Every command the window carries out.
-void Frmmain::ConnectCommands() {
-    commands_.Connect(Command::CutImage, [this] { mnuCutImage_Click(); });
-    commands_.Connect(Command::CopyImage, [this] { mnuCopyImage_Click(); });
-    commands_.Connect(Command::PasteImage, [this] { mnuPasteImage_Click(); });
-    commands_.Connect(Command::CreateFolder, [this] { mnuCreateFolder_Click(); });
-    commands_.Connect(Command::RemoveFolders, [this] { mnuRemoveFolders_Click(); });
-    commands_.Connect(Command::FindImage, [this] { mnuFindImage_Click(); });
-    commands_.Connect(Command::GenericChange, [this] { mnuGenChange_Click(); });
-    commands_.Connect(Command::PickFrame, [this] { mnuPickFrame_Click(); });
-    commands_.Connect(Command::ImageProperties, [this] { mnuProperties_Click(); });
-    commands_.Connect(Command::Options, [this] { mnuOptions_Click(); });
-    commands_.Connect(Command::Exit, [this] { mnuExit_Click(); });
-    commands_.Connect(Command::RedrawThumbnails, [this] { ReThumb_Click(); });
-    commands_.Connect(Command::Help, [this] { mnuHlpDesk_Click(); });
-    commands_.Connect(Command::About, [this] { mnuAbout_Click(); });
-    ConnectContextCommands();
-    ConnectTreeEvents();
+// Every command of the menus and the toolbar, each item with its handler.
+std::vector<Frmmain::WindowMenu> Frmmain::MenuRows() {
+    using C = Command;
+    const auto item = [this](Command command, const char* name, const char* caption,
+                             void (Frmmain::*handler)(), const char* shortcut = "") {
+        return CommandEntry<Command>{command, QString::fromLatin1(name),
+                                     QString::fromLatin1(caption), Handler(handler),
+                                     QString::fromLatin1(shortcut)};
+    };
+    return {
+        {QStringLiteral("FileMenu"),
+         QStringLiteral("&File"),
+         {item(C::CreateFolder, "mnuCreateFolder", "&Create New Folder",
+               &Frmmain::mnuCreateFolder_Click),
+          item(C::RemoveFolders, "mnuRemoveFolders", "&Remove All Folders",
+               &Frmmain::mnuRemoveFolders_Click),
+          item(C::Options, "mnuOptions", "&Options", &Frmmain::mnuOptions_Click),
+          Separator<Command>("None"), item(C::Exit, "mnuExit", "E&xit", &Frmmain::mnuExit_Click)}},
+        {QStringLiteral("mnuEdit"),
+         QStringLiteral("&Edit"),
+         {item(C::CutImage, "mnuCutImage", "&Cut Selected Image", &Frmmain::mnuCutImage_Click,
+               "Ctrl+X"),
+          item(C::CopyImage, "mnuCopyImage", "C&opy Selected Image", &Frmmain::mnuCopyImage_Click,
+               "Ctrl+C"),
+          item(C::PasteImage, "mnuPasteImage", "&Paste New Image", &Frmmain::mnuPasteImage_Click,
+               "Ctrl+V"),
+          Separator<Command>("Sep99"),
+          item(C::FindImage, "mnuFindImage", "&Find Image", &Frmmain::mnuFindImage_Click, "Ctrl+F"),
+          item(C::GenericChange, "mnuGenChange", "&Generic Change", &Frmmain::mnuGenChange_Click)}},
+        {QStringLiteral("mnuView"),
+         QStringLiteral("&View"),
+         {item(C::RedrawThumbnails, "ReThumb", "&Redraw All Thumbnails", &Frmmain::ReThumb_Click)}},
+        {QStringLiteral("mnuHelp"),
+         QStringLiteral("&Help"),
+         {item(C::Help, "mnuHlpDesk", "&Help Using Murivista", &Frmmain::mnuHlpDesk_Click),
+          Separator<Command>("None2"),
+          item(C::About, "mnuAbout", "&About", &Frmmain::mnuAbout_Click)}},
+    };
+}
+
+// The toolbar's buttons by position; Toolbar1_ButtonClick finds them by key.
+std::vector<CommandEntry<Command>> Frmmain::ToolbarRows() {
+    using C = Command;
+    const auto button = [](Command command, const char* key, const char* toolTip, const char* icon,
+                           std::function<void()> handler) {
+        return CommandEntry<Command>{
+            command,   QString::fromLatin1(key), QString::fromLatin1(toolTip), std::move(handler),
+            QString(), QString::fromLatin1(icon)};
+    };
+    return {
+        button(C::CreateFolder, "tbNewFolder", "New Folder", "folder-new",
+               Handler(&Frmmain::mnuCreateFolder_Click)),
+        button(C::RemoveFolders, "DeleteFolders", "Delete All Folders", "edit-delete",
+               Handler(&Frmmain::mnuRemoveFolders_Click)),
+        Separator<Command>("Sep1"),
+        button(C::FindImage, "FindFiles", "Find Files", "edit-find",
+               Handler(&Frmmain::mnuFindImage_Click)),
+        button(C::CutImage, "CutImage", "Cut Selected Image", "edit-cut",
+               Handler(&Frmmain::mnuCutImage_Click)),
+        button(C::CopyImage, "CopyImage", "Copy Selected Image", "edit-copy",
+               Handler(&Frmmain::mnuCopyImage_Click)),
+        button(C::PasteImage, "PasteImage", "Paste New Image", "edit-paste",
+               Handler(&Frmmain::mnuPasteImage_Click)),
+        Separator<Command>("Sep2"),
+        button(C::PickFrame, "PickFrame", "Pick Frame From Animation", "video-x-generic",
+               OnSelectedNodeText(&Frmmain::mnuPickFrame_Click)),
+        button(C::ImageProperties, "ImageProp", "Image Properties", "document-properties",
+               OnSelectedNodeText(&Frmmain::mnuProperties_Click)),
+        button(C::Options, "Options", "Options", "preferences-system",
+               Handler(&Frmmain::mnuOptions_Click)),
+        Separator<Command>("Sep3"),
+        button(C::RedrawThumbnails, "RedrawThumbs", "Redraw All Thumbnails", "view-refresh",
+               Handler(&Frmmain::ReThumb_Click)),
+        Separator<Command>("Sep4"),
+        button(C::Help, "HelpButton", "Help", "help-contents", Handler(&Frmmain::mnuHlpDesk_Click)),
+    };
+}
+
+bool Frmmain::CarriesEveryCommand() const {
+    std::vector<CommandEntry<Command>> rows = toolbarRows_;
+    for (const WindowMenu& menu : menuRows_) {
+        rows.insert(rows.end(), menu.items.begin(), menu.items.end());
+    }
+    return murivista::CarriesEveryCommand(rows);
+}
+
+std::function<void()> Frmmain::Handler(void (Frmmain::*handler)()) {
+    return [this, handler] { (this->*handler)(); };
+}
+
+std::function<void()> Frmmain::OnSelectedNodeText(void (Frmmain::*handler)()) {
+    return [this, handler] {
+        // A picture node's text is its key: the dialog opens on that picture.
+        const std::optional<TreeNode> selected = Tree->SelectedNode();
+        if (!selected) {
+            return;
+        }
+        program_.library().SetSelectedKey(selected->text);
+        (this->*handler)();
+    };
+}
+
+void Frmmain::Toolbar1_ButtonClick(const QString& key) {
+    for (const CommandEntry<Command>& button : toolbarRows_) {
+        if (button.command && button.name == key && button.handler) {
+            button.handler();
+            return;
+        }
+    }
 }
 
 void Frmmain::mnuOptions_Click() {

@@ -9,13 +9,22 @@
 
 namespace murivista {
 
-void Frmmain::ConnectContextCommands() {
-    RightClick_ = new RightClick(this);
-    RightClick_->Connect(ContextCommand::Delete, [this] { DeleteNode(ContextNode()); });
-    RightClick_->Connect(ContextCommand::Rename, [this] { mnuRename_Click(); });
-    RightClick_->Connect(ContextCommand::Properties, [this] { mnuProperties_Click(); });
-    RightClick_->Connect(ContextCommand::PickFrame, [this] { mnuPickFrame_Click(); });
-    RightClick_->Connect(ContextCommand::SwitchTo, [this] { mnuSwitchTo_Click(); });
+// The items of the tree's context menu, each with its handler.
+std::vector<CommandEntry<ContextCommand>> Frmmain::ContextRows() {
+    using C = ContextCommand;
+    const auto item = [](ContextCommand command, const char* name, const char* caption,
+                         std::function<void()> handler) {
+        return CommandEntry<ContextCommand>{command, QString::fromLatin1(name),
+                                            QString::fromLatin1(caption), std::move(handler)};
+    };
+    return {
+        item(C::Delete, "mnuDelete", "&Delete", [this] { DeleteNode(ContextNode()); }),
+        item(C::Rename, "mnuRename", "&Rename", Handler(&Frmmain::mnuRename_Click)),
+        item(C::Properties, "mnuProperties", "&Properties", Handler(&Frmmain::mnuProperties_Click)),
+        item(C::PickFrame, "mnuPickFrame", "P&ick Frame", Handler(&Frmmain::mnuPickFrame_Click)),
+        Separator<ContextCommand>("mnuNone1"),
+        item(C::SwitchTo, "mnuSwitchTo", "&Switch To", Handler(&Frmmain::mnuSwitchTo_Click)),
+    };
 }
 
 void Frmmain::Tree_MouseUp(const QPoint& viewportPosition, const QPoint& screenPosition) {
@@ -48,7 +57,7 @@ void Frmmain::PopUpContextMenu(const TreeNode& node, const QPoint& screenPositio
     const std::optional<ContextCommand> chosen =
         RightClick_->PopUp(screenPosition, ContextMenuState(node.isFolder ? TreeItem::Kind::Folder
                                                                           : TreeItem::Kind::Picture,
-                                                            node.key, PictureMissing_));
+                                                            node.key, PictureMissing));
     if (chosen) {
         // Run from the event loop once the menu and the tree's handler have
         // returned, so that whatever the command closes or ends, nothing of

@@ -112,7 +112,8 @@ void Frmmain::RedrawThumbnail() {
     }
     Picture& picture = library.FolderAt(folder).Pictures[slot];
     const QString path = TrimSpaces(picture.Path);
-    const QString thumbnail = ThumbnailFilePath(program_.Home(), TrimSpaces(picture.ThumbFile));
+    const QString thumbnail =
+        ThumbnailWritePath(program_.Home(), program_.library(), picture.ThumbFile);
     ImagingControl& picture2 = Picture1->Picture2();
     bool written = false;
     try {

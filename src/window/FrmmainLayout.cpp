@@ -1,9 +1,12 @@
 #include "dialogs/SaveAsIcon.h"
 #include "engine/Program.h"
 #include "platform/imaging/ImagingControl.h"
-#include "window/CommandTable.h"
+#include "platform/widgets/CommandItems.h"
+#include "platform/widgets/ImagingView.h"
 #include "window/DetailsPane.h"
 #include "window/Frmmain.h"
+#include "window/SharpTreeImages.h"
+#include "window/core/OpeningSize.h"
 
 #include <QAction>
 #include <QGuiApplication>
@@ -38,6 +41,7 @@ void Frmmain::BuildControls() {
 
     Tree = new LibraryTree(ImageList1, this);
     Tree->setObjectName(QStringLiteral("Tree"));
+    sharpImages_ = new SharpTreeImages(ImageList1, *Tree);
     connect(Tree, &LibraryTree::NodeClicked, this, &Frmmain::Tree_NodeClick);
     Picture1 =
         new DetailsPane(program_,
@@ -49,6 +53,10 @@ void Frmmain::BuildControls() {
                         this);
     connect(&Picture1->Image1(), &ImagingControl::ProgressStatus, this,
             &Frmmain::Image1_ProgressStatus);
+    refit_.setSingleShot(true);
+    refit_.setInterval(0);
+    connect(&refit_, &QTimer::timeout, this, &Frmmain::RefitLargeView);
+    Picture1->LargeView().installEventFilter(this);
 
     auto* splitter = new QSplitter(Qt::Horizontal, this);
     splitter->setChildrenCollapsible(false);
@@ -60,40 +68,37 @@ void Frmmain::BuildControls() {
     setCentralWidget(splitter);
     BuildStatusBar();
 
-    const QSize size = sizeHint().expandedTo(kDesignSize);
-    setMinimumSize(minimumSizeHint().expandedTo(kDesignSize));
+    const QSize smallest = minimumSizeHint().expandedTo(kDesignSize);
+    setMinimumSize(smallest);
+    // Opened on the primary screen, at a size that suits it.
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    const QSize size =
+        screen ? OpeningSize(screen->availableGeometry().size(), sizeHint().expandedTo(smallest))
+               : sizeHint().expandedTo(smallest);
     resize(size);
     splitter->setSizes({kTreeShare * size.width() / (kTreeShare + kPaneShare),
                         kPaneShare * size.width() / (kTreeShare + kPaneShare)});
-    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+    if (screen) {
         move(screen->availableGeometry().center() - rect().center());
     }
 }
 
 void Frmmain::BuildMenus() {
-    for (const MenuEntry& entry : Menus()) {
-        QMenu* menu = menuBar()->addMenu(entry.caption);
-        menu->setObjectName(entry.name);
-        menus_[entry.name] = menu;
+    for (const WindowMenu& row : menuRows_) {
+        QMenu* menu = menuBar()->addMenu(row.caption);
+        menu->setObjectName(row.name);
+        menus_[row.name] = menu;
+        for (const CommandEntry<Command>& entry : row.items) {
+            QAction* item = AddCommandItem(*menu, entry);
+            if (entry.command) {
+                const CommandItem made{item, &entry};
+                menuItems_.push_back(made);
+                ConnectChosen(*item, [this, made] { RunMenuItem(made); });
+            }
+        }
     }
     connect(menus_.at(QStringLiteral("mnuEdit")), &QMenu::aboutToShow, this,
             &Frmmain::mnuEdit_Click);
-    for (const MenuItemEntry& entry : MenuItems()) {
-        QMenu* menu = menus_.at(entry.menu);
-        if (!entry.command) {
-            menu->addSeparator()->setObjectName(entry.name);
-            continue;
-        }
-        QAction* item = menu->addAction(entry.caption);
-        item->setObjectName(entry.name);
-        if (!entry.shortcut.isEmpty()) {
-            item->setShortcut(QKeySequence(entry.shortcut, QKeySequence::PortableText));
-        }
-        const Command command = *entry.command;
-        connect(item, &QAction::triggered, this,
-                [this, item, command] { RunMenuItem(item, command); });
-        menuItems_[entry.name] = item;
-    }
 }
 
 void Frmmain::BuildToolbar() {
@@ -108,17 +113,13 @@ void Frmmain::BuildToolbar() {
     Toolbar1->setFloatable(false);
     Toolbar1->setContextMenuPolicy(Qt::PreventContextMenu);
     Toolbar1->setToolButtonStyle(Qt::ToolButtonIconOnly);
-    for (const ToolbarButtonEntry& entry : ToolbarButtons()) {
-        if (!entry.command) {
-            Toolbar1->addSeparator()->setObjectName(entry.key);
-            continue;
+    for (const CommandEntry<Command>& entry : toolbarRows_) {
+        QAction* button = AddCommandItem(*Toolbar1, entry);
+        if (entry.command) {
+            buttons_.push_back({button, &entry});
+            const QString key = entry.name;
+            ConnectChosen(*button, [this, key] { Toolbar1_ButtonClick(key); });
         }
-        QAction* button = Toolbar1->addAction(QIcon::fromTheme(entry.icon), entry.toolTip);
-        button->setObjectName(entry.key);
-        button->setToolTip(entry.toolTip);
-        const QString key = entry.key;
-        connect(button, &QAction::triggered, this, [this, key] { Toolbar1_ButtonClick(key); });
-        buttons_[entry.key] = button;
     }
 }
 

@@ -18,6 +18,7 @@ LibraryTree::LibraryTree(TreeImageList& images, QWidget* parent)
     : QTreeWidget(parent), images_(images) {
     setHeaderHidden(true);
     setColumnCount(1);
+    setAccessibleName(QStringLiteral("Library"));
     setIconSize(QSize(kThumbnailSide, kThumbnailSide));
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setSelectionMode(QAbstractItemView::SingleSelection);
@@ -123,6 +124,15 @@ int LibraryTree::FindNode(const QString& key) const {
 
 QIcon LibraryTree::NodeIcon(int position) const {
     return position >= 1 && position <= nodes_.size() ? nodes_[position - 1]->icon(0) : QIcon();
+}
+
+void LibraryTree::RefreshImage(int index) {
+    for (QTreeWidgetItem* item : nodes_) {
+        if (item->data(0, kImageRole).toInt() == index ||
+            item->data(0, kExpandedImageRole).toInt() == index) {
+            ShowImageOf(item, item->isExpanded());
+        }
+    }
 }
 
 void LibraryTree::ShowImageOf(QTreeWidgetItem* item, bool expanded) {

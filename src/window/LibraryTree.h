@@ -50,6 +50,8 @@ public:
     // `key`; 0 when there is none.
     int FindNode(const QString& key) const;
     QIcon NodeIcon(int position) const;
+    // Shows image list entry `index` anew on the nodes that use it.
+    void RefreshImage(int index);
 
 Q_SIGNALS:
     // The user chose a node, with the mouse or the keyboard.

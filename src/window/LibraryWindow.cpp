@@ -27,7 +27,7 @@ void LibraryWindow::Open() {
 }
 
 bool LibraryWindow::IsOpen() const {
-    return window_ && !window_->Unloaded();
+    return window_ && !window_->unloaded();
 }
 
 bool LibraryWindow::Close() {

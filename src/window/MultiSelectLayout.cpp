@@ -1,6 +1,8 @@
 // The controls of the generic change dialog and where they sit; what they
 // do is in MultiSelect.cpp.
+#include "platform/widgets/FixedDialog.h"
 #include "window/MultiSelect.h"
+#include "window/SoundChoice.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -27,9 +29,7 @@ template <typename Control> Control* Named(Control* control, const char* name) {
 
 void MultiSelect::BuildControls() {
     setWindowTitle(QStringLiteral("Generic Change"));
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                   Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
-                   Qt::MSWindowsFixedSizeDialogHint);
+    setWindowFlags(kFixedDialogFlags);
 
     Slider1 = Named(new QSlider(Qt::Horizontal), "Slider1");
     Slider1->setPageStep(1);
@@ -39,7 +39,7 @@ void MultiSelect::BuildControls() {
     List1 = Named(new QListWidget, "List1");
     List1->setSelectionMode(QAbstractItemView::ExtendedSelection);
     List1->setFixedSize(kListSize);
-    Label2 = Named(new QLabel(QStringLiteral("Sound File")), "Label2");
+    Label2 = Named(new QLabel(QStringLiteral("&Sound File")), "Label2");
     Text1 = Named(new QLineEdit, "Text1");
     Text1->setReadOnly(true);
     Text1->installEventFilter(this);
@@ -49,14 +49,18 @@ void MultiSelect::BuildControls() {
         button->setFixedWidth(button->fontMetrics().horizontalAdvance(QStringLiteral("...")) + 14);
         button->setAutoDefault(false);
     }
-    Label3 = Named(new QLabel(QStringLiteral("Wallpaper Style")), "Label3");
+    NameSoundControls(*Label2, *Text1, *Command1, *Command2);
+    Slider1->setAccessibleName(QStringLiteral("Folder"));
+    List1->setAccessibleName(QStringLiteral("Pictures"));
+    Label3 = Named(new QLabel(QStringLiteral("&Wallpaper Style")), "Label3");
     Combo1 = Named(new QComboBox, "Combo1");
+    Label3->setBuddy(Combo1);
     Combo1->addItems({QStringLiteral("Centred On Screen"), QStringLiteral("Tiled On Screen"),
                       QStringLiteral("Stretched To Fit"), QStringLiteral("Scale To Fit")});
     Combo1->installEventFilter(this);
-    Command4 = Named(new QPushButton(QStringLiteral("Delete")), "Command4");
+    Command4 = Named(new QPushButton(QStringLiteral("&Delete")), "Command4");
     Command4->setAutoDefault(false);
-    Command3 = Named(new QPushButton(QStringLiteral("OK")), "Command3");
+    Command3 = Named(new QPushButton(QStringLiteral("&OK")), "Command3");
     Command3->setDefault(true);
 
     connect(Slider1, &QSlider::valueChanged, this, &MultiSelect::Slider1_Change);

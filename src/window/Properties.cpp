@@ -2,8 +2,8 @@
 
 #include "engine/Program.h"
 #include "platform/Trim.h"
+#include "platform/imaging/PictureLoading.h"
 #include "platform/widgets/ImagingView.h"
-#include "window/PictureLoading.h"
 #include "window/core/DetailsText.h"
 #include "window/core/PropertiesText.h"
 

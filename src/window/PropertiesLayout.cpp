@@ -1,5 +1,6 @@
 // The controls of the properties dialog and where they sit; what they do is
 // in Properties.cpp.
+#include "platform/widgets/FixedDialog.h"
 #include "platform/widgets/ImagingView.h"
 #include "window/Properties.h"
 
@@ -22,9 +23,7 @@ constexpr int kDetailLines = 4;
 
 void Properties::BuildControls() {
     setWindowTitle(QStringLiteral("Properties"));
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                   Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
-                   Qt::MSWindowsFixedSizeDialogHint);
+    setWindowFlags(kFixedDialogFlags);
 
     Frame1 = new QGroupBox;
     Frame1->setObjectName(QStringLiteral("Frame1"));
@@ -49,10 +48,11 @@ void Properties::BuildControls() {
     pageLayout->addWidget(Frame1);
     TabStrip1 = new QTabWidget;
     TabStrip1->setObjectName(QStringLiteral("TabStrip1"));
-    TabStrip1->addTab(page, QStringLiteral("General"));
+    TabStrip1->addTab(page, QStringLiteral("&General"));
+    TabStrip1->setAccessibleName(QStringLiteral("Picture properties"));
 
     // The one button answers both Enter and Esc.
-    Command1 = new QPushButton(QStringLiteral("Ok"));
+    Command1 = new QPushButton(QStringLiteral("&Ok"));
     Command1->setObjectName(QStringLiteral("Command1"));
     Command1->setDefault(true);
     connect(Command1, &QPushButton::clicked, this, &Properties::Command1_Click);

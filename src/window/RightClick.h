@@ -1,13 +1,14 @@
 #pragma once
 
+#include "platform/CommandEntry.h"
 #include "window/core/ContextMenu.h"
 
 #include <QObject>
 #include <QPoint>
-#include <array>
 #include <functional>
 #include <map>
 #include <optional>
+#include <vector>
 
 class QAction;
 class QMenu;
@@ -23,12 +24,11 @@ public:
     // menu closed without one. Tests answer in place of the user.
     using PopUpMenu = std::function<QAction*(QMenu& menu, const QPoint& screenPosition)>;
 
-    explicit RightClick(QObject* parent = nullptr);
+    // The menu's items in their order, each with its handler.
+    RightClick(std::vector<CommandEntry<ContextCommand>> items, QObject* parent = nullptr);
     ~RightClick() override;
 
-    // An item without a command has no behaviour yet and stays disabled.
-    void Connect(ContextCommand command, std::function<void()> handler);
-    bool Has(ContextCommand command) const;
+    // Runs the handler of the command's item.
     void Run(ContextCommand command) const;
 
     // Enables the items for `state`, shows the menu at `screenPosition` and
@@ -37,14 +37,10 @@ public:
                                         const ContextMenuState& state);
     void SetPopUpMenu(PopUpMenu popUp) { popUp_ = std::move(popUp); }
 
-    QMenu& Menu() { return *menu_; }
-    QAction* Item(const QString& name) const;
-
 private:
     std::unique_ptr<QMenu> menu_;
-    std::map<QString, QAction*> items_;
-    std::map<QAction*, ContextCommand> commands_;
-    std::array<std::function<void()>, ContextCommandCount> handlers_;
+    const std::vector<CommandEntry<ContextCommand>> entries_;
+    std::map<QAction*, const CommandEntry<ContextCommand>*> commands_;
     PopUpMenu popUp_;
 };
 

@@ -4,6 +4,10 @@
 #include "platform/Prompter.h"
 #include "window/core/DetailsText.h"
 
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
 namespace murivista {
 
 std::optional<QString> ChooseSoundFile(Program& program) {
@@ -22,6 +26,13 @@ std::optional<QString> ChooseSoundFile(Program& program) {
         return std::nullopt;
     }
     return chosen;
+}
+
+void NameSoundControls(QLabel& caption, QLineEdit& field, QPushButton& browse, QPushButton& play) {
+    caption.setBuddy(&field);
+    field.setAccessibleName(QStringLiteral("Sound file"));
+    browse.setAccessibleName(QStringLiteral("Choose sound file"));
+    play.setAccessibleName(QStringLiteral("Play sound"));
 }
 
 } // namespace murivista

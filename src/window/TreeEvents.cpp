@@ -42,7 +42,9 @@ TreeEvents::TreeEvents(QTreeWidget& tree, Handlers handlers)
 
 bool TreeEvents::TakeDrag(QEvent* event) {
     auto* drag = static_cast<QDropEvent*>(event);
-    if (!handlers_.accepting() || LocalPathsOf(*drag->mimeData()).empty()) {
+    // A drop of addresses only (no local file among them) is taken all the
+    // same: it asks, rebuilds and writes as any drop does, and adds nothing.
+    if (!handlers_.accepting() || !drag->mimeData()->hasUrls()) {
         drag->ignore();
         return true;
     }

@@ -20,6 +20,12 @@ public:
     qint16 Count() const { return static_cast<qint16>(images_.size()); }
     QImage Image(int index) const;
     QIcon Icon(int index) const;
+    // Counts the clearings, so that work begun on a list that was cleared
+    // since can tell its entries are gone.
+    quint64 Generation() const { return generation_; }
+    // Gives entry `index` a sharper picture for screens of `ratio` device
+    // pixels per point; Image stays the stored thumbnail.
+    void SetSharp(int index, const QImage& sharp, qreal ratio);
 
 private:
     bool Holds(int index) const { return index >= 1 && index <= images_.size(); }
@@ -28,6 +34,7 @@ private:
     QVector<QIcon> icons_;
     QImage noThumbnail_;
     QIcon noThumbnailIcon_;
+    quint64 generation_ = 0;
 };
 
 } // namespace murivista

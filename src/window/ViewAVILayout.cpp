@@ -1,6 +1,7 @@
 // The controls of the frame picker and where they sit; what they do is in
 // ViewAVI.cpp.
 #include "dialogs/NumericBox.h"
+#include "platform/widgets/FixedDialog.h"
 #include "platform/widgets/ImagingView.h"
 #include "window/ViewAVI.h"
 
@@ -21,9 +22,7 @@ constexpr int kFrameBoxWidth = 56;
 
 void ViewAVI::BuildControls() {
     setWindowTitle(QStringLiteral("Pick Frame"));
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                   Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
-                   Qt::MSWindowsFixedSizeDialogHint);
+    setWindowFlags(kFixedDialogFlags);
 
     AviViewPort = new ImagingView(this);
     AviViewPort->setObjectName(QStringLiteral("AviViewPort"));
@@ -36,12 +35,14 @@ void ViewAVI::BuildControls() {
     Text1->setAlignment(Qt::AlignCenter);
     Text1->setFixedWidth(kFrameBoxWidth);
     Text1->installEventFilter(this);
+    Slider1->setAccessibleName(QStringLiteral("Frame"));
+    Text1->setAccessibleName(QStringLiteral("Frame number"));
     Label1 = new QLabel(this);
     Label1->setObjectName(QStringLiteral("Label1"));
-    Command1 = new QPushButton(QStringLiteral("Ok"), this);
+    Command1 = new QPushButton(QStringLiteral("&Ok"), this);
     Command1->setObjectName(QStringLiteral("Command1"));
     Command1->setAutoDefault(false);
-    Command2 = new QPushButton(QStringLiteral("Cancel"), this);
+    Command2 = new QPushButton(QStringLiteral("&Cancel"), this);
     Command2->setObjectName(QStringLiteral("Command2"));
     Command2->setAutoDefault(false);
 

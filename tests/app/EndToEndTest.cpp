@@ -10,6 +10,7 @@
 #include <QDirIterator>
 #include <QPainter>
 #include <QtEndian>
+#include <csignal>
 #include <gtest/gtest.h>
 
 namespace murivista::test {
@@ -265,6 +266,42 @@ TEST_F(EndToEndTest, TheSessionsEndUnloadsTheAgentAndKeepsTheNextWallpaper) {
     next.terminate();
     EXPECT_TRUE(next.waitForFinished(kPatientWaitMs));
 }
+
+// With no agent running, --settings starts one and opens its library window.
+TEST_F(EndToEndTest, SettingsWithNoAgentStartsOneWithTheLibraryWindowOpen) {
+    QProcess& agent = Start({QStringLiteral("--settings")});
+    EXPECT_TRUE(WaitUntil([&] { return LibraryWindow(session).has_value(); }))
+        << "the library window did not open";
+    EXPECT_EQ(agent.state(), QProcess::Running);
+    agent.terminate();
+    EXPECT_TRUE(agent.waitForFinished(kPatientWaitMs));
+}
+
+// Logout on the first run, with the greeting open over the start-up: the
+// greeting and the options after it close as Cancel would, and the agent
+// unloads as Exit does, whichever of the session's signals ends it.
+class SessionEndTest : public EndToEndTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(SessionEndTest, ClosesTheOpenBoxAndUnloadsWithoutTheStartUpChange) {
+    ASSERT_TRUE(QFile::remove(home.HomeFile(files::Settings))); // the first run
+    QProcess& agent = Start();
+    ASSERT_TRUE(WaitUntil([&] {
+        return session.LargestWindow(QStringLiteral("murivista")).has_value();
+    })) << "the greeting did not show";
+    const QByteArray defaults = home.ReadHomeFile(files::Settings); // written before it
+    ASSERT_EQ(::kill(static_cast<pid_t>(agent.processId()), GetParam()), 0);
+    ASSERT_TRUE(agent.waitForFinished(kPatientWaitMs)) << "still running after the signal";
+    EXPECT_EQ(agent.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(agent.exitCode(), 0) << agent.readAllStandardError().toStdString();
+    EXPECT_TRUE(home.HomeFileExists(files::ShownList));
+    EXPECT_FALSE(home.HomeFileExists(QStringLiteral("murivista.lock")));
+    EXPECT_EQ(home.ReadHomeFile(files::Settings), defaults) << "no start-up change";
+}
+
+INSTANTIATE_TEST_SUITE_P(Signals, SessionEndTest, ::testing::Values(SIGHUP, SIGINT),
+                         [](const auto& info) {
+                             return std::string(info.param == SIGHUP ? "Hangup" : "Interrupt");
+                         });
 
 } // namespace
 } // namespace murivista::test

@@ -30,7 +30,8 @@ TEST_F(OptionsTest, LoadShowsTheSettings) {
                                   "Image Properties"};
     ASSERT_EQ(tabs->count(), 5);
     for (int i = 0; i < 5; ++i) {
-        EXPECT_EQ(tabs->tabText(i), captions[i]);
+        // As shown: the ampersand only marks the key that reaches the tab.
+        EXPECT_EQ(tabs->tabText(i).remove(QLatin1Char('&')), captions[i]);
     }
     EXPECT_EQ(tabs->tabData(1).toString(), QStringLiteral("tabDiretories"));
 }

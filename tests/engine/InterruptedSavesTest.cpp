@@ -1,4 +1,5 @@
 #include "engine/InterruptedSaves.h"
+#include "engine/ProgramFiles.h"
 #include "support/TestProgram.h"
 
 #include <QDir>
@@ -51,4 +52,37 @@ TEST(InterruptedSaves, AHomeWithoutThumbnailsIsFine) {
     RemoveInterruptedSaves(t.program().Home());
     EXPECT_FALSE(t.HomeFileExists(QStringLiteral("Folders.wal.murivista-k3J9aQ")));
     EXPECT_FALSE(t.HomeFileExists(QStringLiteral("thumbnails")));
+}
+
+// A paste killed mid-save leaves its temporary beside the new image, in a
+// directory of the user's choosing; the note in the home leads the next
+// start-up to it, and to nothing else there.
+TEST(InterruptedSaves, TheTemporaryOfAPasteCutShortGoesAtTheNextStart) {
+    TestProgram t;
+    const QString image = t.HomeFile(QStringLiteral("chosen/sunset.PNG"));
+    const QStringList kept = {
+        QStringLiteral("chosen/sunset.PNG"),
+        QStringLiteral("chosen/other.PNG.murivista-k3J9aQ"),
+        QStringLiteral("chosen/sunset.PNG.backup"),
+    };
+    for (const QString& name :
+         kept + QStringList{QStringLiteral("chosen/sunset.PNG.murivista-k3J9aQ")}) {
+        t.WriteHomeFile(name, "x");
+    }
+    QByteArray note;
+    {
+        const UnfinishedPaste unfinished(t.program().Home(), image);
+        note = t.ReadHomeFile(files::UnfinishedPaste);
+        EXPECT_TRUE(note.startsWith(image.toLocal8Bit()));
+    }
+    EXPECT_FALSE(t.HomeFileExists(files::UnfinishedPaste)) << "a paste that ends takes its note";
+    t.WriteHomeFile(files::UnfinishedPaste, note); // as a kill would have left it
+
+    RemoveInterruptedSaves(t.program().Home());
+
+    EXPECT_FALSE(t.HomeFileExists(QStringLiteral("chosen/sunset.PNG.murivista-k3J9aQ")));
+    for (const QString& name : kept) {
+        EXPECT_TRUE(t.HomeFileExists(name)) << qPrintable(name);
+    }
+    EXPECT_FALSE(t.HomeFileExists(files::UnfinishedPaste));
 }

@@ -101,12 +101,13 @@ TEST_F(RotationTest, EmptyLibraryClearsAllPositionsInBothOrders) {
     MakeLibrary({0, 1});
     t.program().library().FolderAt(2).Pictures[1].Deleted = -1;
     settings().ChangeOnTimer = true;
+    // Told once a run: the second choice is as quiet as any later one.
+    t.prompter.ExpectMessage(NoPicturesMessage());
     for (const bool inOrder : {true, false}) {
         settings().ShowInOrder = inOrder;
         SetCurrent(2, 1);
         t.program().positions().NextFolder = 2;
         t.timer.history.clear();
-        t.prompter.ExpectMessage(NoPicturesMessage());
         ChooseNextPicture(t.program());
         EXPECT_EQ(t.program().positions().CurrentFolder, 0);
         EXPECT_EQ(t.program().positions().CurrentPicture, 0);

@@ -107,13 +107,13 @@ TEST_F(SettingsFileTest, WritingChoosesTheNextPicture) {
 }
 
 TEST_F(SettingsFileTest, TextLinesAndTheReservedFlagSurviveRoundTrips) {
+    t.prompter.ExpectMessage(NoPicturesMessage()); // once a run
     for (const bool reserved : {true, false}) {
         settings().ReservedFlag = reserved;
         settings().DefaultSoundDir = QString();
         settings().ColourDisplay = QStringLiteral("  BPP ");
         settings().ShowInOrder = true;
         for (int cycle = 0; cycle < 3; ++cycle) {
-            t.prompter.ExpectMessage(NoPicturesMessage());
             WriteSettings(t.program());
             settings() = Settings{};
             ReadSettings(t.program());
@@ -163,9 +163,9 @@ TEST_F(SettingsFileTest, ThresholdsReadTheLeadingNumber) {
 }
 
 TEST_F(SettingsFileTest, ChangeIntervalRoundTripsPastSixteenBits) {
+    t.prompter.ExpectMessage(NoPicturesMessage()); // once a run
     for (const qint32 minutes : {32768, 40000, 1000000, 2147483647}) {
         settings().ChangeInterval = minutes;
-        t.prompter.ExpectMessage(NoPicturesMessage());
         WriteSettings(t.program());
         EXPECT_EQ(SettingsLines().value(7), QStringLiteral(" %1 \r").arg(minutes).toLatin1());
         settings() = Settings{};

@@ -166,12 +166,22 @@ TEST_P(PictureAddingTest, RefusedFilesAddNothingAndLeaveTheThumbnailsAlone) {
     }
 }
 
-TEST_P(PictureAddingTest, NamesDifferingInCaseAreDifferentPictures) {
+// Where file names are case-sensitive (as in the test's own directory) each
+// gets a thumbnail of its own, under the name it always had.
+TEST_P(PictureAddingTest, NamesDifferingInCaseAreDifferentPicturesWithTheirOwnThumbnails) {
     library().AppendFolder(QStringLiteral("Holidays"));
-    ASSERT_TRUE(Add(MakePicture(QStringLiteral("one/a.png"))));
-    EXPECT_TRUE(Add(MakePicture(QStringLiteral("two/A.png"))));
-    EXPECT_FALSE(Add(MakePicture(QStringLiteral("three/a.png"))));
+    ASSERT_TRUE(Add(MakePicture(QStringLiteral("one/S640x480.png"), {64, 48}, Qt::blue)));
+    EXPECT_TRUE(Add(MakePicture(QStringLiteral("two/s640x480.png"), {64, 48}, Qt::red)));
+    EXPECT_FALSE(Add(MakePicture(QStringLiteral("three/S640x480.png"))));
     EXPECT_EQ(library().CountPictures(), 2);
+    EXPECT_EQ(library().FolderAt(1).Pictures[1].ThumbFile, QStringLiteral("S640x480.wdt"));
+    EXPECT_EQ(library().FolderAt(1).Pictures[2].ThumbFile, QStringLiteral("s640x480.wdt"));
+    EXPECT_EQ(ThumbnailFiles(), (QStringList{"S640x480.wdt", "s640x480.wdt"}));
+    const auto colourOf = [&](const char* name) {
+        return QImage::fromData(ThumbnailBytes(QLatin1String(name)), "BMP").pixelColor(16, 16);
+    };
+    EXPECT_EQ(colourOf("S640x480.wdt"), QColor(Qt::blue));
+    EXPECT_EQ(colourOf("s640x480.wdt"), QColor(Qt::red));
 }
 
 TEST_P(PictureAddingTest, AThumbnailThatCannotBeWrittenAddsNothing) {

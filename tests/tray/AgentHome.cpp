@@ -44,6 +44,7 @@ void PrepareAgentHome(TestProgram& t, const QVector<QColor>& colours,
     WriteSettings(program);
     library.Release();
     program.positions() = Positions{};
+    program.flags().NoPicturesTold = false; // the agent's run is yet to come
 }
 
 } // namespace murivista::test

@@ -22,11 +22,13 @@ public:
     }
     void Remove() override { ++removes; }
     void PopUpMenu(QMenu&) override { ++popUps; }
+    void OfferMenu(bool offered) override { menuOffered = offered; }
 
     bool available = true;
     int adds = 0;
     int removes = 0;
     int popUps = 0;
+    bool menuOffered = true;
     QIcon icon;
     QString tip;
     QMenu* menu = nullptr;

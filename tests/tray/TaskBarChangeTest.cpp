@@ -169,10 +169,9 @@ TEST_F(ChangeTest, StoredPathsWithSpacesAroundThemAreFound) {
 
 TEST_F(ChangeTest, EmptyLibraryOnlySavesTheSettings) {
     PrepareHome({}, [](Settings& s) { s.ChangeOnStartup = false; });
-    t.prompter.ExpectMessage(NoPicturesMessage()); // start-up choice
+    t.prompter.ExpectMessage(NoPicturesMessage()); // start-up choice, and no more
     ASSERT_TRUE(agent.StartUp());
     program().positions().CurrentFolder = 3;
-    t.prompter.ExpectMessage(NoPicturesMessage());
     agent.HandleTrayMessage(WM_LBUTTONDBLCLK);
     EXPECT_EQ(program().positions().CurrentFolder, 0);
     EXPECT_EQ(SettingsLine(1), QStringLiteral(" 0 "));

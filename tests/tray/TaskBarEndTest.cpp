@@ -1,10 +1,13 @@
 #include "tray/AgentFixture.h"
 
+#include "dialogs/Options.h"
 #include "engine/Rotation.h"
 
+#include <QCheckBox>
 #include <QCoreApplication>
 #include <QFile>
 #include <QTest>
+#include <QTimer>
 
 namespace murivista::test {
 namespace {
@@ -137,6 +140,42 @@ TEST_F(EndTest, AFatalErrorEndsOnlyAfterAHandlerThatLetsEventsRunHasReturned) {
     EXPECT_EQ(icon.removes, 0) << "no unloading after a fatal error";
 }
 
+// At logout on the first run, with the options open over the start-up: they
+// close as Cancel would, the start-up ends without its change, and the agent
+// unloads.
+TEST_F(EndTest, TheSessionsEndClosesTheOpenOptionsAsCancelAndEndsTheStartUp) {
+    PrepareHome({Qt::red, Qt::green});
+    ASSERT_TRUE(QFile::remove(t.HomeFile(files::Settings)));
+    t.prompter.ExpectMessage(WelcomeMessage());
+    bool closedAtOnce = false;
+    QTimer look;
+    look.setInterval(5);
+    QObject::connect(&look, &QTimer::timeout, [&] {
+        auto* options = qobject_cast<Options*>(QApplication::activeModalWidget());
+        if (options) {
+            look.stop();
+            // Changed, but not yet applied when the session ends.
+            options->findChild<QCheckBox*>(QStringLiteral("startupChange"))->setChecked(false);
+            agent.SessionEnding();
+            closedAtOnce = !options->isVisible();
+            if (!closedAtOnce) {
+                options->reject(); // left open: the start-up would wait for ever
+            }
+        }
+    });
+    onOptions = [&] {
+        look.start();
+        ShowOptionsDialog(program(), nullptr);
+    };
+    EXPECT_FALSE(agent.StartUp());
+    EXPECT_TRUE(closedAtOnce);
+    EXPECT_EQ(SettingsLine(6), QStringLiteral("True")) << "the first-run defaults";
+    EXPECT_TRUE(t.desktop.calls.isEmpty()) << "no start-up change";
+    agent.Unload(); // as the program does when the start-up ends
+    EXPECT_TRUE(t.HomeFileExists(files::ShownList));
+    EXPECT_EQ(icon.removes, 1);
+}
+
 // A change asked for from elsewhere while the library window works on the
 // library: closing the window and releasing the library wait for the work.
 // An end asked for during a long operation of the library window: a missing
@@ -145,6 +184,8 @@ TEST_F(EndTest, AFatalErrorEndsOnlyAfterAHandlerThatLetsEventsRunHasReturned) {
 struct EndDuringALongOperation {
     const char* what;
     bool windowRefusesToClose;
+    // The session's end stops the operation at its next item.
+    bool cancelsTheOperation;
     std::function<void(EndTest&, TaskBar&)> askForTheEnd;
 };
 
@@ -161,6 +202,12 @@ TEST_P(LongOperationEndTest, ComesOnceTheOperationIsDoneAndUnloads) {
     GetParam().askForTheEnd(*this, agent);
     PumpQueuedEvents();
     program().pump().DoEvents(); // the long operation goes on
+    EXPECT_EQ(program().flags().CancelRequested, GetParam().cancelsTheOperation);
+    if (GetParam().cancelsTheOperation) {
+        // An operation started inside it clears the request: it is asked again.
+        program().flags().CancelRequested = false;
+        EXPECT_TRUE(QTest::qWaitFor([&] { return program().flags().CancelRequested; }));
+    }
     EXPECT_EQ(window.closes, 0);
     EXPECT_EQ(program().library().PictureCountOf(1), 2);
     EXPECT_EQ(quitsInside, 0);
@@ -177,13 +224,13 @@ TEST_P(LongOperationEndTest, ComesOnceTheOperationIsDoneAndUnloads) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Ends, LongOperationEndTest,
-                         ::testing::Values(EndDuringALongOperation{"AMissingPicture", false,
+                         ::testing::Values(EndDuringALongOperation{"AMissingPicture", false, false,
                                                                    [](EndTest& test,
                                                                       TaskBar& agent) {
                                                                        test.RemoveFirstPicture();
                                                                        agent.mnuChangeTo_Click();
                                                                    }},
-                                           EndDuringALongOperation{"TheSessionsEnd", true,
+                                           EndDuringALongOperation{"TheSessionsEnd", true, true,
                                                                    [](EndTest&, TaskBar& agent) {
                                                                        agent.SessionEnding();
                                                                    }}),

@@ -102,6 +102,23 @@ TEST_F(RequestTest, ChangeAndQuitWaitForTheStartUpADialogOrAChange) {
     EXPECT_EQ(t.desktop.calls.size(), 1);
 }
 
+// Accepted while nothing was in the way, but a change started before the
+// request's turn came: the request finds it in the way and does nothing.
+TEST_F(RequestTest, AnAcceptedRequestIsCheckedAgainWhenItsTurnComes) {
+    Start();
+    for (const AgentRequest request : {AgentRequest::ChangeWallpaper, AgentRequest::Quit}) {
+        const qsizetype changes = t.desktop.calls.size();
+        ASSERT_EQ(agent.Request(request), AgentAnswer::Accepted);
+        t.pump.onCall = [](int) { RunQueued(); }; // its turn comes inside the change
+        agent.mnuChangeTo_Click();
+        t.pump.onCall = nullptr;
+        RunQueued();
+        EXPECT_EQ(t.desktop.calls.size(), changes + 1) << int(request);
+        EXPECT_EQ(quits, 0) << int(request);
+        EXPECT_FALSE(agent.Ended()) << int(request);
+    }
+}
+
 TEST_F(RequestTest, IconAndMenuDoNothingWhileAModalDialogIsOpen) {
     Start();
     QAction* changeTo = Item(8);

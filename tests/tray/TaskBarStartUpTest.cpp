@@ -54,10 +54,9 @@ TEST_F(StartUpTest, RemovesWhatInterruptedSavesLeftBehind) {
 }
 
 TEST_F(StartUpTest, FirstRunGreetsShowsTheOptionsAndKeepsDefaultsOnCancel) {
-    // An empty library: choosing the next picture tells the user, once when
-    // the start-up chooses and once at the start-up change.
+    // An empty library: the start-up chooses the next picture, and so does
+    // the start-up change, but the user is told once.
     t.prompter.ExpectMessage(WelcomeMessage());
-    t.prompter.ExpectMessage(NoPicturesMessage());
     t.prompter.ExpectMessage(NoPicturesMessage());
     onOptions = [&] {
         EXPECT_EQ(t.prompter.Messages().size(), 1) << "the greeting comes first";
@@ -77,8 +76,7 @@ TEST_F(StartUpTest, FirstRunGreetsShowsTheOptionsAndKeepsDefaultsOnCancel) {
 TEST_F(StartUpTest, FirstRunOptionsOkStoresTheChoice) {
     t.prompter.ExpectMessage(WelcomeMessage());
     // OK writes the settings, which chooses the next picture in an empty
-    // library: the message once more than on Cancel.
-    t.prompter.ExpectMessage(NoPicturesMessage());
+    // library once more than on Cancel: still told once.
     t.prompter.ExpectMessage(NoPicturesMessage());
     onOptions = [&] {
         Options dialog(program(), nullptr);

@@ -82,6 +82,20 @@ TEST_F(TrayHostTest, MenuItemsCaptionsStatesAndPreviewsReadBackOverDBus) {
     EXPECT_EQ(plain.children[8].Label(), QStringLiteral("_Next Wallpaper"));
 }
 
+// While the library window is open a right-click does nothing: the host
+// finds no menu to show, not a menu of greyed items.
+TEST_F(TrayHostTest, NoMenuIsOfferedWhileTheLibraryWindowIsOpen) {
+    TestStatusNotifierWatcher watcher;
+    StartAgent(true);
+    TrayHostClient host(RegisteredItem(watcher));
+    agent->SetInTray(false);
+    host.MenuAboutToShow();
+    EXPECT_TRUE(host.MenuLayout().children.isEmpty());
+    agent->SetInTray(true);
+    host.MenuAboutToShow();
+    EXPECT_EQ(host.MenuLayout().children.size(), 11);
+}
+
 TEST_F(TrayHostTest, ActivationDuringTheOptionsDialogChangesNothing) {
     TestStatusNotifierWatcher watcher;
     StartAgent(true);

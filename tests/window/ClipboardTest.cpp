@@ -1,5 +1,6 @@
 #include "imaging/ImagingTestSupport.h"
 #include "platform/FileSystem.h"
+#include "support/SaveFaults.h"
 #include "window/WindowFixture.h"
 
 #include <QImageReader>
@@ -50,7 +51,7 @@ protected:
     QString NewFile(const QString& name) { return t.HomeFile(QStringLiteral("new/") + name); }
 
     void Run(Frmmain& window, const char* item) {
-        QAction* action = window.MenuItem(QString::fromLatin1(item));
+        QAction* action = MenuItem(window, QString::fromLatin1(item));
         ASSERT_TRUE(action->isEnabled()) << item;
         action->trigger();
         EXPECT_TRUE(t.prompter.AllAnswered()) << item;
@@ -85,9 +86,9 @@ TEST_F(ClipboardTest, CopyPutsThePictureAtFullSizeAndLeavesEverythingElse) {
     EXPECT_EQ(ImageColour(Clipboard()), QColor(Qt::red));
     EXPECT_EQ(window.pane().Image1().Bitmap().size(), shown.size()) << "scaled back";
     EXPECT_EQ(library().CountPictures(), 3);
-    EXPECT_EQ(window.StatusText(), QStringLiteral("3 Images In 2 Folders."));
+    EXPECT_EQ(StatusText(window), QStringLiteral("3 Images In 2 Folders."));
     // The clipboard now holds a picture: Paste is offered.
-    EXPECT_TRUE(window.MenuItem(QStringLiteral("mnuPasteImage"))->isEnabled());
+    EXPECT_TRUE(MenuItem(window, QStringLiteral("mnuPasteImage"))->isEnabled());
 }
 
 TEST_F(ClipboardTest, CutDeletesTheEntryOnceConfirmedAndKeepsTheFile) {
@@ -137,7 +138,7 @@ TEST_F(ClipboardTest, PasteWithoutAPictureOnTheClipboardSaysSo) {
                               MessageButtons::Ok});
     window.mnuPasteImage_Click();
     EXPECT_TRUE(t.prompter.AllAnswered());
-    EXPECT_FALSE(window.MenuItem(QStringLiteral("mnuPasteImage"))->isEnabled());
+    EXPECT_FALSE(MenuItem(window, QStringLiteral("mnuPasteImage"))->isEnabled());
 }
 
 TEST_F(ClipboardTest, ThePastedImageIsSavedAsItsExtensionSaysAndJoinsTheFolder) {
@@ -267,6 +268,28 @@ TEST_F(ClipboardTest, ASaveThatFailsIsToldAndAddsNothing) {
     EXPECT_EQ(library().CountPictures(), 3);
     EXPECT_EQ(t.ReadHomeFile(files::Library), file);
     EXPECT_FALSE(QFile::exists(NewFile(QStringLiteral("lead.CMP"))));
+}
+
+// A disk that fills up mid-save: the paste leaves neither its temporary
+// beside the new image nor its note in the home.
+TEST_F(ClipboardTest, ASaveCutShortLeavesNothingBehind) {
+    PrepareHome(Library2);
+    Frmmain& window = OpenOn(QStringLiteral("beach.png"));
+    PutOnClipboard(Qt::magenta);
+    t.prompter.ExpectMessage(NewImageMessage());
+    t.prompter.ExpectSaveFile(NewFile(QStringLiteral("full.png")));
+    t.prompter.ExpectMessageStartingWith({QStringLiteral("Murivista could not save the file"),
+                                          QStringLiteral("Error Saving File"),
+                                          MessageIcon::Critical, MessageButtons::Ok});
+    t.prompter.ExpectSaveFile(std::nullopt);
+    {
+        const SaveFault full(SaveFault::Step::Write, ENOSPC, 10);
+        Paste(window);
+    }
+    EXPECT_EQ(QDir(t.HomeFile(QStringLiteral("new"))).entryList(QDir::Files | QDir::Hidden),
+              QStringList());
+    EXPECT_FALSE(t.HomeFileExists(files::UnfinishedPaste));
+    EXPECT_EQ(library().CountPictures(), 3);
 }
 
 TEST_F(ClipboardTest, AWrittenImageThatCannotBeAddedIsToldAndAddsNothing) {

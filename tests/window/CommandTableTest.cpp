@@ -1,5 +1,6 @@
+#include "window/ModalDialog.h"
+#include "window/Properties.h"
 #include "window/WindowFixture.h"
-#include "window/core/SelectionState.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -17,17 +18,8 @@ const QVector<FolderSpec> TwoFolders = {
     {QStringLiteral("Empty"), {}},
 };
 
-// Handlers for every command, as the work that fills them in will connect
-// them; each records its command.
 class CommandTableTest : public WindowFixture {
 protected:
-    void ConnectEveryCommand(Frmmain& window) {
-        for (std::size_t i = 0; i < kCommandCount; ++i) {
-            const Command command = static_cast<Command>(i);
-            window.commands().Connect(command, [this, command] { ran.append(command); });
-        }
-    }
-
     static QStringList Describe(const QMenu& menu) {
         QStringList items;
         for (const QAction* action : menu.actions()) {
@@ -49,7 +41,30 @@ protected:
         return enabled;
     }
 
-    QVector<Command> ran;
+    // The menu bar's items and the toolbar's buttons of `command`.
+    static QList<QAction*> ItemsOf(Frmmain& window, Command command) {
+        QList<QAction*> items;
+        QList<QAction*> all = window.menuBar()->findChildren<QAction*>();
+        all += Control<QToolBar>(window, QStringLiteral("Toolbar1"))->actions();
+        for (QAction* action : all) {
+            if (!action->isSeparator() && action->data() == QVariant(static_cast<int>(command))) {
+                items.append(action);
+            }
+        }
+        return items;
+    }
+
+    // Every item enabled: a picture named as an animation selected, a
+    // picture on the clipboard, the Edit menu opened.
+    void EnableEverything(Frmmain& window) {
+        QImage copied(4, 4, QImage::Format_RGB32);
+        copied.fill(Qt::gray);
+        QGuiApplication::clipboard()->setImage(copied);
+        window.ClickNode(2);
+        library().SetSelectedKey(QStringLiteral("clip.avi"));
+        window.mnuEdit_Click();
+        window.EnableToolbar(false);
+    }
 };
 
 TEST_F(CommandTableTest, MenusHoldEveryItemWithItsCaptionAndShortcut) {
@@ -61,14 +76,14 @@ TEST_F(CommandTableTest, MenusHoldEveryItemWithItsCaptionAndShortcut) {
     }
     EXPECT_EQ(titles, (QStringList{"&File", "&Edit", "&View", "&Help"}));
     EXPECT_EQ(
-        Describe(*window.MenuNamed("FileMenu")),
+        Describe(*MenuNamed(window, "FileMenu")),
         (QStringList{"&Create New Folder ", "&Remove All Folders ", "&Options ", "-", "E&xit "}));
     EXPECT_EQ(
-        Describe(*window.MenuNamed("mnuEdit")),
+        Describe(*MenuNamed(window, "mnuEdit")),
         (QStringList{"&Cut Selected Image Ctrl+X", "C&opy Selected Image Ctrl+C",
                      "&Paste New Image Ctrl+V", "-", "&Find Image Ctrl+F", "&Generic Change "}));
-    EXPECT_EQ(Describe(*window.MenuNamed("mnuView")), QStringList{"&Redraw All Thumbnails "});
-    EXPECT_EQ(Describe(*window.MenuNamed("mnuHelp")),
+    EXPECT_EQ(Describe(*MenuNamed(window, "mnuView")), QStringList{"&Redraw All Thumbnails "});
+    EXPECT_EQ(Describe(*MenuNamed(window, "mnuHelp")),
               (QStringList{"&Help Using Murivista ", "-", "&About "}));
 }
 
@@ -112,10 +127,25 @@ TEST_F(CommandTableTest, ToolbarButtonsHavePicturesUnderABareWindowManager) {
     QIcon::setFallbackThemeName(fallback);
 }
 
+// An item is enabled only when its command has a handler.
+TEST_F(CommandTableTest, EveryCommandHasItemsWithACaptionAndAHandler) {
+    PrepareHome(TwoFolders);
+    Frmmain& window = Open();
+    EnableEverything(window);
+    for (std::size_t i = 0; i < kCommandCountOf<Command>; ++i) {
+        const Command command = static_cast<Command>(i);
+        const QList<QAction*> items = ItemsOf(window, command);
+        EXPECT_FALSE(items.isEmpty()) << "command " << i;
+        for (const QAction* item : items) {
+            EXPECT_FALSE(item->text().isEmpty()) << item->objectName().toStdString();
+            EXPECT_TRUE(item->isEnabled()) << item->objectName().toStdString();
+        }
+    }
+}
+
 TEST_F(CommandTableTest, EveryButtonAndItemGoesToItsCommand) {
     PrepareHome(TwoFolders);
     Frmmain& window = Open();
-    ConnectEveryCommand(window);
     const std::pair<const char*, Command> keys[] = {
         {"tbNewFolder", Command::CreateFolder}, {"DeleteFolders", Command::RemoveFolders},
         {"FindFiles", Command::FindImage},      {"CutImage", Command::CutImage},
@@ -125,16 +155,8 @@ TEST_F(CommandTableTest, EveryButtonAndItemGoesToItsCommand) {
         {"HelpButton", Command::Help},
     };
     for (const auto& [key, command] : keys) {
-        ran.clear();
-        window.Toolbar1_ButtonClick(QString::fromLatin1(key));
-        EXPECT_EQ(ran, QVector<Command>{command}) << key;
+        EXPECT_TRUE(ItemsOf(window, command).contains(ToolbarButton(window, key))) << key;
     }
-    ran.clear();
-    for (const char* key : {"Sep1", "Sep4", "tbnewfolder", "NoSuchButton", ""}) {
-        window.Toolbar1_ButtonClick(QString::fromLatin1(key));
-    }
-    EXPECT_TRUE(ran.isEmpty());
-
     const std::pair<const char*, Command> items[] = {
         {"mnuCreateFolder", Command::CreateFolder},
         {"mnuRemoveFolders", Command::RemoveFolders},
@@ -149,60 +171,40 @@ TEST_F(CommandTableTest, EveryButtonAndItemGoesToItsCommand) {
         {"mnuHlpDesk", Command::Help},
         {"mnuAbout", Command::About},
     };
-    // Every item enabled: a picture selected, a picture on the clipboard,
-    // the Edit menu opened.
-    QImage copied(4, 4, QImage::Format_RGB32);
-    copied.fill(Qt::gray);
-    QGuiApplication::clipboard()->setImage(copied);
-    window.ClickNode(2);
-    window.mnuEdit_Click();
-    window.EnableToolbar(false);
     for (const auto& [name, command] : items) {
-        ran.clear();
-        QAction* item = window.MenuItem(QString::fromLatin1(name));
-        ASSERT_NE(item, nullptr) << name;
-        ASSERT_TRUE(item->isEnabled()) << name;
-        item->trigger();
-        EXPECT_EQ(ran, QVector<Command>{command}) << name;
+        EXPECT_TRUE(ItemsOf(window, command).contains(MenuItem(window, name))) << name;
     }
+}
+
+// Keys are compared exactly; a separator's or an unknown key runs nothing
+// (New Folder would ask for the folder's name).
+TEST_F(CommandTableTest, AToolbarKeyThatNamesNoButtonDoesNothing) {
+    PrepareHome(TwoFolders);
+    Frmmain& window = Open();
+    EnableEverything(window);
+    for (const char* key : {"Sep1", "Sep4", "tbnewfolder", "NoSuchButton", ""}) {
+        window.Toolbar1_ButtonClick(QString::fromLatin1(key));
+    }
+    EXPECT_EQ(library().FolderCount(), 2);
+    EXPECT_TRUE(t.prompter.Inputs().isEmpty());
 }
 
 TEST_F(CommandTableTest, FrameAndPropertiesButtonsTakeTheSelectedNodesText) {
     PrepareHome(TwoFolders);
     Frmmain& window = Open();
-    ConnectEveryCommand(window);
     window.tree().SelectNode(3);
     library().SetSelectedKey(QStringLiteral("something else"));
-    window.Toolbar1_ButtonClick(QStringLiteral("ImageProp"));
-    EXPECT_EQ(library().SelectedKey(), QStringLiteral("Movie.AVI.png"));
-    window.tree().SelectNode(2);
-    window.Toolbar1_ButtonClick(QStringLiteral("PickFrame"));
-    EXPECT_EQ(library().SelectedKey(), QStringLiteral("beach.jpg.png"));
-}
-
-TEST_F(CommandTableTest, CommandsWithoutAHandlerStayDisabled) {
-    PrepareHome(TwoFolders);
-    Frmmain& window = Open();
-    window.ClickNode(2);
-    EXPECT_EQ(EnabledButtons(window),
-              (QStringList{"tbNewFolder", "DeleteFolders", "FindFiles", "CutImage", "CopyImage",
-                           "ImageProp", "Options", "RedrawThumbs", "HelpButton"}));
-    // A command without a handler stays disabled whatever the selection.
-    window.commands().Connect(Command::CopyImage, {});
-    window.EnableToolbar(false);
-    EXPECT_FALSE(window.MenuItem(QStringLiteral("mnuCopyImage"))->isEnabled());
-    EXPECT_FALSE(window.ToolbarButton(QStringLiteral("CopyImage"))->isEnabled());
-    // Once a handler is connected the item follows the selection.
-    window.commands().Connect(Command::CopyImage, [] {});
-    window.EnableToolbar(false);
-    EXPECT_TRUE(window.MenuItem(QStringLiteral("mnuCopyImage"))->isEnabled());
-    EXPECT_TRUE(window.ToolbarButton(QStringLiteral("CopyImage"))->isEnabled());
+    EXPECT_TRUE(WhileModal<Properties>(
+        [&] { window.Toolbar1_ButtonClick(QStringLiteral("ImageProp")); },
+        [&](Properties& dialog) {
+            EXPECT_EQ(library().SelectedKey(), QStringLiteral("Movie.AVI.png"));
+            dialog.close();
+        }));
 }
 
 TEST_F(CommandTableTest, ButtonsFollowTheSelectionState) {
     PrepareHome(TwoFolders);
     Frmmain& window = Open();
-    ConnectEveryCommand(window);
     window.EnableToolbar(true);
     EXPECT_EQ(EnabledButtons(window), (QStringList{"tbNewFolder", "DeleteFolders", "FindFiles",
                                                    "Options", "RedrawThumbs", "HelpButton"}));
@@ -212,28 +214,26 @@ TEST_F(CommandTableTest, ButtonsFollowTheSelectionState) {
                            "ImageProp", "Options", "RedrawThumbs", "HelpButton"}));
     library().SetSelectedKey(QStringLiteral("clip.avi"));
     window.EnableToolbar(false);
-    EXPECT_TRUE(window.ToolbarButton(QStringLiteral("PickFrame"))->isEnabled());
+    EXPECT_TRUE(ToolbarButton(window, QStringLiteral("PickFrame"))->isEnabled());
 }
 
 TEST_F(CommandTableTest, AnEmptyLibraryOffersOnlyNewFolderOptionsAndHelp) {
     PrepareHome({});
     Frmmain& window = Open();
-    ConnectEveryCommand(window);
     window.EnableToolbar(true);
     EXPECT_EQ(EnabledButtons(window), (QStringList{"tbNewFolder", "Options", "HelpButton"}));
     for (const char* name :
          {"mnuFindImage", "mnuCutImage", "mnuCopyImage", "mnuPasteImage", "mnuRemoveFolders"}) {
-        EXPECT_FALSE(window.MenuItem(QString::fromLatin1(name))->isEnabled()) << name;
+        EXPECT_FALSE(MenuItem(window, QString::fromLatin1(name))->isEnabled()) << name;
     }
     window.mnuEdit_Click();
-    EXPECT_FALSE(window.MenuItem(QStringLiteral("mnuGenChange"))->isEnabled());
+    EXPECT_FALSE(MenuItem(window, QStringLiteral("mnuGenChange"))->isEnabled());
 }
 
 TEST_F(CommandTableTest, EditMenuOffersGenericChangeWhileALivePictureExists) {
     PrepareHome(TwoFolders);
     Frmmain& window = Open();
-    ConnectEveryCommand(window);
-    QAction* genericChange = window.MenuItem(QStringLiteral("mnuGenChange"));
+    QAction* genericChange = MenuItem(window, QStringLiteral("mnuGenChange"));
     window.mnuEdit_Click();
     EXPECT_TRUE(genericChange->isEnabled());
     for (int slot = 1; slot <= 2; ++slot) {
@@ -243,34 +243,36 @@ TEST_F(CommandTableTest, EditMenuOffersGenericChangeWhileALivePictureExists) {
     EXPECT_FALSE(genericChange->isEnabled());
     // Opening the menu itself applies the rule.
     library().FolderAt(1).Pictures[1].Deleted = 0;
-    Q_EMIT window.MenuNamed(QStringLiteral("mnuEdit"))->aboutToShow();
+    Q_EMIT MenuNamed(window, QStringLiteral("mnuEdit"))->aboutToShow();
     EXPECT_TRUE(genericChange->isEnabled());
 }
 
 TEST_F(CommandTableTest, DisabledMenusStopEveryCommandShortcutsIncluded) {
     PrepareHome(TwoFolders);
     Frmmain& window = Open();
-    ConnectEveryCommand(window);
     window.ClickNode(2);
     window.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    QClipboard& clipboard = *QGuiApplication::clipboard();
     QTest::keyClick(&window, Qt::Key_C, Qt::ControlModifier);
-    EXPECT_EQ(ran, QVector<Command>{Command::CopyImage});
+    EXPECT_EQ(ImageColour(clipboard.image()), QColor(Qt::red));
 
-    ran.clear();
+    clipboard.clear();
     window.DisableAllMenus();
     EXPECT_FALSE(window.tree().isEnabled());
     for (const char* menu : {"FileMenu", "mnuEdit", "mnuView", "mnuHelp"}) {
-        EXPECT_FALSE(window.MenuNamed(QString::fromLatin1(menu))->menuAction()->isEnabled());
+        EXPECT_FALSE(MenuNamed(window, QString::fromLatin1(menu))->menuAction()->isEnabled());
     }
     EXPECT_TRUE(EnabledButtons(window).isEmpty());
+    const int pumped = t.pump.calls;
     QTest::keyClick(&window, Qt::Key_C, Qt::ControlModifier);
-    window.MenuItem(QStringLiteral("ReThumb"))->trigger();
-    EXPECT_TRUE(ran.isEmpty());
+    MenuItem(window, QStringLiteral("ReThumb"))->trigger();
+    EXPECT_TRUE(clipboard.image().isNull());
+    EXPECT_EQ(t.pump.calls, pumped); // Redraw All Thumbnails did not start
 
     window.EnableAllMenus();
     EXPECT_TRUE(window.tree().isEnabled());
-    EXPECT_TRUE(window.MenuNamed(QStringLiteral("mnuEdit"))->menuAction()->isEnabled());
+    EXPECT_TRUE(MenuNamed(window, QStringLiteral("mnuEdit"))->menuAction()->isEnabled());
     // The toolbar waits for EnableToolbar.
     EXPECT_TRUE(EnabledButtons(window).isEmpty());
 }

@@ -30,9 +30,10 @@ TEST(FitToDisplaySize, ScalesByTheFilesProportionsOrStretches) {
     };
     const Case cases[] = {
         {"tall picture", {true, {100, 200}, {180, 190}, {100, 200}}, {90, 190}},
+        // A bitmap not square (resized before) tells the two rules apart.
         {"square picture takes the tall rule",
-         {true, {300, 300}, {180, 190}, {300, 300}},
-         {180, 190}},
+         {true, {200, 100}, {180, 190}, {300, 300}},
+         {360, 190}},
         {"wide picture", {true, {400, 200}, {180, 190}, {400, 200}}, {180, 95}},
         {"the file's proportions choose the rule, the bitmap's give the size",
          {true, {400, 100}, {200, 200}, {100, 400}},

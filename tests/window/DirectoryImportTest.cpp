@@ -42,6 +42,12 @@ TEST_F(DirectoryImportTest, TheWalkTakesRegularFilesAndRealDirectoriesOnly) {
     Fifo(QStringLiteral("trip/pipe.png"));
     Link(MakePicture(QStringLiteral("outside.png")), QStringLiteral("trip/linked.png"));
 
+    // The FIFO is told at the end; the links to directories are left alone.
+    t.prompter.ExpectMessage({QStringLiteral("Some entries were not added to the database:\n"
+                                             "FIFOs, devices and sockets: 1 (the first: %1)")
+                                  .arg(PicturePath(QStringLiteral("trip/pipe.png"))),
+                              QStringLiteral("Entries Left Out"), MessageIcon::Information,
+                              MessageButtons::Ok});
     Drop({PicturePath(QStringLiteral("trip"))});
     EXPECT_EQ(Contents(), (QStringList{"trip: a.png b.png linked.png", "sub: c.png"}));
     LoadLibrary(program());
@@ -56,6 +62,41 @@ TEST_F(DirectoryImportTest, TheWalkTakesRegularFilesAndRealDirectoriesOnly) {
     EXPECT_EQ(host.status, QStringLiteral("counts"));
 }
 
+// What the import passes over for a reason the user can mend is told in
+// one box at its end: each reason once, with how many and the first.
+TEST_F(DirectoryImportTest, WhatWasLeftOutIsToldOnceAtTheEnd) {
+    MakePicture(QStringLiteral("mixed/kept.png"));
+    MakePicture(QStringLiteral("mixed/ blank.png"));
+    MakePicture(QStringLiteral("mixed/tail.png "));
+    MakePicture(QStringLiteral("mixed/deeper/ more.png"));
+    Fifo(QStringLiteral("mixed/pipe.png"));
+    QStringList lines;
+    // The system's permissions bind everyone but root.
+    if (geteuid() != 0) {
+        const QString locked = MakePicture(QStringLiteral("mixed/locked.png"));
+        const QString closed = PicturePath(QStringLiteral("mixed/closed"));
+        MakePicture(QStringLiteral("mixed/closed/inside.png"));
+        ASSERT_EQ(chmod(QFile::encodeName(locked).constData(), 0), 0);
+        ASSERT_EQ(chmod(QFile::encodeName(closed).constData(), 0), 0);
+        lines << QStringLiteral("Directories that cannot be read: 1 (the first: %1)").arg(closed)
+              << QStringLiteral("Files that cannot be read: 1 (the first: %1)").arg(locked);
+    }
+    lines << QStringLiteral("FIFOs, devices and sockets: 1 (the first: %1)")
+                 .arg(PicturePath(QStringLiteral("mixed/pipe.png")))
+          << QStringLiteral("Files whose names begin or end with a blank: 3 (the first: %1)")
+                 .arg(PicturePath(QStringLiteral("mixed/ blank.png")));
+    t.prompter.ExpectMessage({QStringLiteral("Some entries were not added to the database:\n") +
+                                  lines.join(QLatin1Char('\n')),
+                              QStringLiteral("Entries Left Out"), MessageIcon::Information,
+                              MessageButtons::Ok});
+    Drop({PicturePath(QStringLiteral("mixed"))});
+    EXPECT_EQ(Contents(), QStringList{"mixed: kept.png"});
+    EXPECT_TRUE(t.prompter.AllAnswered());
+    if (geteuid() != 0) {
+        chmod(QFile::encodeName(PicturePath(QStringLiteral("mixed/closed"))).constData(), 0700);
+    }
+}
+
 TEST_F(DirectoryImportTest, DirectoriesComeBreadthFirstInNameOrder) {
     // Made in an order the names do not have.
     MakePicture(QStringLiteral("A/z/deep/4.png"));
@@ -66,6 +107,19 @@ TEST_F(DirectoryImportTest, DirectoriesComeBreadthFirstInNameOrder) {
     Drop({PicturePath(QStringLiteral("A"))});
     EXPECT_EQ(Contents(), (QStringList{"A: 1.png", "a: 0.png 2.png", "b: 3.png", "deep: 4.png"}))
         << "z, holding a directory only, is removed again";
+}
+
+TEST_F(DirectoryImportTest, ADroppedDirectoryWithoutPicturesOfItsOwnLeavesNoFolder) {
+    Directory(QStringLiteral("bare"));
+    MakePicture(QStringLiteral("holder/inner/p.png"));
+    QFile notes(PicturePath(QStringLiteral("holder/notes.txt")));
+    ASSERT_TRUE(notes.open(QIODevice::WriteOnly));
+    ASSERT_EQ(notes.write("not a picture"), 13);
+    notes.close();
+    Drop({PicturePath(QStringLiteral("bare"))});
+    EXPECT_EQ(Contents(), QStringList{});
+    Drop({PicturePath(QStringLiteral("holder"))});
+    EXPECT_EQ(Contents(), QStringList{QStringLiteral("inner: p.png")});
 }
 
 TEST_F(DirectoryImportTest, ExistingFolderNamesAndNamesTheFileCannotKeep) {

@@ -74,6 +74,26 @@ TEST_F(DropHandlingTest, TheSoundQuestionChoosesTheGenericSoundForTheWholeDrop) 
     EXPECT_EQ(library().GenericSound(), QStringLiteral("/sounds/bell.wav"));
 }
 
+// The tree rebuilt after each dropped directory shows the counts; the next
+// directory's import runs with the busy status and the menus off all the same.
+TEST_F(DropHandlingTest, EveryDirectoryOfADropIsImportedWithTheLoadingStatus) {
+    MakePicture(QStringLiteral("A/a.png"));
+    MakePicture(QStringLiteral("B/b.png"));
+    QStringList statuses;
+    t.pump.onCall = [&](int) {
+        if (host.refreshes == 1) {
+            statuses.append(host.status + (host.menusEnabled ? " (menus on)" : ""));
+        }
+    };
+    Drop({PicturePath(QStringLiteral("A")), PicturePath(QStringLiteral("B"))});
+    EXPECT_EQ(Contents(), (QStringList{"A: a.png", "B: b.png"}));
+    ASSERT_FALSE(statuses.isEmpty());
+    for (const QString& status : statuses) {
+        EXPECT_EQ(status, QStringLiteral("Loading In New Images. Please Wait ..."));
+    }
+    EXPECT_EQ(host.status, QStringLiteral("counts"));
+}
+
 TEST_F(DropHandlingTest, ADropWithoutPathsStillAsksRefreshesAndWrites) {
     program().settings().PlaySounds = true;
     t.prompter.ExpectMessage(SoundQuestion(), MessageAnswer::No);

@@ -36,7 +36,7 @@ protected:
 
     void FindAgain(Frmmain& window, const std::optional<QString>& text) {
         t.prompter.ExpectInput(text);
-        window.MenuItem(QStringLiteral("mnuFindImage"))->trigger();
+        MenuItem(window, QStringLiteral("mnuFindImage"))->trigger();
         EXPECT_TRUE(t.prompter.AllAnswered());
     }
 
@@ -60,7 +60,7 @@ TEST_F(FindTest, StepsForwardFromMatchToMatchAndThenSaysItIsFinished) {
     EXPECT_EQ(Selected(window), QStringLiteral("Holidays/sunset.png"));
     EXPECT_EQ(library().SelectedKey(), QStringLiteral("sunset.png"));
     EXPECT_EQ(ImageColour(window.pane().Image1().Bitmap()), QColor(Qt::blue));
-    EXPECT_EQ(window.StatusText(), QStringLiteral("6 Images In 2 Folders."));
+    EXPECT_EQ(StatusText(window), QStringLiteral("6 Images In 2 Folders."));
 
     // The deleted Sun.PNG is passed over.
     FindAgain(window, QStringLiteral("sun"));
@@ -73,7 +73,7 @@ TEST_F(FindTest, StepsForwardFromMatchToMatchAndThenSaysItIsFinished) {
     // No wrap round: what comes before the selection is not looked at.
     t.prompter.ExpectInput(QStringLiteral("sun"));
     t.prompter.ExpectMessage(Finished());
-    window.MenuItem(QStringLiteral("mnuFindImage"))->trigger();
+    MenuItem(window, QStringLiteral("mnuFindImage"))->trigger();
     EXPECT_TRUE(t.prompter.AllAnswered());
     EXPECT_EQ(Selected(window), QStringLiteral("Nature/SUNFLOWER.png"));
     EXPECT_EQ(library().SelectedKey(), QStringLiteral("SUNFLOWER.png"));
@@ -92,12 +92,12 @@ TEST_F(FindTest, AnEmptyOrCancelledAnswerChangesNothing) {
     window.tree().SelectNode(2);
     window.ClickNode(2);
     window.pane().Image1().SetPicture(QImage()); // would be refilled by a click
-    const QString status = window.StatusText();
+    const QString status = StatusText(window);
     for (const std::optional<QString>& answer :
          {std::optional<QString>(QStringLiteral("   ")), std::optional<QString>()}) {
         FindAgain(window, answer);
         EXPECT_EQ(Selected(window), QStringLiteral("Holidays/beach.png"));
-        EXPECT_EQ(window.StatusText(), status);
+        EXPECT_EQ(StatusText(window), status);
         EXPECT_FALSE(window.pane().Image1().HasBitmap());
     }
 }

@@ -101,13 +101,13 @@ protected:
     // Runs the frame picker from the toolbar, with `inspect` in it.
     bool Pick(Frmmain& window, const std::function<void(ViewAVI&)>& inspect) {
         return WhileModal<ViewAVI>(
-            [&] { window.ToolbarButton(QStringLiteral("PickFrame"))->trigger(); }, inspect);
+            [&] { ToolbarButton(window, QStringLiteral("PickFrame"))->trigger(); }, inspect);
     }
 
     // The toolbar offers it for AVI files only; the command itself takes
     // any picture of several frames.
     bool PickByCommand(Frmmain& window, const std::function<void(ViewAVI&)>& inspect) {
-        EXPECT_FALSE(window.ToolbarButton(QStringLiteral("PickFrame"))->isEnabled());
+        EXPECT_FALSE(ToolbarButton(window, QStringLiteral("PickFrame"))->isEnabled());
         return WhileModal<ViewAVI>([&] { window.mnuPickFrame_Click(); }, inspect);
     }
 };
@@ -239,14 +239,14 @@ TEST_F(FramePickerTest, AMissingOrUnreadableFileIsToldAndNothingChanges) {
         {QStringLiteral("The file of this picture, \"") + PicturePath("clip.avi") +
              QStringLiteral("\", no longer exists."),
          QStringLiteral("Pick Frame"), MessageIcon::Critical, MessageButtons::Ok});
-    window.ToolbarButton(QStringLiteral("PickFrame"))->trigger();
+    ToolbarButton(window, QStringLiteral("PickFrame"))->trigger();
     EXPECT_TRUE(t.prompter.AllAnswered());
 
     t.WriteHomeFile(QStringLiteral("pictures/clip.avi"), "RIFF but no video");
     t.prompter.ExpectMessageStartingWith({QStringLiteral("The frames of \""),
                                           QStringLiteral("Pick Frame"), MessageIcon::Critical,
                                           MessageButtons::Ok});
-    window.ToolbarButton(QStringLiteral("PickFrame"))->trigger();
+    ToolbarButton(window, QStringLiteral("PickFrame"))->trigger();
     EXPECT_TRUE(t.prompter.AllAnswered());
     EXPECT_EQ(PictureNamed(QStringLiteral("clip.avi")).Frame, 1);
     EXPECT_EQ(t.ReadHomeFile(files::Library), file);

@@ -56,7 +56,11 @@ public:
     void ClearThumbnailView() override { ++thumbnailViewCleared; }
     void WriteLibrary() override { EXPECT_TRUE(SaveLibrary(program_)); }
     const Volumes& MountedVolumes() const override { return volumes; }
-    void RefreshTree() override { ++refreshes; }
+    // As the window's does, the rebuilt tree shows the counts.
+    void RefreshTree() override {
+        ++refreshes;
+        ShowCounts();
+    }
     void SetStatus(const QString& text) override { status = text; }
     std::optional<TreeItem> SelectedItem() const override { return selected; }
 

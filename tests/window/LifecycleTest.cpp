@@ -25,10 +25,11 @@ TEST_F(LifecycleTest, OpeningStopsTheTimerReadsTheLibraryAndSelectsTheFirstFolde
     EXPECT_TRUE(host.IsOpen());
     EXPECT_TRUE(window.isVisible());
     EXPECT_FALSE(program().flags().InTray);
+    EXPECT_FALSE(icon.menuOffered) << "a right-click on the icon does nothing";
     EXPECT_FALSE(program().flags().Busy);
     EXPECT_EQ(t.timer.interval, 0);
     EXPECT_EQ(library().CountPictures(), 3);
-    EXPECT_EQ(window.StatusText(), QStringLiteral("3 Images In 2 Folders."));
+    EXPECT_EQ(StatusText(window), QStringLiteral("3 Images In 2 Folders."));
     EXPECT_EQ(window.tree().SelectedNode()->position, 1);
     EXPECT_EQ(library().SelectedKey(), QStringLiteral("Holidays"));
     EXPECT_TRUE(window.tree().isEnabled());
@@ -54,9 +55,10 @@ TEST_F(LifecycleTest, ClosingWritesTheLibraryAndSettingsAndHandsBackToTheTray) {
     ASSERT_TRUE(window.close());
     EXPECT_FALSE(host.IsOpen());
     EXPECT_TRUE(program().flags().InTray);
+    EXPECT_TRUE(icon.menuOffered);
     EXPECT_EQ(t.timer.interval, 1000);
     EXPECT_EQ(program().flags().TickCount, 42);
-    EXPECT_EQ(window.StatusText(), QStringLiteral("Clearing Cache, Please Wait ..."));
+    EXPECT_EQ(StatusText(window), QStringLiteral("Clearing Cache, Please Wait ..."));
     EXPECT_TRUE(t.ReadHomeFile(files::Library).contains(PicturePath("tree.png").toLocal8Bit()));
     // The settings were written, the next picture chosen from the current one.
     EXPECT_EQ(t.ReadHomeFile(files::Settings).split('\n').value(0).trimmed(), QByteArray("2"));
@@ -94,7 +96,7 @@ TEST_F(LifecycleTest, CloseIsRefusedWhileBusyAndExitClosesLikeTheCloseBox) {
     EXPECT_TRUE(host.IsOpen());
     EXPECT_FALSE(program().flags().InTray);
     program().flags().Busy = false;
-    window.MenuItem(QStringLiteral("mnuExit"))->trigger();
+    MenuItem(window, QStringLiteral("mnuExit"))->trigger();
     EXPECT_FALSE(host.IsOpen());
     EXPECT_TRUE(program().flags().InTray);
 }
@@ -119,7 +121,7 @@ TEST_F(LifecycleTest, ALibraryReadOnlyInPartIsNeverWrittenBack) {
         {QStringLiteral("Murivista could not read all of its library file"),
          QStringLiteral("Murivista"), MessageIcon::Information, MessageButtons::Ok});
     Frmmain& window = Open();
-    EXPECT_EQ(window.StatusText(), QStringLiteral("2 Images In 1 Folders."));
+    EXPECT_EQ(StatusText(window), QStringLiteral("2 Images In 1 Folders."));
     EXPECT_EQ(t.ReadHomeFile(files::Library), file);
     ASSERT_TRUE(host.Close());
     EXPECT_EQ(t.ReadHomeFile(files::Library), file);
@@ -143,16 +145,16 @@ TEST_F(LifecycleTest, ProgressFillsTheBarAndLetsEventsRunOnce) {
     ImagingControl& image1 = window.pane().Image1();
     const int before = t.pump.calls;
     Q_EMIT image1.ProgressStatus(40);
-    EXPECT_EQ(window.Progress(), 40);
+    EXPECT_EQ(Progress(window), 40);
     EXPECT_EQ(t.pump.calls, before + 1);
     Q_EMIT image1.ProgressStatus(100);
-    EXPECT_EQ(window.Progress(), 0);
+    EXPECT_EQ(Progress(window), 0);
     EXPECT_EQ(t.pump.calls, before + 2);
     // Progress reported by the events it lets run does not let events run again.
     t.pump.onCall = [&](int) { Q_EMIT image1.ProgressStatus(70); };
     Q_EMIT image1.ProgressStatus(50);
     t.pump.onCall = nullptr;
-    EXPECT_EQ(window.Progress(), 70);
+    EXPECT_EQ(Progress(window), 70);
     EXPECT_EQ(t.pump.calls, before + 3);
 }
 

@@ -106,14 +106,20 @@ TEST(LongOperation, EndsAlsoWhenTheWorkThrows) {
 }
 
 TEST(LongOperation, TheToolbarAtTheEndFollowsTheChoice) {
-    const std::pair<LongOperation::ToolbarAtEnd, QStringList> cases[] = {
-        {LongOperation::ToolbarAtEnd::ForSelection, {"toolbar picture"}},
-        {LongOperation::ToolbarAtEnd::ForPicture, {"toolbar picture"}},
-        {LongOperation::ToolbarAtEnd::AsItIs, {}},
+    // A folder selected: only the toolbar for the selection is a folder's.
+    const struct {
+        LongOperation::ToolbarAtEnd choice;
+        bool folderSelected;
+        QStringList expected;
+    } cases[] = {
+        {LongOperation::ToolbarAtEnd::ForSelection, true, {"toolbar folder"}},
+        {LongOperation::ToolbarAtEnd::ForSelection, false, {"toolbar picture"}},
+        {LongOperation::ToolbarAtEnd::ForPicture, true, {"toolbar picture"}},
+        {LongOperation::ToolbarAtEnd::AsItIs, true, {}},
     };
-    for (const auto& [choice, expected] : cases) {
+    for (const auto& [choice, folderSelected, expected] : cases) {
         RecordingHost host;
-        host.selectionIsFolder = false;
+        host.selectionIsFolder = folderSelected;
         WindowFlags flags;
         {
             LongOperation operation(host, flags);
@@ -121,6 +127,6 @@ TEST(LongOperation, TheToolbarAtTheEndFollowsTheChoice) {
             host.calls.clear();
         }
         host.calls.removeIf([](const QString& call) { return !call.startsWith("toolbar"); });
-        EXPECT_EQ(host.calls, expected) << static_cast<int>(choice);
+        EXPECT_EQ(host.calls, expected) << static_cast<int>(choice) << " " << folderSelected;
     }
 }

@@ -261,7 +261,7 @@ TEST_F(MultiSelectTest, ClosingAfterAChangeRebuildsTheTree) {
     EXPECT_FALSE(dialog->ListChanged());
     EXPECT_EQ(window.FindNode(QStringLiteral("b.png")), 0);
     EXPECT_EQ(window.tree().NodeAt(1)->text, QStringLiteral("Holidays (2)"));
-    EXPECT_EQ(window.StatusText(), QStringLiteral("5 Images In 2 Folders."));
+    EXPECT_EQ(StatusText(window), QStringLiteral("5 Images In 2 Folders."));
     EXPECT_EQ(NodeColour(window, window.FindNode(QStringLiteral("c.png"))), QColor(Qt::cyan));
     EXPECT_FALSE(program().flags().Busy);
 }

@@ -37,7 +37,7 @@ protected:
         for (const char* key :
              {"tbNewFolder", "DeleteFolders", "FindFiles", "CutImage", "CopyImage", "PasteImage",
               "PickFrame", "ImageProp", "Options", "RedrawThumbs", "HelpButton"}) {
-            if (window.ToolbarButton(QString::fromLatin1(key))->isEnabled()) {
+            if (ToolbarButton(window, QString::fromLatin1(key))->isEnabled()) {
                 enabled.append(QString::fromLatin1(key));
             }
         }
@@ -63,9 +63,9 @@ TEST_F(PaneTest, APictureIsShownWithItsSizeColoursThumbnailAndStyle) {
     EXPECT_EQ(Combo1(window)->currentText(), QStringLiteral("Stretched To Fit"));
     EXPECT_TRUE(Button(window, "Command3")->isEnabled());
     EXPECT_EQ(library().SelectedKey(), QStringLiteral("wide.png"));
-    EXPECT_FALSE(window.PictureMissing());
+    EXPECT_FALSE(window.pictureMissing());
     EXPECT_FALSE(program().flags().Busy);
-    EXPECT_EQ(window.StatusText(), QStringLiteral("2 Images In 1 Folders."));
+    EXPECT_EQ(StatusText(window), QStringLiteral("2 Images In 1 Folders."));
     EXPECT_EQ(EnabledButtons(window),
               (QStringList{"tbNewFolder", "DeleteFolders", "FindFiles", "CutImage", "CopyImage",
                            "ImageProp", "Options", "RedrawThumbs", "HelpButton"}));
@@ -76,6 +76,28 @@ TEST_F(PaneTest, APictureIsShownWithItsSizeColoursThumbnailAndStyle) {
     EXPECT_FALSE(pane.Image1().HasBitmap());
     EXPECT_FALSE(Combo1(window)->isEnabled());
     EXPECT_FALSE(Button(window, "Command3")->isEnabled());
+}
+
+// A larger window fits the picture to its larger view at once, by the same
+// rules, from the file: no smaller copy blown up.
+TEST_F(PaneTest, ResizingTheWindowFitsThePictureToTheViewAgain) {
+    PrepareHome(Pictures);
+    Frmmain& window = Open();
+    window.ClickNode(2); // 200 x 100
+    const ImagingControl& image1 = window.pane().Image1();
+    const int before = image1.DisplayWidth();
+    ASSERT_EQ(image1.BitmapWidth(), before);
+    const QStringList buttons = EnabledButtons(window);
+    window.resize(window.size() * 2);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return image1.DisplayWidth() > before; }));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return image1.BitmapWidth() == image1.DisplayWidth(); }))
+        << image1.BitmapWidth() << " in a view " << image1.DisplayWidth() << " wide";
+    EXPECT_NEAR(image1.BitmapHeight(), image1.DisplayHeight() / 2, 1);
+    EXPECT_NEAR(image1.DisplayRect().center().y(), image1.DisplayHeight() / 2, 1);
+    EXPECT_EQ(image1.DisplayRect().left(), 0);
+    EXPECT_EQ(ImageColour(image1.Bitmap()), QColor(Qt::red));
+    EXPECT_EQ(EnabledButtons(window), buttons);
+    EXPECT_FALSE(program().flags().Busy);
 }
 
 TEST_F(PaneTest, ColoursFollowTheColourDisplaySettingAndTallPicturesFitByHeight) {
@@ -114,17 +136,17 @@ TEST_F(PaneTest, AMissingPictureIsToldAndLeavesTheToolbarOffUntilTheNextChoice) 
     QFile::remove(PicturePath(QStringLiteral("tall.png")));
     t.prompter.ExpectMessage(MissingPictureMessage());
     window.ClickNode(3);
-    EXPECT_TRUE(window.PictureMissing());
+    EXPECT_TRUE(window.pictureMissing());
     EXPECT_TRUE(window.pane().Details().isEmpty());
     EXPECT_FALSE(window.pane().Image1().HasBitmap());
     EXPECT_FALSE(window.pane().Picture2().HasBitmap());
     EXPECT_FALSE(Combo1(window)->isEnabled());
     EXPECT_TRUE(window.tree().isEnabled());
-    EXPECT_TRUE(window.MenuNamed(QStringLiteral("FileMenu"))->menuAction()->isEnabled());
+    EXPECT_TRUE(MenuNamed(window, QStringLiteral("FileMenu"))->menuAction()->isEnabled());
     EXPECT_TRUE(EnabledButtons(window).isEmpty());
     EXPECT_FALSE(program().flags().Busy);
     window.ClickNode(1);
-    EXPECT_FALSE(window.PictureMissing());
+    EXPECT_FALSE(window.pictureMissing());
     EXPECT_FALSE(EnabledButtons(window).isEmpty());
 }
 
@@ -139,8 +161,8 @@ TEST_F(PaneTest, APictureThatCannotBeReadIsToldAndEverythingComesBack) {
     window.ClickNode(3);
     EXPECT_FALSE(program().flags().Busy);
     EXPECT_TRUE(window.tree().isEnabled());
-    EXPECT_TRUE(window.MenuNamed(QStringLiteral("mnuView"))->menuAction()->isEnabled());
-    EXPECT_TRUE(window.ToolbarButton(QStringLiteral("Options"))->isEnabled());
+    EXPECT_TRUE(MenuNamed(window, QStringLiteral("mnuView"))->menuAction()->isEnabled());
+    EXPECT_TRUE(ToolbarButton(window, QStringLiteral("Options"))->isEnabled());
     EXPECT_TRUE(window.pane().Details().isEmpty());
     EXPECT_FALSE(window.pane().Image1().HasBitmap());
     EXPECT_TRUE(Combo1(window)->isEnabled());

@@ -33,7 +33,7 @@ TEST_F(PropertiesTest, TheToolbarShowsThePictureLargeWithItsFourLines) {
     Frmmain& window = OpenOn(QStringLiteral("wide.png"));
     const qint64 bytes = QFileInfo(PicturePath(QStringLiteral("wide.png"))).size();
     EXPECT_TRUE(WhileModal<Properties>(
-        [&] { window.ToolbarButton(QStringLiteral("ImageProp"))->trigger(); },
+        [&] { ToolbarButton(window, QStringLiteral("ImageProp"))->trigger(); },
         [&](Properties& dialog) {
             EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Properties"));
             EXPECT_EQ(dialog.PictureName(), QStringLiteral("wide.png"));
@@ -90,7 +90,7 @@ TEST_F(PropertiesTest, APictureWhoseFileIsGoneShowsItsNameAlone) {
     Frmmain& window = OpenOn(QStringLiteral("wide.png"));
     ASSERT_TRUE(QFile::remove(PicturePath(QStringLiteral("wide.png"))));
     EXPECT_TRUE(WhileModal<Properties>(
-        [&] { window.ToolbarButton(QStringLiteral("ImageProp"))->trigger(); },
+        [&] { ToolbarButton(window, QStringLiteral("ImageProp"))->trigger(); },
         [&](Properties& dialog) {
             EXPECT_EQ(dialog.PictureName(), QStringLiteral("wide.png"));
             EXPECT_TRUE(dialog.Details().isEmpty());

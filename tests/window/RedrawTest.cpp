@@ -41,7 +41,7 @@ TEST_F(RedrawTest, RemakesEveryThumbnailAndShowsTheTreeAgain) {
     PrepareWithStaleThumbnails();
     Frmmain& window = Open();
     window.ClickNode(3); // sea.png
-    window.MenuItem(QStringLiteral("ReThumb"))->trigger();
+    MenuItem(window, QStringLiteral("ReThumb"))->trigger();
     EXPECT_EQ(ThumbnailColour("beach"), QColor(Qt::red));
     EXPECT_EQ(ThumbnailColour("leaf"), QColor(Qt::yellow));
     EXPECT_FALSE(t.HomeFileExists(QStringLiteral("thumbnails/stray.wdt")));
@@ -51,10 +51,10 @@ TEST_F(RedrawTest, RemakesEveryThumbnailAndShowsTheTreeAgain) {
     EXPECT_EQ(window.tree().SelectedNode()->key, QStringLiteral("sea.png"));
     EXPECT_TRUE(window.pane().Details().isEmpty());
     EXPECT_FALSE(window.pane().Image1().HasBitmap());
-    EXPECT_FALSE(window.CancelButton().isVisible());
-    EXPECT_FALSE(window.CancelButton().isEnabled());
-    EXPECT_EQ(window.Progress(), 0);
-    EXPECT_EQ(window.StatusText(), QStringLiteral("4 Images In 2 Folders."));
+    EXPECT_FALSE(CancelButton(window).isVisible());
+    EXPECT_FALSE(CancelButton(window).isEnabled());
+    EXPECT_EQ(Progress(window), 0);
+    EXPECT_EQ(StatusText(window), QStringLiteral("4 Images In 2 Folders."));
     EXPECT_FALSE(program().flags().Busy);
     EXPECT_TRUE(window.tree().isEnabled());
 }
@@ -69,11 +69,11 @@ TEST_F(RedrawTest, CancelStopsAfterThePictureBeingMadeAndCloseWaitsForTheEnd) {
     t.pump.onCall = [&](int call) {
         // The calls before the loop: after the status text and before the load.
         if (call == before + 3) {
-            cancelShown = window.CancelButton().isVisible() && window.CancelButton().isEnabled();
-            progress = window.Progress();
+            cancelShown = CancelButton(window).isVisible() && CancelButton(window).isEnabled();
+            progress = Progress(window);
             closedWhileBusy = host.Close();
             window.Cancel_Click();
-            EXPECT_FALSE(window.CancelButton().isVisible());
+            EXPECT_FALSE(CancelButton(window).isVisible());
         }
     };
     window.Toolbar1_ButtonClick(QStringLiteral("RedrawThumbs"));
@@ -89,10 +89,32 @@ TEST_F(RedrawTest, CancelStopsAfterThePictureBeingMadeAndCloseWaitsForTheEnd) {
     EXPECT_EQ(NodeColour(window, 2), QColor(Qt::red));
     EXPECT_EQ(NodeColour(window, 3), NoThumbnailColour());
     EXPECT_FALSE(program().flags().CancelRequested);
-    EXPECT_FALSE(window.CancelButton().isVisible());
-    EXPECT_EQ(window.Progress(), 0);
-    EXPECT_TRUE(window.MenuNamed(QStringLiteral("mnuView"))->menuAction()->isEnabled());
+    EXPECT_FALSE(CancelButton(window).isVisible());
+    EXPECT_EQ(Progress(window), 0);
+    EXPECT_TRUE(MenuNamed(window, QStringLiteral("mnuView"))->menuAction()->isEnabled());
     EXPECT_TRUE(host.Close());
+}
+
+// At logout during Redraw All Thumbnails: it stops after the picture being
+// made, as at Cancel, and then the window closes and the agent unloads.
+TEST_F(RedrawTest, TheSessionsEndCancelsItAndTheProgramEndsOnceItStops) {
+    PrepareWithStaleThumbnails();
+    ASSERT_TRUE(agent.StartUp()); // an end waits for the start-up
+    Frmmain& window = Open();
+    const int before = t.pump.calls;
+    t.pump.onCall = [&](int call) {
+        if (call == before + 3) {
+            agent.SessionEnding();
+        }
+    };
+    window.Toolbar1_ButtonClick(QStringLiteral("RedrawThumbs"));
+    t.pump.onCall = nullptr;
+    EXPECT_EQ(ThumbnailColour("beach"), QColor(Qt::red));
+    EXPECT_FALSE(QFile::exists(ThumbnailFile("sea")));
+    EXPECT_FALSE(QFile::exists(ThumbnailFile("tree")));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !host.IsOpen(); })) << "the window stayed open";
+    EXPECT_TRUE(t.HomeFileExists(files::ShownList)) << "the agent unloaded";
+    EXPECT_EQ(library().FolderCount(), 0);
 }
 
 TEST_F(RedrawTest, EscapePressesCancelOnlyWhileItIsShown) {

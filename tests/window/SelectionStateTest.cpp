@@ -90,7 +90,7 @@ TEST(EnableToolbarState, FollowsTheSelectionState) {
     for (const StateCase& c : cases) {
         const CommandFlags flags = EnableToolbarState(
             c.library, c.folderSelected, QString::fromLatin1(c.selectedKey), c.clipboard);
-        for (size_t i = 0; i < kToolbarCommands.size(); ++i) {
+        for (size_t i = 0; i < std::size(kToolbarCommands); ++i) {
             EXPECT_EQ(flags[kToolbarCommands[i]], c.expected[i]) << c.what << ", button " << i;
         }
         // The commands that follow their menus only are not touched.

@@ -9,7 +9,9 @@
 #include <QContextMenuEvent>
 #include <QMenu>
 #include <QMimeData>
+#include <QPushButton>
 #include <QTest>
+#include <QTimer>
 #include <QUrl>
 
 namespace murivista::test {
@@ -43,7 +45,7 @@ protected:
     // Answers the context menu with the item `choose` (empty: none); every
     // menu shown is recorded.
     void AnswerMenus(Frmmain& window, const QString& choose) {
-        window.rightClick().SetPopUpMenu([this, choose](QMenu& menu, const QPoint& position) {
+        ContextMenuForm(window).SetPopUpMenu([this, choose](QMenu& menu, const QPoint& position) {
             ShownMenu shown{position, {}};
             QAction* chosen = nullptr;
             for (QAction* item : menu.actions()) {
@@ -148,7 +150,7 @@ TEST_F(TreeInteractionTest, DeleteDeletesOncePerPressAndAsksFirst) {
     ReleaseDelete(window, false);
     EXPECT_EQ(library().CountFolders(), 1);
     EXPECT_EQ(window.tree().NodeCount(), 2);
-    EXPECT_EQ(window.StatusText(), QStringLiteral("1 Images In 1 Folders."));
+    EXPECT_EQ(StatusText(window), QStringLiteral("1 Images In 1 Folders."));
 
     // The last folder gone, the library is read again: no deleted slot stays.
     t.prompter.ExpectMessage(ConfirmQuestion(), MessageAnswer::Yes);
@@ -160,8 +162,8 @@ TEST_F(TreeInteractionTest, DeleteDeletesOncePerPressAndAsksFirst) {
 TEST_F(TreeInteractionTest, CreateNewFolderAddsSelectsAndWritesIt) {
     PrepareHome(Library2);
     Frmmain& window = Open();
-    window.MenuItem(QStringLiteral("mnuCreateFolder"))->trigger();
-    window.ToolbarButton(QStringLiteral("tbNewFolder"))->trigger();
+    MenuItem(window, QStringLiteral("mnuCreateFolder"))->trigger();
+    ToolbarButton(window, QStringLiteral("tbNewFolder"))->trigger();
     EXPECT_EQ(library().FolderAt(3).Name, QStringLiteral("New Folder"));
     EXPECT_EQ(library().FolderAt(4).Name, QStringLiteral("New Folder1"));
     const std::optional<TreeNode> selected = window.tree().SelectedNode();
@@ -191,17 +193,17 @@ TEST_F(TreeInteractionTest, RemoveAllFoldersAsksThenClearsTheLibraryAndEveryThum
                        "permanent !! "),
         QStringLiteral("Delete All Folders"), MessageIcon::Question, MessageButtons::YesNo};
     t.prompter.ExpectMessage(question, MessageAnswer::No);
-    window.MenuItem(QStringLiteral("mnuRemoveFolders"))->trigger();
+    MenuItem(window, QStringLiteral("mnuRemoveFolders"))->trigger();
     EXPECT_EQ(library().CountFolders(), 2);
 
     t.prompter.ExpectMessage(question, MessageAnswer::Yes);
-    window.MenuItem(QStringLiteral("mnuRemoveFolders"))->trigger();
+    MenuItem(window, QStringLiteral("mnuRemoveFolders"))->trigger();
     EXPECT_EQ(library().FolderCount(), 0);
     EXPECT_EQ(t.ReadHomeFile(files::Library), QByteArray("0\r\n")) << "written anew, empty";
     EXPECT_TRUE(QDir(t.HomeFile(QStringLiteral("thumbnails"))).isEmpty());
     EXPECT_TRUE(QFile::exists(PicturePath(QStringLiteral("beach.png"))));
     EXPECT_EQ(window.tree().NodeCount(), 0);
-    EXPECT_EQ(window.StatusText(), QStringLiteral("0 Images In 0 Folders."));
+    EXPECT_EQ(StatusText(window), QStringLiteral("0 Images In 0 Folders."));
     EXPECT_FALSE(program().flags().Busy);
 }
 
@@ -232,7 +234,7 @@ TEST_F(TreeInteractionTest, SwitchToAMissingPictureTellsSoAndEndsNothing) {
     EXPECT_EQ(program().positions().CurrentFolder, before.CurrentFolder);
     EXPECT_EQ(program().positions().NextFolder, before.NextFolder);
     EXPECT_EQ(program().positions().NextPicture, before.NextPicture);
-    EXPECT_TRUE(window.PictureMissing());
+    EXPECT_TRUE(window.pictureMissing());
 }
 
 TEST_F(TreeInteractionTest, ThePictureItemsOpenTheirDialogsForTheNode) {
@@ -298,7 +300,92 @@ TEST_F(TreeInteractionTest, FilesDroppedOnTheTreeAreAddedAsACopy) {
     const int node = window.tree().FindNode(QStringLiteral("lake.png"));
     ASSERT_NE(node, 0);
     EXPECT_EQ(NodeColour(window, node), QColor(Qt::cyan));
-    EXPECT_EQ(window.StatusText(), QStringLiteral("4 Images In 2 Folders."));
+    EXPECT_EQ(StatusText(window), QStringLiteral("4 Images In 2 Folders."));
+}
+
+// Dragged addresses that name no local file: the drop is taken and does
+// what every drop does; a drag of text alone is refused.
+TEST_F(TreeInteractionTest, ADropOfAddressesOnlyAsksAndWritesTheLibrary) {
+    PrepareHome(Library2, [](Settings& s) { s.PlaySounds = true; });
+    Frmmain& window = OpenExpanded();
+    ASSERT_TRUE(QFile::remove(t.HomeFile(files::Library)));
+    QWidget* viewport = window.tree().viewport();
+    const QPoint at(10, 10);
+
+    QMimeData text;
+    text.setText(QStringLiteral("just words"));
+    QDragEnterEvent refused(at, Qt::CopyAction, &text, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(viewport, &refused);
+    EXPECT_FALSE(refused.isAccepted());
+
+    QMimeData data;
+    data.setUrls({QUrl(QStringLiteral("https://example.org/a.png"))});
+    QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(viewport, &enter);
+    EXPECT_TRUE(enter.isAccepted());
+    // Seen only once the drop rebuilds the tree, counts and writes.
+    library().AppendFolder(QStringLiteral("Extra"));
+    t.prompter.ExpectMessage(
+        {QStringLiteral("Do you wish to assign a generic sound to all of the images which are "
+                        "added. (No sounds will be assigned if you select no)."),
+         QStringLiteral("Assign Sounds ?"), MessageIcon::Question, MessageButtons::YesNo},
+        MessageAnswer::No);
+    QDropEvent drop(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(viewport, &drop);
+    EXPECT_TRUE(drop.isAccepted());
+    QCoreApplication::processEvents(); // the drop is worked once its event is over
+    EXPECT_TRUE(t.prompter.AllAnswered());
+    EXPECT_TRUE(t.HomeFileExists(files::Library));
+    EXPECT_TRUE(t.ReadHomeFile(files::Library).contains("Extra"));
+    EXPECT_NE(window.tree().FindNode(QStringLiteral("Extra")), 0);
+    EXPECT_EQ(StatusText(window), QStringLiteral("3 Images In 3 Folders."));
+    EXPECT_EQ(library().CountPictures(), 3);
+}
+
+// Esc while a dropped directory is still being imported: the status says
+// so, and the import stops where it is.
+TEST_F(TreeInteractionTest, EscStopsADirectoryImportThatIsStillRunning) {
+    PrepareHome(Library2);
+    Frmmain& window = OpenExpanded();
+    const QString directory = t.HomeFile(QStringLiteral("many"));
+    QDir().mkpath(directory);
+    constexpr int kPictures = 40;
+    for (int i = 0; i < kPictures; ++i) {
+        QImage picture(24, 16, QImage::Format_RGB32);
+        picture.fill(QColor::fromHsv(i * 9, 200, 200));
+        ASSERT_TRUE(picture.save(QStringLiteral("%1/p%2.png").arg(directory).arg(i), "PNG"));
+    }
+    auto* cancel = Control<QPushButton>(window, "Cancel");
+    QString statusWhenPressed;
+    int picturesWhenPressed = -1;
+    // Pressed as soon as the running import shows Cancel, at one of the
+    // times it lets the window's events run (as the real pump does).
+    t.pump.onCall = [&](int) {
+        QCoreApplication::processEvents();
+        if (picturesWhenPressed < 0 && cancel->isVisible() && cancel->isEnabled()) {
+            statusWhenPressed = StatusText(window);
+            picturesWhenPressed = library().CountPictures();
+            QTest::keyClick(&window, Qt::Key_Escape);
+        }
+    };
+
+    window.tree().SelectNode(1);
+    window.ClickNode(1);
+    QMimeData data;
+    data.setUrls({QUrl::fromLocalFile(directory)});
+    QDragEnterEvent enter(QPoint(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(window.tree().viewport(), &enter);
+    QDropEvent drop(QPoint(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(window.tree().viewport(), &drop);
+    ASSERT_TRUE(drop.isAccepted());
+    QCoreApplication::processEvents(); // the drop is worked once its event is over
+
+    EXPECT_EQ(statusWhenPressed, QStringLiteral("Loading In New Images. Please Wait ..."));
+    ASSERT_GE(picturesWhenPressed, 3);
+    EXPECT_LT(library().CountPictures(), 3 + kPictures) << "the import went on to its end";
+    EXPECT_FALSE(program().flags().Busy);
+    EXPECT_FALSE(program().flags().CancelRequested);
+    EXPECT_FALSE(cancel->isVisible());
 }
 
 TEST(ContextMenuState, ItemsFollowTheKindOfNode) {
@@ -307,7 +394,8 @@ TEST(ContextMenuState, ItemsFollowTheKindOfNode) {
         TreeItem::Kind kind;
         const char* key;
         bool missing;
-        std::array<bool, ContextCommandCount> enabled; // Delete, Rename, Properties, Frame, Switch
+        std::array<bool, kCommandCountOf<ContextCommand>>
+            enabled; // Delete, Rename, Properties, Frame, Switch
     };
     const Case cases[] = {
         {"folder", TreeItem::Kind::Folder, "Films AVI", false, {true, true, false, false, false}},
@@ -326,7 +414,7 @@ TEST(ContextMenuState, ItemsFollowTheKindOfNode) {
     };
     for (const Case& c : cases) {
         const ContextMenuState state(c.kind, QString::fromLatin1(c.key), c.missing);
-        for (std::size_t i = 0; i < ContextCommandCount; ++i) {
+        for (std::size_t i = 0; i < kCommandCountOf<ContextCommand>; ++i) {
             EXPECT_EQ(state.Enabled(static_cast<ContextCommand>(i)), c.enabled[i])
                 << c.what << ", item " << i;
         }

@@ -38,7 +38,7 @@ TEST_F(TreeTest, ShowsFoldersWithCountsAndPicturesWithTheirThumbnails) {
     EXPECT_EQ(NodeTexts(window),
               (QStringList{"Holidays (3)", "  beach.png", "  sea.png", "  sun.png", "Empty (0)",
                            "Nature (1)", "  tree.png"}));
-    EXPECT_EQ(window.StatusText(), QStringLiteral("4 Images In 3 Folders."));
+    EXPECT_EQ(StatusText(window), QStringLiteral("4 Images In 3 Folders."));
     EXPECT_EQ(NodeColour(window, 2), QColor(Qt::red));
     EXPECT_EQ(NodeColour(window, 3), FixedColour(FixedPicture::NoThumbnail));
     EXPECT_EQ(NodeColour(window, 4), QColor(Qt::yellow));
@@ -99,7 +99,7 @@ TEST_F(TreeTest, MoreThanFourHundredPicturesSwitchThumbnailsOffOnce) {
     EXPECT_FALSE(settings().LoadThumbnails);
     EXPECT_EQ(window.tree().NodeCount(), 402);
     EXPECT_EQ(NodeColour(window, 2), FixedColour(FixedPicture::ClosedFolder));
-    EXPECT_EQ(window.StatusText(), QStringLiteral("401 Images In 1 Folders."));
+    EXPECT_EQ(StatusText(window), QStringLiteral("401 Images In 1 Folders."));
 }
 
 TEST_F(TreeTest, AHandEditedLibraryWithNamesTwiceIsShownWithoutHarm) {
@@ -139,7 +139,7 @@ TEST_F(TreeTest, RefreshKeepsTheShownNodeAndDropsDeletedOnes) {
     window.RefreshTree();
     EXPECT_EQ(window.tree().SelectedNode()->position, 1);
     EXPECT_EQ(library().SelectedKey(), QStringLiteral("Holidays"));
-    EXPECT_EQ(window.StatusText(), QStringLiteral("2 Images In 3 Folders."));
+    EXPECT_EQ(StatusText(window), QStringLiteral("2 Images In 3 Folders."));
 }
 
 TEST_F(TreeTest, AReadAgainKeepsTheSelectionAndTheSoundsChosenMeanwhile) {

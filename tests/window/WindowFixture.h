@@ -11,14 +11,20 @@
 #include "window/DetailsPane.h"
 #include "window/Frmmain.h"
 #include "window/LibraryWindow.h"
+#include "window/RightClick.h"
 
 #include <QAction>
 #include <QClipboard>
 #include <QComboBox>
 #include <QDir>
 #include <QImage>
+#include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QProgressBar>
 #include <QPushButton>
+#include <QToolBar>
 #include <functional>
 #include <gtest/gtest.h>
 #include <ostream>
@@ -97,6 +103,7 @@ protected:
         WriteSettings(program());
         library().Release();
         program().positions() = Positions{};
+        program().flags().NoPicturesTold = false; // the window's run is yet to come
     }
 
     void AddPicture(qint16 folder, const PictureSpec& spec) {
@@ -139,10 +146,33 @@ protected:
         return image.isNull() ? QColor() : image.pixelColor(image.width() / 2, image.height() / 2);
     }
 
-    template <typename T> static T* Control(Frmmain& window, const char* name) {
-        T* control = window.findChild<T*>(QString::fromLatin1(name));
-        EXPECT_NE(control, nullptr) << name;
+    template <typename T> static T* Control(QObject& parent, const QString& name) {
+        T* control = parent.findChild<T*>(name);
+        EXPECT_NE(control, nullptr) << name.toStdString();
         return control;
+    }
+
+    // The window's controls, by their names.
+    static QString StatusText(Frmmain& window) {
+        return Control<QLabel>(window, QStringLiteral("Panel1"))->text();
+    }
+    static int Progress(Frmmain& window) {
+        return Control<QProgressBar>(window, QStringLiteral("ProgressBar1"))->value();
+    }
+    static QPushButton& CancelButton(Frmmain& window) {
+        return *Control<QPushButton>(window, QStringLiteral("Cancel"));
+    }
+    static QMenu* MenuNamed(Frmmain& window, const QString& name) {
+        return Control<QMenu>(*window.menuBar(), name);
+    }
+    static QAction* MenuItem(Frmmain& window, const QString& name) {
+        return Control<QAction>(*window.menuBar(), name);
+    }
+    static QAction* ToolbarButton(Frmmain& window, const QString& key) {
+        return Control<QAction>(*Control<QToolBar>(window, QStringLiteral("Toolbar1")), key);
+    }
+    static RightClick& ContextMenuForm(Frmmain& window) {
+        return *Control<RightClick>(window, QStringLiteral("RightClick"));
     }
 
     QApplication& application = WidgetApplication();

@@ -21,16 +21,16 @@ namespace murivista {
 //   10  JPEG (JFIF)                     libvips             libvips
 //   11  JPEG-compressed TIFF (JTIF)     libvips             libvips
 //   15  Windows metafile                ImageMagick         own encoder (one bitmap record)
-//   16  Encapsulated PostScript         -                   - (no PostScript reader is allowed here)
+//   16  Encapsulated PostScript         -                   ImageMagick (Level 3; no PostScript reader is allowed here)
 //   51  MacPaint                        ImageMagick         own encoder (1-bit, 576 x 720)
 //   52  GEM IMG (one plane)             own decoder         own encoder (1-bit)
-//   53  Microsoft Paint                 -                   - (nothing here reads it to check)
-//   54  WordPerfect graphics            ImageMagick         - (Save fails)
+//   53  Microsoft Paint                 -                   - (no library here writes it: Save fails)
+//   54  WordPerfect graphics            ImageMagick         - (no library here writes it: Save fails)
 //   55  Sun raster                      ImageMagick         ImageMagick
 //   56  Macintosh PICT                  ImageMagick         ImageMagick
 //   75  PNG                             libvips             libvips
 //   76  Photoshop PSD                   ImageMagick         ImageMagick
-//   80  FlashPix                        -                   - (Save fails)
+//   80  FlashPix                        -                   - (no library here writes it: Save fails)
 //  200  WebP                            libvips             libvips
 //  201  HEIF / HEIC                     libvips             -
 //  202  AVIF                            libvips             -

@@ -8,6 +8,7 @@
 #include "platform/imaging/PictureSaver.h"
 #include "platform/imaging/VideoFrames.h"
 
+#include <QBuffer>
 #include <QClipboard>
 #include <QFile>
 #include <QGuiApplication>
@@ -214,6 +215,30 @@ bool ImagingControl::Copy(int flags) {
     return true;
 }
 
+namespace {
+
+// Why the picture the clipboard offers does not decode, in the decoder's
+// words, for the first picture format it offers.
+QString UnreadableClipboardPicture(const QMimeData& data) {
+    for (const QString& type : data.formats()) {
+        if (!type.startsWith(QLatin1String("image/"))) {
+            continue;
+        }
+        QByteArray bytes = data.data(type);
+        QBuffer buffer(&bytes);
+        QImageReader reader(&buffer, type.mid(6).toLatin1());
+        if (reader.read().isNull()) {
+            return QStringLiteral("the picture on the clipboard (%1, %2 bytes) cannot be read: %3")
+                .arg(type)
+                .arg(bytes.size())
+                .arg(reader.errorString());
+        }
+    }
+    return QStringLiteral("the picture on the clipboard cannot be read");
+}
+
+} // namespace
+
 bool ImagingControl::Paste(int flags) {
     QClipboard* clipboard = qobject_cast<QGuiApplication*>(QCoreApplication::instance())
                                 ? QGuiApplication::clipboard()
@@ -227,7 +252,7 @@ bool ImagingControl::Paste(int flags) {
     }
     const QImage picture = clipboard->image();
     if (picture.isNull()) {
-        return false;
+        throw ImagingError(kErrorClipboard, UnreadableClipboardPicture(*data));
     }
     SetPicture(picture);
     return true;

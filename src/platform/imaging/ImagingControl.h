@@ -76,7 +76,9 @@ public:
     // success, false without a clipboard or a bitmap.
     bool Copy(int flags);
     // kPasteAskOnly: whether the clipboard holds a picture; kPasteNow:
-    // takes it into the bitmap (false when there is none).
+    // takes it into the bitmap (false when there is none). Throws
+    // ImagingError(kErrorClipboard) with the decoder's reason when the
+    // clipboard's picture cannot be read (a PNG cut short).
     bool Paste(int flags);
 
     bool HasBitmap() const;

@@ -97,6 +97,10 @@ QByteArray Encode(const QString& path, const QImage& picture, int code, int bits
         return Magick(path, code, picture, "PICT");
     case format::Psd:
         return Magick(path, code, picture, "PSD");
+    case format::Eps:
+        // The system's policy refuses ImageMagick's "EPS" coder because it
+        // reads through Ghostscript; the Level 3 writer reads nothing.
+        return Magick(path, code, picture, "EPS3");
     case format::Wmf:
         return Metafile(picture);
     case format::MacPaint:
@@ -129,7 +133,10 @@ void SavePicture(const QImage& picture, const QString& path, int code, int bitsP
         }
         return;
     }
-    const QByteArray bytes = Encode(path, picture, code, bitsPerPixel, quality);
+    // 24 bits leave no room for transparency: it is flattened onto white, as
+    // the wallpaper is, whichever format holds the pixels.
+    const QImage pixels = bitsPerPixel == 24 ? OpaqueRgb(picture) : picture;
+    const QByteArray bytes = Encode(path, pixels, code, bitsPerPixel, quality);
     const SaveResult saved = SaveWholeFile(path, bytes);
     if (!saved.ok) {
         throw ImagingError(kErrorWriteFailed,

@@ -1,5 +1,6 @@
 #include "platform/imaging/VipsEncoder.h"
 
+#include "platform/imaging/MagickEncoder.h"
 #include "platform/imaging/VipsBridge.h"
 
 #include <glib.h>
@@ -40,8 +41,7 @@ vips::VOption* PngOptions(int bits) {
     return options;
 }
 
-VipsBlob* Encode(const QImage& picture, VipsSave kind, const QByteArray& magickFormat, int bits,
-                 int quality) {
+VipsBlob* Encode(const QImage& picture, VipsSave kind, int bits, int quality) {
     switch (kind) {
     case VipsSave::Jpeg:
         return ForDepth(picture, bits)
@@ -54,9 +54,7 @@ VipsBlob* Encode(const QImage& picture, VipsSave kind, const QByteArray& magickF
     case VipsSave::WebP:
         return ToVImage(picture).webpsave_buffer(vips::VImage::option()->set("Q", quality));
     case VipsSave::Magick:
-        EnsureVipsModules();
-        return ToVImage(picture).magicksave_buffer(
-            vips::VImage::option()->set("format", magickFormat.constData()));
+        break; // EncodeWithMagick
     }
     return nullptr;
 }
@@ -65,9 +63,12 @@ VipsBlob* Encode(const QImage& picture, VipsSave kind, const QByteArray& magickF
 
 QByteArray EncodePicture(const QImage& picture, VipsSave kind, const QByteArray& magickFormat,
                          int bitsPerPixel, int quality, QString& error) {
+    if (kind == VipsSave::Magick) {
+        return EncodeWithMagick(picture, magickFormat, error);
+    }
     EnsureVips();
     try {
-        return TakeBlob(Encode(picture, kind, magickFormat, bitsPerPixel, quality));
+        return TakeBlob(Encode(picture, kind, bitsPerPixel, quality));
     } catch (const vips::VError& failure) {
         error = TakeVipsError(failure);
         return {};

@@ -41,6 +41,22 @@ QMessageBox::StandardButtons ToQtButtons(MessageButtons buttons) {
     return QMessageBox::Ok;
 }
 
+// What Esc, the close box and the session's end answer: the answer that
+// changes nothing.
+QMessageBox::StandardButton EscapeButton(MessageButtons buttons) {
+    switch (buttons) {
+    case MessageButtons::OkCancel:
+    case MessageButtons::YesNoCancel:
+    case MessageButtons::RetryCancel:
+        return QMessageBox::Cancel;
+    case MessageButtons::YesNo:
+        return QMessageBox::No;
+    case MessageButtons::Ok:
+        break;
+    }
+    return QMessageBox::Ok;
+}
+
 MessageAnswer FromQtButton(int button) {
     switch (button) {
     case QMessageBox::Cancel:
@@ -67,11 +83,15 @@ QString StartPath(const FileDialogRequest& request) {
 // build says which systems those are.
 constexpr bool kPatternsNeedBothCases = !MURIVISTA_FILE_NAMES_IGNORE_CASE;
 
+// Each pattern comes first as written: a save box puts the first pattern's
+// extension into the name when a filter is chosen.
 QString FilterPatterns(const QString& pipePatterns) {
-    QStringList patterns = pipePatterns.split(QLatin1Char(';'), Qt::SkipEmptyParts);
-    if (kPatternsNeedBothCases) {
-        for (QString& pattern : patterns) {
-            pattern = CaseInsensitivePattern(pattern);
+    QStringList patterns;
+    for (const QString& pattern : pipePatterns.split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
+        patterns.append(pattern);
+        const QString bothCases = CaseInsensitivePattern(pattern);
+        if (kPatternsNeedBothCases && bothCases != pattern) {
+            patterns.append(bothCases);
         }
     }
     return patterns.join(QLatin1Char(' '));
@@ -98,13 +118,24 @@ std::optional<FileDialogAnswer> RunFileBox(const FileDialogRequest& request, boo
     if (save && !request.confirmOverwrite) {
         options |= QFileDialog::DontConfirmOverwrite;
     }
-    QWidget* parent = QApplication::activeWindow();
-    const QString joined = filters.join(QStringLiteral(";;"));
-    const QString path =
-        save ? QFileDialog::getSaveFileName(parent, request.title, StartPath(request), joined,
-                                            &selected, options)
-             : QFileDialog::getOpenFileName(parent, request.title, StartPath(request), joined,
-                                            &selected, options);
+    QFileDialog box(QApplication::activeWindow(), request.title, request.startDirectory);
+    box.setOptions(options);
+    box.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    box.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+    box.setNameFilters(filters);
+    if (!selected.isEmpty()) {
+        box.selectNameFilter(selected);
+    }
+    // After the filter, which would put its own extension into the name: the
+    // box offers the name as it was typed.
+    if (!request.fileName.isEmpty()) {
+        box.selectFile(StartPath(request));
+    }
+    if (box.exec() != QDialog::Accepted || box.selectedFiles().isEmpty()) {
+        return std::nullopt;
+    }
+    const QString path = box.selectedFiles().constFirst();
+    selected = box.selectedNameFilter();
     if (path.isEmpty()) {
         return std::nullopt;
     }
@@ -116,6 +147,7 @@ std::optional<FileDialogAnswer> RunFileBox(const FileDialogRequest& request, boo
 MessageAnswer WidgetPrompter::ShowMessage(const Message& message) {
     QMessageBox box(ToQtIcon(message.icon), message.caption, message.text,
                     ToQtButtons(message.buttons), QApplication::activeWindow());
+    box.setEscapeButton(EscapeButton(message.buttons));
     return FromQtButton(box.exec());
 }
 

@@ -21,9 +21,8 @@ enum class Command {
     About,
     PickFrame,
     ImageProperties,
+    Count,
 };
-
-inline constexpr std::size_t kCommandCount = static_cast<std::size_t>(Command::ImageProperties) + 1;
 
 // One flag per command, such as whether it is enabled.
 class CommandFlags {
@@ -34,7 +33,7 @@ public:
 
 private:
     static std::size_t Slot(Command command) { return static_cast<std::size_t>(command); }
-    std::array<bool, kCommandCount> flags_{};
+    std::array<bool, static_cast<std::size_t>(Command::Count)> flags_{};
 };
 
 } // namespace murivista

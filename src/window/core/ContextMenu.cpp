@@ -4,19 +4,6 @@
 
 namespace murivista {
 
-const std::vector<ContextMenuEntry>& ContextMenuEntries() {
-    static const std::vector<ContextMenuEntry> entries = {
-        {QStringLiteral("mnuDelete"), QStringLiteral("&Delete"), ContextCommand::Delete},
-        {QStringLiteral("mnuRename"), QStringLiteral("&Rename"), ContextCommand::Rename},
-        {QStringLiteral("mnuProperties"), QStringLiteral("&Properties"),
-         ContextCommand::Properties},
-        {QStringLiteral("mnuPickFrame"), QStringLiteral("P&ick Frame"), ContextCommand::PickFrame},
-        {QStringLiteral("mnuNone1"), QStringLiteral("-"), std::nullopt},
-        {QStringLiteral("mnuSwitchTo"), QStringLiteral("&Switch To"), ContextCommand::SwitchTo},
-    };
-    return entries;
-}
-
 ContextMenuState::ContextMenuState(TreeItem::Kind kind, const QString& selectedKey,
                                    bool pictureMissing) {
     const bool folder = kind == TreeItem::Kind::Folder;

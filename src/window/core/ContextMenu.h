@@ -5,24 +5,11 @@
 #include <QString>
 #include <array>
 #include <cstddef>
-#include <optional>
-#include <vector>
 
 namespace murivista {
 
 // The commands of the tree's context menu.
-enum class ContextCommand { Delete, Rename, Properties, PickFrame, SwitchTo };
-
-inline constexpr std::size_t ContextCommandCount =
-    static_cast<std::size_t>(ContextCommand::SwitchTo) + 1;
-
-// The context menu's items in their order; the separator has no command.
-struct ContextMenuEntry {
-    QString name;
-    QString caption;
-    std::optional<ContextCommand> command;
-};
-const std::vector<ContextMenuEntry>& ContextMenuEntries();
+enum class ContextCommand { Delete, Rename, Properties, PickFrame, SwitchTo, Count };
 
 // Which items the menu enables for a node: Delete always; Rename for a
 // folder; for a picture Switch To, Properties unless its file was found
@@ -35,7 +22,7 @@ public:
     }
 
 private:
-    std::array<bool, ContextCommandCount> enabled_{};
+    std::array<bool, static_cast<std::size_t>(ContextCommand::Count)> enabled_{};
 };
 
 } // namespace murivista

@@ -13,6 +13,7 @@
 #include "window/core/DirectoryWalk.h"
 
 #include <QDir>
+#include <QFileInfo>
 
 namespace murivista {
 
@@ -52,8 +53,8 @@ bool MayBeAdded(const DirectoryEntry& entry) {
 class Import {
 public:
     Import(Program& program, DirectoryImportHost& host, ThumbnailDrafts& drafts,
-           DirectoryWalk& walk, LongOperation& operation)
-        : program_(program), host_(host), walk_(walk), operation_(operation),
+           DirectoryWalk& walk, LongOperation& operation, LeftOutEntries& leftOut)
+        : program_(program), host_(host), walk_(walk), operation_(operation), leftOut_(leftOut),
           drafts_(drafts, [this] { return NextRequest(); }), thumbnailRun_(program.Home()) {}
 
     void Run() {
@@ -128,8 +129,22 @@ private:
             }
             return;
         }
+        NoteIfLeftOut(directory, entry);
         AddPicture(program_, EntryPath(directory, entry), directory.folderName,
                    {drafts_, host_.ImageList()});
+    }
+
+    // Files AddPicture will refuse without a word for a reason the user can
+    // mend: unreadable ones, and names whose blanks the trimming loses.
+    void NoteIfLeftOut(const WalkedDirectory& directory, const DirectoryEntry& entry) {
+        const QString path = PathInside(directory.path, entry.name);
+        if (TrimSpaces(entry.name) != entry.name) {
+            if (!IsOrdinaryFile(EntryPath(directory, entry))) {
+                leftOut_.Note(LeftOutEntries::Reason::BlankAtEnds, path);
+            }
+        } else if (MayBeAdded(entry) && !QFileInfo(path).isReadable()) {
+            leftOut_.Note(LeftOutEntries::Reason::UnreadableFile, path);
+        }
     }
 
     void AdvanceActivity() {
@@ -157,6 +172,7 @@ private:
     DirectoryImportHost& host_;
     DirectoryWalk& walk_;
     LongOperation& operation_;
+    LeftOutEntries& leftOut_;
     AnnouncingDrafts drafts_;
     ThumbnailRun thumbnailRun_;
     int activity_ = 0;
@@ -167,7 +183,7 @@ private:
 } // namespace
 
 void AddDirectoryTree(Program& program, DirectoryImportHost& host, ThumbnailDrafts& drafts,
-                      const DroppedDirectory& dropped) {
+                      const DroppedDirectory& dropped, LeftOutEntries& leftOut) {
     LongOperation importing(host, program.flags(), LongOperation::Cancel::Offered);
     const QString root = QDir::cleanPath(dropped.path);
     const Volumes& volumes = host.MountedVolumes();
@@ -186,8 +202,8 @@ void AddDirectoryTree(Program& program, DirectoryImportHost& host, ThumbnailDraf
     program.library().AppendFolder(name);
     host.WriteLibrary();
 
-    DirectoryWalk walk(root, name, wholeVolume ? &volumes : nullptr);
-    Import import(program, host, drafts, walk, importing);
+    DirectoryWalk walk(root, name, wholeVolume ? &volumes : nullptr, &leftOut);
+    Import import(program, host, drafts, walk, importing, leftOut);
     import.Run();
     import.Stop();
     host.SetProgress(0);

@@ -6,6 +6,7 @@
 
 namespace murivista {
 
+class LeftOutEntries;
 class Program;
 class ThumbnailDrafts;
 class ThumbnailImageList;
@@ -36,8 +37,10 @@ struct DroppedDirectory {
 // own holding that directory's pictures; folders left empty are removed
 // again. The mount root of a volume is asked about first and walked without
 // leaving its file system; its folder is named after its mount point ("/"
-// for the root file system). Cancel ends the import where it is.
+// for the root file system). Cancel ends the import where it is. What it
+// passes over (unreadable entries, FIFOs, names with blanks at either end)
+// goes into `leftOut`.
 void AddDirectoryTree(Program& program, DirectoryImportHost& host, ThumbnailDrafts& drafts,
-                      const DroppedDirectory& dropped);
+                      const DroppedDirectory& dropped, LeftOutEntries& leftOut);
 
 } // namespace murivista

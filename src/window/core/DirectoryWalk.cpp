@@ -3,6 +3,8 @@
 #include "library/LibraryText.h"
 #include "platform/FileSystem.h"
 
+#include <QFileInfo>
+
 namespace murivista {
 
 namespace {
@@ -22,8 +24,10 @@ QString PathInside(const QString& directory, const QString& name) {
                                                 : directory + QLatin1Char('/') + name;
 }
 
-DirectoryWalk::DirectoryWalk(QString rootPath, QString rootFolderName, const Volumes* stayOn)
-    : stayOn_(stayOn), rootDevice_(stayOn ? stayOn->DeviceOf(rootPath) : std::nullopt) {
+DirectoryWalk::DirectoryWalk(QString rootPath, QString rootFolderName, const Volumes* stayOn,
+                             LeftOutEntries* leftOut)
+    : stayOn_(stayOn), rootDevice_(stayOn ? stayOn->DeviceOf(rootPath) : std::nullopt),
+      leftOut_(leftOut) {
     directories_.push_back({std::move(rootPath), std::move(rootFolderName), true, {}});
 }
 
@@ -39,8 +43,17 @@ void DirectoryWalk::ListNext() {
     if (!directory.keepable) {
         return;
     }
-    for (DirectoryEntry& entry : ListDirectory(directory.path)) {
+    std::vector<DirectoryEntry> entries = ListDirectory(directory.path);
+    if (entries.empty() && leftOut_ && !QFileInfo(directory.path).isReadable()) {
+        leftOut_->Note(LeftOutEntries::Reason::UnreadableDirectory, directory.path);
+    }
+    for (DirectoryEntry& entry : entries) {
         if (!Listed(entry)) {
+            // Links to directories are left alone on purpose, not for a fault.
+            if (!Hidden(entry) && !entry.link && leftOut_) {
+                leftOut_->Note(LeftOutEntries::Reason::NotAFile,
+                               PathInside(directory.path, entry.name));
+            }
             continue;
         }
         if (entry.kind == DirectoryEntry::Kind::Directory) {

@@ -2,6 +2,7 @@
 
 #include "platform/DirectoryListing.h"
 #include "platform/Volumes.h"
+#include "window/core/LeftOutEntries.h"
 
 #include <QString>
 #include <deque>
@@ -28,11 +29,13 @@ struct WalkedDirectory {
 // its subdirectories in name order, then theirs, and so on. Links are never
 // followed into directories, so every directory comes once; with
 // `stayOn` set, directories of other file systems than the root's are left
-// out (as find -xdev does). Directories are listed when first asked for, so the
-// import can look ahead of where it works.
+// out (as find -xdev does). Directories are listed when first asked for, so
+// the import can look ahead of where it works. Directories that cannot be
+// read and entries that are neither directories nor files go into `leftOut`.
 class DirectoryWalk {
 public:
-    DirectoryWalk(QString rootPath, QString rootFolderName, const Volumes* stayOn);
+    DirectoryWalk(QString rootPath, QString rootFolderName, const Volumes* stayOn,
+                  LeftOutEntries* leftOut = nullptr);
 
     // Directory `index` (0 the root), listed by now; null past the last.
     // References stay valid while the walk lives.
@@ -43,6 +46,7 @@ private:
 
     const Volumes* stayOn_;
     std::optional<quint64> rootDevice_;
+    LeftOutEntries* leftOut_;
     std::deque<WalkedDirectory> directories_;
     qsizetype listed_ = 0;
 };

@@ -11,6 +11,9 @@
 #include "platform/Prompter.h"
 #include "platform/Trim.h"
 #include "window/core/AnnouncingDrafts.h"
+#include "window/core/LeftOutEntries.h"
+
+#include <QFileInfo>
 
 namespace murivista {
 
@@ -37,6 +40,8 @@ void ChooseGenericSound(Program& program) {
     }
     program.library().SetGenericSound(sound);
 }
+
+const QString kLoadingText = QStringLiteral("Loading In New Images. Please Wait ...");
 
 bool ShowNoFolder(Program& program) {
     ShowMessage(program.prompter(), QStringLiteral("You Must Create At Least One Folder First"),
@@ -65,8 +70,13 @@ public:
         for (std::size_t i = 0; i < paths_.size(); ++i) {
             const DroppedPath& dropped = paths_[i];
             if (IsPlainDirectory(dropped.path)) {
-                AddDirectoryTree(program_, host_, drafts_, {dropped.path, dropped.nameDecodes});
+                AddDirectoryTree(program_, host_, drafts_, {dropped.path, dropped.nameDecodes},
+                                 leftOut_);
                 host_.RefreshTree();
+                // The rebuilt tree shows the counts and is usable again; the
+                // rest of the drop keeps the window busy as it began.
+                host_.DisableAllMenus();
+                host_.SetStatus(kLoadingText);
                 continue;
             }
             if (program_.library().CountFolders() == 0) {
@@ -76,6 +86,8 @@ public:
         }
         return true;
     }
+
+    const LeftOutEntries& LeftOut() const { return leftOut_; }
 
 private:
     // The file at `index` and those right after it, with their thumbnails
@@ -114,6 +126,10 @@ private:
         if (!selected) {
             return;
         }
+        const QFileInfo file(dropped.path);
+        if (file.exists() && !file.isSymLink() && !file.isFile() && !file.isDir()) {
+            leftOut_.Note(LeftOutEntries::Reason::NotAFile, dropped.path);
+        }
         const QString folder =
             selected->kind == TreeItem::Kind::Folder ? selected->key : selected->parentKey;
         AddPicture(program_, TrimSpaces(dropped.path), TrimSpaces(folder),
@@ -124,6 +140,7 @@ private:
     DropHost& host_;
     ThumbnailDrafts& drafts_;
     const std::vector<DroppedPath>& paths_;
+    LeftOutEntries leftOut_;
 };
 
 } // namespace
@@ -134,10 +151,12 @@ void AddDroppedPaths(Program& program, DropHost& host, ThumbnailDrafts& drafts,
     if (program.settings().PlaySounds) {
         ChooseGenericSound(program);
     }
-    host.SetStatus(QStringLiteral("Loading In New Images. Please Wait ..."));
-    if (Drop(program, host, drafts, paths).Run()) {
+    host.SetStatus(kLoadingText);
+    Drop drop(program, host, drafts, paths);
+    if (drop.Run()) {
         CheckThumbnailLimit(program);
     }
+    ReportLeftOut(program.prompter(), drop.LeftOut());
     // The thumbnails' renames, made without syncing one by one.
     SyncDirectory(ThumbnailDirectory(program.Home()));
     host.RefreshTree();

@@ -3,7 +3,6 @@
 #include "window/core/Command.h"
 
 #include <QString>
-#include <array>
 
 namespace murivista {
 
@@ -17,10 +16,17 @@ SelectionState SelectionStateOf(const Library& library, bool folderSelected);
 
 // The commands whose toolbar button (and menu item, where there is one)
 // EnableToolbar sets; the other commands follow their menus only.
-inline constexpr std::array<Command, 11> kToolbarCommands = {
+inline constexpr Command kToolbarCommands[] = {
     Command::CreateFolder, Command::RemoveFolders,    Command::FindImage, Command::CutImage,
     Command::CopyImage,    Command::PasteImage,       Command::PickFrame, Command::ImageProperties,
     Command::Options,      Command::RedrawThumbnails, Command::Help,
+};
+
+// The menu items EnableToolbar sets together with their buttons; the
+// others stay enabled, but for the Edit menu's own rule.
+inline constexpr Command kItemsSetWithButtons[] = {
+    Command::RemoveFolders, Command::FindImage,  Command::CutImage,
+    Command::CopyImage,     Command::PasteImage, Command::RedrawThumbnails,
 };
 
 // What EnableToolbar enables for the selection: `selectedKey` decides Pick

@@ -112,9 +112,14 @@ TEST(PlainPictures, JpegsGiveThePixelsLibvipsGives) {
 TEST(PlainPictures, OtherPngsAndCmykJpegsAreLeftToLibvips) {
     FixtureDir dir;
     const QString png = dir.WriteImage("q.png", test::Quadrants(64, 48), "PNG");
-    const QString deep = dir.Convert(QStringLiteral("deep.png"),
-                                     {png, QStringLiteral("-depth"), QStringLiteral("16")});
-    EXPECT_FALSE(OpenPlainPicture(format::Png, deep, Head(deep)));
+    // Qt writes 16 bits a sample from a 64-bit image, whatever its colours.
+    for (const QImage::Format deepFormat : {QImage::Format_RGBX64, QImage::Format_RGBA64}) {
+        const QString deep =
+            dir.WriteImage("deep.png", test::Quadrants(64, 48).convertToFormat(deepFormat), "PNG");
+        const QByteArray head = Head(deep);
+        ASSERT_EQ(int(head.at(24)), 16) << "the fixture's bit depth";
+        EXPECT_FALSE(OpenPlainPicture(format::Png, deep, head)) << int(head.at(25));
+    }
     const QString palette = dir.Convert(QStringLiteral("palette.png"),
                                         {png, QStringLiteral("-type"), QStringLiteral("Palette")});
     EXPECT_FALSE(OpenPlainPicture(format::Png, palette, Head(palette)));

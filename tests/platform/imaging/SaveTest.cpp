@@ -20,10 +20,16 @@ QImage Sample() {
 }
 
 // The file as an independent reader decodes it: Qt's own reader,
-// ImageMagick to PNG, or a netpbm converter whose portable anymap Qt reads.
+// ImageMagick to PNG, Ghostscript or a netpbm converter whose portable
+// anymap Qt reads.
 QImage ReadBack(const QString& path, const QString& tool) {
     if (tool == QLatin1String("qt")) {
         return QImage(path);
+    }
+    if (tool == QLatin1String("gs")) {
+        return QImage::fromData(
+            test::RunToolBytes(tool, {"-q", "-dSAFER", "-dBATCH", "-dNOPAUSE", "-dEPSCrop", "-r72",
+                                      "-sDEVICE=ppmraw", "-sOutputFile=-", path}));
     }
     if (tool.startsWith(QLatin1String("convert"))) {
         const QString png = path + QStringLiteral(".check.png");
@@ -89,11 +95,49 @@ INSTANTIATE_TEST_SUITE_P(
                       SaveCase{format::Pict, "pct", "PICT", "convert", 0},
                       SaveCase{format::Png, "png", "PNG", "pngtopnm", 0},
                       SaveCase{format::Psd, "psd", "PSD", "convert", 0},
+                      SaveCase{format::Eps, "eps", "", "gs", 0},
                       SaveCase{format::MacPaint, "mac", "", "macptopbm", 0},
                       SaveCase{format::GemImg, "img", "", "gemtopnm", 0}),
     [](const ::testing::TestParamInfo<SaveCase>& info) {
         return std::string(info.param.extension);
     });
+
+quint32 Be32At(const QByteArray& bytes, int at) {
+    return qFromBigEndian<quint32>(bytes.constData() + at);
+}
+
+// A picture with transparency saved at 24 bits holds three 8-bit channels
+// in every format that can, the transparency flattened onto white.
+TEST(Save, TranslucentPicturesAreWrittenAtTwentyFourBits) {
+    FixtureDir dir;
+    QImage translucent(13, 8, QImage::Format_ARGB32);
+    translucent.fill(QColor(0, 0, 255, 128));
+    ImagingControl control;
+    control.SetPicture(translucent);
+    const struct {
+        qint16 format;
+        const char* extension;
+    } cases[] = {{format::Png, "png"},  {format::Tiff, "tif"},      {format::Psd, "psd"},
+                 {format::Pcx, "pcx"},  {format::Tga, "tga"},       {format::Pict, "pct"},
+                 {format::Bmp, "bmp"},  {format::SunRaster, "ras"}, {format::Jfif, "jpg"},
+                 {format::Jtif, "jtif"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.extension);
+        const QString path = dir.Path(QStringLiteral("clear.") + QLatin1String(c.extension));
+        control.Save(path, c.format, 24, 20, false);
+        if (c.format == format::SunRaster) {
+            // ImageMagick's 16-bit build reports any Sun raster at 16 bits;
+            // the header's depth says what the file holds.
+            QFile file(path);
+            ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+            EXPECT_EQ(Be32At(file.read(16), 12), 24u);
+        } else {
+            EXPECT_EQ(test::Identify(path + "[0]", "%[channels] %z"), QLatin1String("srgb 8"));
+        }
+        const QColor back = ReadBack(path, "convert").pixelColor(6, 4);
+        EXPECT_TRUE(Near(back, QColor(127, 127, 255), 12)) << back.name().toStdString();
+    }
+}
 
 TEST(Save, JtifIsJpegCompressedTiff) {
     FixtureDir dir;
@@ -179,8 +223,8 @@ TEST(Save, FormatsThatCannotBeWrittenFailAndLeaveNoFile) {
     FixtureDir dir;
     ImagingControl control;
     control.SetPicture(Sample());
-    for (qint16 code : {format::LeadCmp, format::Eps, format::MsPaint, format::Wpg,
-                        format::FlashPix, qint16(999)}) {
+    for (qint16 code :
+         {format::LeadCmp, format::MsPaint, format::Wpg, format::FlashPix, qint16(999)}) {
         SCOPED_TRACE(code);
         const QString path = dir.Path(QStringLiteral("out%1").arg(code));
         try {

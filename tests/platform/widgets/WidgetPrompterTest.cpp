@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -18,13 +19,13 @@ const QString kIconFilter = QStringLiteral("Icons (*.ICO)|*.ico|Bitmap (*.BMP)|*
 
 TEST(QtFileFiltersTest, EachEntryBecomesOneQtFilterMatchingEitherCase) {
     EXPECT_EQ(QtFileFilters(kIconFilter),
-              (QStringList{QStringLiteral("Icons (*.ICO) (*.[iI][cC][oO])"),
-                           QStringLiteral("Bitmap (*.BMP) (*.[bB][mM][pP])")}));
+              (QStringList{QStringLiteral("Icons (*.ICO) (*.ico *.[iI][cC][oO])"),
+                           QStringLiteral("Bitmap (*.BMP) (*.bmp *.[bB][mM][pP])")}));
     EXPECT_EQ(QtFileFilters(QStringLiteral("Wave Files (*.WAV)|*.wav|")),
-              QStringList{QStringLiteral("Wave Files (*.WAV) (*.[wW][aA][vV])")});
+              QStringList{QStringLiteral("Wave Files (*.WAV) (*.wav *.[wW][aA][vV])")});
     // Several patterns of one entry, and an entry without its trailing bar.
     EXPECT_EQ(QtFileFilters(QStringLiteral("TIFF|*.TIF;*.TIFF|All|*.*")),
-              (QStringList{QStringLiteral("TIFF (*.[tT][iI][fF] *.[tT][iI][fF][fF])"),
+              (QStringList{QStringLiteral("TIFF (*.TIF *.[tT][iI][fF] *.TIFF *.[tT][iI][fF][fF])"),
                            QStringLiteral("All (*.*)")}));
     EXPECT_TRUE(QtFileFilters(QString()).isEmpty());
 }
@@ -113,6 +114,26 @@ TEST_F(FileBoxTest, OpensWithTheRequestedEntryAndReportsTheChosenOne) {
     ASSERT_TRUE(answer);
     EXPECT_EQ(answer->path, File("picture"));
     EXPECT_EQ(answer->filterIndex, 1);
+}
+
+// A name offered again (after the program refused it) keeps its own
+// extension as typed, and choosing another filter puts that filter's plain
+// extension in, never a pattern.
+TEST_F(FileBoxTest, TheSaveBoxOffersTheNameAsTyped) {
+    const QString filter = QStringLiteral("JFIF (*.JPG)|*.jpg|PNG (*.PNG)|*.png|");
+    FileDialogRequest request{QStringLiteral("Save As"), filter, dir.path(), File("sun.set.JPG")};
+    request.filterIndex = 1;
+    const auto answer = Run(request, true, [&](QFileDialog& box) {
+        auto* name = box.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        ASSERT_NE(name, nullptr);
+        EXPECT_EQ(name->text(), QStringLiteral("sun.set.JPG"));
+        box.selectNameFilter(QtFileFilters(filter)[1]);
+        EXPECT_EQ(name->text(), QStringLiteral("sun.set.png"));
+        static_cast<QDialog&>(box).accept();
+    });
+    ASSERT_TRUE(answer);
+    EXPECT_EQ(answer->path, File("sun.set.png"));
+    EXPECT_EQ(answer->filterIndex, 2);
 }
 
 TEST_F(FileBoxTest, CancelAnswersNothing) {

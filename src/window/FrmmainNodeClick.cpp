@@ -3,11 +3,14 @@
 #include "platform/FileSystem.h"
 #include "platform/Prompter.h"
 #include "platform/imaging/ImagingControl.h"
+#include "platform/imaging/PictureLoading.h"
+#include "platform/widgets/ImagingView.h"
 #include "render/ThumbnailCache.h"
 #include "window/DetailsPane.h"
 #include "window/Frmmain.h"
-#include "window/PictureLoading.h"
 #include "window/core/DetailsText.h"
+
+#include <QEvent>
 
 namespace murivista {
 
@@ -32,7 +35,7 @@ void Frmmain::HandleNodeClick(int position) {
     if (!node || (!ForcedClick && library.SelectedKey() == node->key)) {
         return;
     }
-    PictureMissing_ = false;
+    PictureMissing = false;
     if (const std::optional<TreeNode> selected = Tree->SelectedNode()) {
         EnableToolbar(selected->isFolder);
     }
@@ -102,12 +105,15 @@ void Frmmain::LoadLargePicture(const Picture& picture) {
         LoadPictureInto(image1, path, picture.Frame);
         SetStatus(QStringLiteral("Scaling Image ..."));
         FitToDisplay();
+        largePicture_ = picture;
+        fittedTo_ = QSize(image1.DisplayWidth(), image1.DisplayHeight());
         image1.SetAutoRepaint(true);
         const FileInfo& info = image1.Info();
         Picture1->SetDetails(
             DetailsText(info.Width, info.Height,
                         ColourText(info.BitsPerPixel, program_.settings().ColourDisplay)));
     } catch (const ImagingError& error) {
+        largePicture_.reset();
         image1.SetPicture(QImage());
         image1.SetAutoRepaint(true);
         Picture1->SetDetails(QString());
@@ -135,6 +141,28 @@ void Frmmain::FitToDisplay() {
     image1.SetClipRect(left, top, width, height);
 }
 
+bool Frmmain::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == &Picture1->LargeView() && event->type() == QEvent::Resize) {
+        refit_.start();
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void Frmmain::RefitLargeView() {
+    // A long operation works on the view; a pasted image is no library
+    // picture to read again; a file gone since keeps the picture as it is.
+    ImagingControl& image1 = Picture1->Image1();
+    if (!largePicture_ || program_.flags().Busy || !image1.HasBitmap() ||
+        QSize(image1.DisplayWidth(), image1.DisplayHeight()) == fittedTo_ ||
+        !IsOrdinaryFile(largePicture_->Path.trimmed())) {
+        return;
+    }
+    const Picture picture = *largePicture_;
+    LongOperation refitting(*this, program_.flags());
+    refitting.SetToolbarAtEnd(LongOperation::ToolbarAtEnd::ForPicture);
+    LoadLargePicture(picture);
+}
+
 void Frmmain::ShowMissingPicture() {
     ShowMessage(program_.prompter(),
                 QStringLiteral("The picture that you have chosen, no longer exists. This picture "
@@ -142,7 +170,7 @@ void Frmmain::ShowMissingPicture() {
                                "delete this link by pressing 'DELETE' once you have closed this "
                                "message box."),
                 QStringLiteral("Error Loading Picture"), MessageIcon::Critical);
-    PictureMissing_ = true;
+    PictureMissing = true;
     ClearPane();
 }
 

@@ -4,6 +4,7 @@
 #include "render/ThumbnailCache.h"
 #include "window/DetailsPane.h"
 #include "window/Frmmain.h"
+#include "window/SharpTreeImages.h"
 #include "window/core/TreeLayout.h"
 
 #include <algorithm>
@@ -46,6 +47,7 @@ void Frmmain::BuildTree() {
         DoEvents();
     }
     Tree->AddNodes(layout.nodes);
+    sharpImages_->Request(library);
     SaveLibraryUnlessPartial();
     ShowCounts();
     SetProgress(0);
@@ -57,6 +59,7 @@ void Frmmain::RefreshTree() {
     const QString remembered = library.SelectedKey();
     Tree->ClearNodes();
     Tree->AddNodes(LayOutRefreshedTree(library, program_.settings().LoadThumbnails));
+    sharpImages_->Request(library);
     if (Tree->NodeCount() > 0) {
         Tree->SelectNode(1);
         ClickNode(1);
@@ -107,6 +110,7 @@ void Frmmain::SelectAfterRebuild() {
 }
 
 void Frmmain::ClearPane() {
+    largePicture_.reset();
     Picture1->Clear();
 }
 

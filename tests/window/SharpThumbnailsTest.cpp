@@ -1,0 +1,109 @@
+#include "render/SharpThumbnails.h"
+#include "support/ScopedVariable.h"
+#include "window/WindowFixture.h"
+
+#include <QDeadlineTimer>
+#include <QDirIterator>
+#include <QTemporaryDir>
+
+namespace murivista::test {
+namespace {
+
+// Every window of this binary is on a screen of two device pixels per
+// point; set before the one application is made.
+const bool kScaledScreen = [] { return qputenv("QT_SCALE_FACTOR", "2"); }();
+
+// Columns one pixel wide, black and white: a picture of 64 x 64 keeps them,
+// any 32 x 32 picture drawn twice as large cannot.
+QImage Stripes() {
+    QImage stripes(64, 64, QImage::Format_RGB32);
+    for (int x = 0; x < stripes.width(); ++x) {
+        for (int y = 0; y < stripes.height(); ++y) {
+            stripes.setPixelColor(x, y, x % 2 == 0 ? Qt::black : Qt::white);
+        }
+    }
+    return stripes;
+}
+
+bool ShowsStripes(const QImage& image) {
+    return image.size() == QSize(64, 64) && image.pixelColor(10, 20) == QColor(Qt::black) &&
+           image.pixelColor(11, 20) == QColor(Qt::white);
+}
+
+QStringList FilesUnder(const QString& directory) {
+    QStringList files;
+    QDirIterator it(directory, QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        files << it.next();
+    }
+    return files;
+}
+
+class SharpThumbnailsTest : public WindowFixture {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(kScaledScreen);
+        PrepareHome({{QStringLiteral("Lines"), {{QStringLiteral("stripes.png"), Qt::gray}}}});
+        ASSERT_TRUE(Stripes().save(PicturePath(QStringLiteral("stripes.png")), "PNG"));
+    }
+
+    // The icon as a screen of ratio 2 draws it, once it has shown the
+    // stripes or the wait is over.
+    static QImage OnceSharp(const std::function<QIcon()>& icon) {
+        QDeadlineTimer deadline(60000);
+        QImage shown;
+        do {
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+            shown = icon().pixmap(QSize(32, 32), 2.0).toImage();
+        } while (!ShowsStripes(shown) && !deadline.hasExpired());
+        return shown;
+    }
+
+    QTemporaryDir cache;
+    ScopedVariable cacheHome{"XDG_CACHE_HOME", cache.path().toUtf8()};
+};
+
+TEST_F(SharpThumbnailsTest, ATreeIconIsDrawnFromThePictureAtTheScreensResolution) {
+    const QStringList storedBefore = FilesUnder(t.HomeFile(QStringLiteral("thumbnails")));
+    Frmmain& window = Open();
+
+    EXPECT_TRUE(ShowsStripes(OnceSharp([&] { return window.tree().NodeIcon(2); })))
+        << "the tree's icon is not the picture drawn at 64 x 64";
+    // The stored thumbnail stays the home's own 32 x 32 one, and the sharp
+    // one is kept in the cache, not the home.
+    EXPECT_EQ(FilesUnder(t.HomeFile(QStringLiteral("thumbnails"))), storedBefore);
+    EXPECT_EQ(window.tree().ImageList1().Image(3).size(), QSize(32, 32));
+    EXPECT_EQ(FilesUnder(SharpThumbnailDirectory(64)).size(), 1);
+}
+
+TEST_F(SharpThumbnailsTest, TheMenusPreviewIsDrawnFromThePictureAtTheScreensResolution) {
+    ASSERT_TRUE(LoadLibrary(program()));
+    program().settings().ShowInTrayMenu = true;
+    program().positions().CurrentFolder = 1;
+    program().positions().CurrentPicture = 1;
+    agent.LoadIntoMenu();
+
+    const QAction* preview = agent.mnuSystemTray().findChild<QAction*>(QStringLiteral("CurPic1"));
+    ASSERT_NE(preview, nullptr);
+    EXPECT_TRUE(ShowsStripes(OnceSharp([&] { return preview->icon(); })))
+        << "the menu's preview is not the picture drawn at 64 x 64";
+}
+
+TEST_F(SharpThumbnailsTest, AChangedPictureIsNotShownFromTheCache) {
+    EXPECT_TRUE(ShowsStripes(SharpThumbnail(PicturePath(QStringLiteral("stripes.png")), 64)));
+    QImage white(64, 64, QImage::Format_RGB32);
+    white.fill(Qt::white);
+    ASSERT_TRUE(white.save(PicturePath(QStringLiteral("stripes.png")), "PNG"));
+    // The same size in bytes cannot be promised, but a new time written is.
+    QFile picture(PicturePath(QStringLiteral("stripes.png")));
+    ASSERT_TRUE(picture.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(picture.setFileTime(QDateTime::currentDateTime().addSecs(60),
+                                    QFileDevice::FileModificationTime));
+    picture.close();
+
+    EXPECT_EQ(SharpThumbnail(PicturePath(QStringLiteral("stripes.png")), 64).pixelColor(10, 20),
+              QColor(Qt::white));
+}
+
+} // namespace
+} // namespace murivista::test
