@@ -2,7 +2,8 @@
 # Proves that the Debian package installs and starts on a fresh Debian 12:
 # builds the package, makes a minimal bookworm chroot with debootstrap from
 # the Debian mirror apt uses here, installs the package in it with
-# `apt install ./murivista_*.deb` and starts the program on an Xvfb inside.
+# `apt install ./murivista_*.deb`, asks it its version, completes an option
+# in bash and starts the program on an Xvfb inside.
 # Run as root. The chroot is made in DIR (default: a new temporary
 # directory) and removed at the end unless KEEP_CHROOT=1.
 #
@@ -30,6 +31,7 @@ mirror=$(apt-get indextargets --format '$(REPO_URI) $(CODENAME)' \
   | awk '$2 == "bookworm" { print $1; exit }')
 mirror=${mirror:-http://deb.debian.org/debian/}
 root=${1:-$(mktemp -d /tmp/murivista-chroot.XXXXXX)}
+mkdir -p "$root"
 chmod 755 "$root" # apt's own user downloads into it
 log="$root.debootstrap.log"
 
@@ -59,6 +61,13 @@ inside sh -c "cd /tmp && apt-get update -q > /dev/null && apt-get install -y -q 
 inside dpkg -s murivista | grep -E '^(Status|Version):'
 inside murivista --version
 
+echo "== the completions load in bash"
+inside apt-get install -y -q --no-install-recommends bash-completion > /dev/null
+# The loader says 124 when it has loaded a completion.
+inside bash -c '. /usr/share/bash-completion/bash_completion; _completion_loader murivista
+  complete -p murivista && COMP_WORDS=(murivista --ch) COMP_CWORD=1 && _murivista \
+  && echo "murivista --ch<Tab>: ${COMPREPLY[*]}" && [ "${COMPREPLY[*]}" = --change ]'
+
 echo "== starting murivista on an Xvfb in the chroot"
 inside apt-get install -y -q --no-install-recommends xvfb x11-utils > /dev/null
 inside sh -c '
@@ -77,7 +86,13 @@ inside sh -c '
   echo "murivista runs (pid $program); its windows:"
   xwininfo -root -tree | grep -i murivista || true
   ls /tmp/murivista-home
-  kill $program; wait $program 2> /dev/null || true
+  kill $program
+  for i in $(seq 50); do kill -0 $program 2> /dev/null || break; sleep 0.2; done
+  if kill -0 $program 2> /dev/null; then
+    echo "murivista did not end on SIGTERM within 10 s; killed"
+    kill -KILL $program
+  fi
+  wait $program 2> /dev/null || true
   kill $xvfb
 '
 echo "== the package installs and starts on a fresh Debian 12"

@@ -17,7 +17,8 @@ flags="-fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=all -fn
 cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
   -DCMAKE_C_FLAGS="$flags" -DCMAKE_CXX_FLAGS="$flags" \
-  -DMURIVISTA_BUILD_FUZZ=ON -DMURIVISTA_BUILD_TESTS=OFF -DMURIVISTA_BUILD_BENCH=OFF
+  -DMURIVISTA_BUILD_FUZZ=ON -DMURIVISTA_BUILD_TESTS=OFF -DMURIVISTA_BUILD_BENCH=OFF \
+  -DMURIVISTA_HARDENING=OFF
 cmake --build build-fuzz --parallel "$(nproc)" --target "${targets[@]/#/fuzz_}"
 
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"

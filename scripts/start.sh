@@ -2,5 +2,5 @@
 # Installs what is needed, builds and starts Murivista.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-bash scripts/build.sh
+bash scripts/build.sh run
 exec build/src/app/murivista "$@"

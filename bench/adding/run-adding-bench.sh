@@ -11,6 +11,7 @@ BUILD="${1:-$ROOT/build-bench}"
 RUNS="${2:-3}"
 PICTURES=/usr/share/backgrounds/mate
 
+bash "$ROOT/scripts/install-deps.sh" bench
 cmake -S "$ROOT" -B "$BUILD" -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
 cmake --build "$BUILD" --target adding_bench >/dev/null
 

@@ -5,10 +5,13 @@
 // same change, on a 1920 x 1080 Xvfb with openbox and trayer. Every picture
 // is "Scale To Fit". Two rounds: with the wallpaper made ahead (the normal
 // case), and the full path, forced by touching the next file after it was
-// prepared. Then changes go on to 200 and the agent's memory is read after
-// 10, 50 and 200 changes, once it has been left alone for a few seconds.
+// prepared. Then changes go on to 500 and the agent's memory is read after
+// 10, 50, 200 and 500 changes, once it has been left alone for a few seconds.
 //
 //   change_bench [CYCLES]   each round goes CYCLES times through the library
+//
+// MURIVISTA_BENCH_PROGRAM names another build of the program to measure
+// (an older one, to compare).
 
 #include "app/X11Session.h"
 #include "support/AgentHome.h"
@@ -35,7 +38,7 @@ constexpr int kStyleScaleToFit = 3;
 constexpr int kTimeoutMs = 30000;
 constexpr int kClickAttempts = 3;
 constexpr int kClickTimeoutMs = 10000;
-const std::vector<int> kMemoryPoints = {10, 50, 200};
+const std::vector<int> kMemoryPoints = {10, 50, 200, 500};
 constexpr int kSettleSeconds = 7;
 
 [[noreturn]] void Fail(const char* what) {
@@ -63,12 +66,25 @@ void Touch(const QString& path) {
 
 struct Figures {
     std::map<int, std::vector<double>> ours, feh, xwallpaper;
+    // Ours against the peer on the same file in the same turn.
+    std::map<int, std::vector<double>> againstFeh, againstXwallpaper;
 };
+
+// A median of ratios and their spread: "0.42x [0.31 - 0.60]".
+std::string RatioCell(const std::vector<double>& ratios) {
+    if (ratios.empty()) {
+        return "n/a";
+    }
+    const Spread s = SpreadOf(ratios);
+    char text[48];
+    std::snprintf(text, sizeof text, "%.2fx [%.2f-%.2f]", s.median, s.low, s.high);
+    return text;
+}
 
 void PrintRound(const char* title, const Figures& figures) {
     std::printf("\n%s: trigger to _XROOTPMAP_ID, ms, median [lowest - highest] (count)\n", title);
-    std::printf("%-22s %-26s %-26s %-26s %8s %8s\n", "kind", "Murivista", "feh --bg-max",
-                "xwallpaper --maximize", "vs feh", "vs xw");
+    std::printf("%-22s %-26s %-26s %-26s %-20s %-20s\n", "kind", "Murivista", "feh --bg-max",
+                "xwallpaper --maximize", "ours/feh", "ours/xwallpaper");
     const auto cell = [](const std::vector<double>& values) {
         if (values.empty()) {
             return std::string("n/a");
@@ -79,23 +95,28 @@ void PrintRound(const char* title, const Figures& figures) {
                       s.count);
         return std::string(text);
     };
-    const auto ratio = [](const std::vector<double>& ours, const std::vector<double>& theirs) {
-        if (ours.empty() || theirs.empty()) {
-            return std::string("n/a");
-        }
-        char text[32];
-        std::snprintf(text, sizeof text, "%.2fx", SpreadOf(ours).median / SpreadOf(theirs).median);
-        return std::string(text);
+    const auto ratios = [](const std::map<int, std::vector<double>>& byKind, int kind) {
+        return byKind.count(kind) ? byKind.at(kind) : std::vector<double>();
     };
     for (const auto& [kind, ours] : figures.ours) {
         const auto feh = figures.feh.count(kind) ? figures.feh.at(kind) : std::vector<double>();
         const auto xw =
             figures.xwallpaper.count(kind) ? figures.xwallpaper.at(kind) : std::vector<double>();
-        std::printf("%-22s %-26s %-26s %-26s %8s %8s\n",
+        std::printf("%-22s %-26s %-26s %-26s %-20s %-20s\n",
                     qPrintable(WallpaperKinds()[size_t(kind)].name), cell(ours).c_str(),
-                    cell(feh).c_str(), cell(xw).c_str(), ratio(ours, feh).c_str(),
-                    ratio(ours, xw).c_str());
+                    cell(feh).c_str(), cell(xw).c_str(),
+                    RatioCell(ratios(figures.againstFeh, kind)).c_str(),
+                    RatioCell(ratios(figures.againstXwallpaper, kind)).c_str());
     }
+    std::vector<double> allFeh, allXw;
+    for (const auto& [kind, values] : figures.againstFeh) {
+        allFeh.insert(allFeh.end(), values.begin(), values.end());
+    }
+    for (const auto& [kind, values] : figures.againstXwallpaper) {
+        allXw.insert(allXw.end(), values.begin(), values.end());
+    }
+    std::printf("%-22s %-26s %-26s %-26s %-20s %-20s\n", "every kind", "", "", "",
+                RatioCell(allFeh).c_str(), RatioCell(allXw).c_str());
 }
 
 } // namespace
@@ -125,8 +146,9 @@ int main(int argc, char* argv[]) {
     environment.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"),
                        test::StartSessionBus(bus, busError));
     environment.insert(QStringLiteral("MURIVISTA_DESKTOP"), QStringLiteral("x11"));
-    QProcess& agent = session.Start(QStringLiteral(MURIVISTA_EXECUTABLE),
-                                    {QStringLiteral("--home"), home}, environment);
+    QProcess& agent = session.Start(
+        qEnvironmentVariable("MURIVISTA_BENCH_PROGRAM", QStringLiteral(MURIVISTA_EXECUTABLE)),
+        {QStringLiteral("--home"), home}, environment);
     std::optional<test::ShownWindow> icon;
     if (!test::WaitUntil(
             [&] { return (icon = session.TrayIcon(QStringLiteral("murivista"))).has_value(); },
@@ -185,16 +207,20 @@ int main(int argc, char* argv[]) {
         for (int cycle = 0; cycle < cycles; ++cycle) {
             for (size_t i = 0; i < wallpapers.size(); ++i) {
                 const Wallpaper& wallpaper = wallpapers[i];
-                rounds[round].ours[wallpaper.kind].push_back(change(round == 1, i));
+                Figures& figures = rounds[round];
+                const double ours = change(round == 1, i);
+                figures.ours[wallpaper.kind].push_back(ours);
                 if (const auto feh = TimeTool(environment, watch, QStringLiteral("feh"),
                                               {QStringLiteral("--no-fehbg"),
                                                QStringLiteral("--bg-max"), wallpaper.path})) {
-                    rounds[round].feh[wallpaper.kind].push_back(*feh);
+                    figures.feh[wallpaper.kind].push_back(*feh);
+                    figures.againstFeh[wallpaper.kind].push_back(ours / *feh);
                 }
                 if (WallpaperKinds()[size_t(wallpaper.kind)].xwallpaperReads) {
                     if (const auto xw = TimeTool(environment, watch, QStringLiteral("xwallpaper"),
                                                  {QStringLiteral("--maximize"), wallpaper.path})) {
-                        rounds[round].xwallpaper[wallpaper.kind].push_back(*xw);
+                        figures.xwallpaper[wallpaper.kind].push_back(*xw);
+                        figures.againstXwallpaper[wallpaper.kind].push_back(ours / *xw);
                     }
                 }
             }
@@ -211,8 +237,8 @@ int main(int argc, char* argv[]) {
         std::printf("  %4d changes: RSS %6.1f MB  PSS %6.1f MB\n", point, memory[point].rssMb,
                     memory[point].pssMb);
     }
-    const double growth = memory[200].rssMb / memory[10].rssMb - 1;
-    std::printf("  RSS at 200 against 10: %+.1f %%\n", growth * 100);
+    const double growth = memory[500].rssMb / memory[10].rssMb - 1;
+    std::printf("  RSS at 500 against 10: %+.1f %%\n", growth * 100);
     std::printf("\nDouble-clicks sent again after one was not seen: %d of %d changes\n",
                 repeatedClicks, changes);
     test::EndProcess(bus);

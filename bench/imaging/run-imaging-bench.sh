@@ -8,11 +8,7 @@ ROOT="$(cd "$(dirname "$0")/../.." && pwd)"
 BUILD="${1:-$ROOT/build-bench}"
 PICTURES=/usr/share/backgrounds/mate
 
-if ! dpkg-query -W -f='${Status}' mate-backgrounds 2>/dev/null | grep -q "install ok installed"; then
-  SUDO=""; [ "$(id -u)" -ne 0 ] && SUDO="sudo"
-  $SUDO apt-get install -y -q --no-install-recommends mate-backgrounds
-fi
-
+bash "$ROOT/scripts/install-deps.sh" bench
 cmake -S "$ROOT" -B "$BUILD" -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
 cmake --build "$BUILD" --target imaging_bench >/dev/null
 BENCH="$BUILD/bench/imaging/imaging_bench"

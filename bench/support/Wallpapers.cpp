@@ -62,6 +62,25 @@ void DrawLargeRgbaPng(const QString& svg, const QString& png) {
         .pngsave(png.toLocal8Bit().constData(), vips::VImage::option()->set("compression", 6));
 }
 
+// A photograph blown up to 8000 x 8000, the largest JPEGs a camera gives.
+void DrawHugeJpeg(const QString& photo, const QString& jpeg) {
+    StartVips();
+    vips::VImage picture = vips::VImage::new_from_file(photo.toLocal8Bit().constData());
+    picture
+        .resize(8000.0 / picture.width(),
+                vips::VImage::option()->set("vscale", 8000.0 / picture.height()))
+        .jpegsave(jpeg.toLocal8Bit().constData(), vips::VImage::option()->set("Q", 90));
+}
+
+// A GNOME WebP cut down to 256 x 256: a small picture the change scales up.
+void DrawSmallWebp(const QString& webp, const QString& small) {
+    StartVips();
+    vips::VImage::thumbnail(
+        webp.toLocal8Bit().constData(), 256,
+        vips::VImage::option()->set("height", 256)->set("size", VIPS_SIZE_FORCE))
+        .webpsave(small.toLocal8Bit().constData());
+}
+
 // One of each kind in turn, so that every few changes show every kind.
 std::vector<Wallpaper> TakingTurns(const std::vector<Wallpaper>& wallpapers) {
     std::vector<Wallpaper> turns;
@@ -90,6 +109,8 @@ const std::vector<WallpaperKind>& WallpaperKinds() {
         {QStringLiteral("WebP 4096"), false},
         {QStringLiteral("SVG 4096"), false},
         {QStringLiteral("PNG RGBA 5120x2880"), true},
+        {QStringLiteral("JPEG 8000x8000"), true},
+        {QStringLiteral("WebP 256 scaled up"), false},
     };
     return kinds;
 }
@@ -117,6 +138,18 @@ std::vector<Wallpaper> CopyWallpapers(const QString& directory) {
                                                     QStringLiteral("-5120x2880.png"));
         DrawLargeRgbaPng(from, to);
         wallpapers.push_back({to, 7});
+    }
+    for (const char* photo : {"abstract/Elephants_5640x3172.jpg", "nature/Garden.jpg"}) {
+        const QString to = QDir(directory).filePath(
+            QFileInfo(QLatin1String(photo)).completeBaseName() + QStringLiteral("-8000x8000.jpg"));
+        DrawHugeJpeg(kMate + QLatin1String(photo), to);
+        wallpapers.push_back({to, 8});
+    }
+    for (const char* webp : {"adwaita-l.webp", "wood-d.webp"}) {
+        const QString to = QDir(directory).filePath(
+            QFileInfo(QLatin1String(webp)).completeBaseName() + QStringLiteral("-256.webp"));
+        DrawSmallWebp(kGnome + QLatin1String(webp), to);
+        wallpapers.push_back({to, 9});
     }
     return TakingTurns(wallpapers);
 }

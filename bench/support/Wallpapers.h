@@ -21,7 +21,9 @@ const std::vector<WallpaperKind>& WallpaperKinds();
 // Copies of the wallpapers of Debian's mate-backgrounds and gnome-backgrounds
 // into `directory`: JPEGs up to 1920 and of 2560 pixels, the large
 // photographs, PNGs with and without transparency, WebP, SVG, and 5120 x 2880
-// RGBA PNGs drawn from the GNOME drawings, one of each kind in turn. Exits
+// RGBA PNGs drawn from the GNOME drawings, 8000 x 8000 JPEGs blown up from
+// the photographs and 256 x 256 WebPs cut down from GNOME's, one of each kind
+// in turn. Exits
 // when the packages are missing.
 std::vector<Wallpaper> CopyWallpapers(const QString& directory);
 

@@ -8,6 +8,7 @@ ROOT="$(cd "$(dirname "$0")/../.." && pwd)"
 BUILD="${1:-$ROOT/build-bench}"
 PICTURES=/usr/share/backgrounds/mate
 
+bash "$ROOT/scripts/install-deps.sh" bench
 cmake -S "$ROOT" -B "$BUILD" -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
 cmake --build "$BUILD" --target window_bench >/dev/null
 BENCH="$BUILD/bench/window/window_bench"

@@ -1,5 +1,5 @@
 // Writes the program's icon as the PNG files of an icon theme:
-// DIR/<size>x<size>/apps/murivista.png.
+// DIR/<size>x<size>/apps/<application id>.png.
 #include "icon/ProgramIcon.h"
 
 #include <QDir>
@@ -13,7 +13,7 @@ int main(int argc, char* argv[]) {
     const QDir root(QString::fromLocal8Bit(argv[1]));
     for (const int size : {16, 22, 24, 32, 48, 64, 128, 256}) {
         const QString directory = root.filePath(QStringLiteral("%1x%1/apps").arg(size));
-        const QString file = QDir(directory).filePath(QStringLiteral("murivista.png"));
+        const QString file = QDir(directory).filePath(QStringLiteral(MURIVISTA_APP_ID ".png"));
         if (!QDir().mkpath(directory) || !murivista::DrawProgramIcon(size).save(file, "PNG")) {
             std::fprintf(stderr, "cannot write %s\n", qPrintable(file));
             return 1;

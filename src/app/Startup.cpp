@@ -5,6 +5,7 @@
 #include "app/TerminationSignals.h"
 #include "dialogs/Options.h"
 #include "engine/Program.h"
+#include "engine/ProgramFiles.h"
 #include "icon/ProgramIcon.h"
 #include "platform/EventPump.h"
 #include "platform/HomeDirectory.h"
@@ -14,6 +15,7 @@
 #include "platform/desktop/DesktopFactory.h"
 #include "platform/desktop/QtScreenInfo.h"
 #include "platform/desktop/QtSoundPlayer.h"
+#include "platform/imaging/DecoderTemporaries.h"
 #include "platform/widgets/WidgetPrompter.h"
 #include "tray/QtTrayIcon.h"
 #include "tray/SingleInstance.h"
@@ -21,6 +23,7 @@
 #include "window/LibraryWindow.h"
 
 #include <QApplication>
+#include <QDir>
 #include <cstdio>
 
 namespace murivista {
@@ -45,6 +48,9 @@ std::optional<int> HandOverToRunningAgent(SingleInstance& instance, const QStrin
 
 // The services of a real run, and the agent on them.
 int RunAgent(const QString& homePath, SingleInstance& instance, CommandLine::Remote remote) {
+    // First, before any decoder runs and any thread of the program starts;
+    // emptied last.
+    const DecoderTemporaries decoding(QDir(homePath).filePath(files::DecoderTemporaries));
     WidgetPrompter prompter;
     QtEventPump pump;
     SystemClock clock;
@@ -98,7 +104,7 @@ int RunProgram(const CommandLine& command) {
     // The agent has no window of its own; closing a dialog must not end it.
     QApplication::setQuitOnLastWindowClosed(false);
     QApplication::setWindowIcon(ProgramIcon());
-    QGuiApplication::setDesktopFileName(QStringLiteral("murivista"));
+    QGuiApplication::setDesktopFileName(QStringLiteral(MURIVISTA_APP_ID));
     return RunAgent(homePath, instance, command.remote);
 }
 

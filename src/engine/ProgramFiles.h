@@ -11,5 +11,7 @@ inline const QString Wallpaper = QStringLiteral("murivista.bmp");
 inline const QString ThumbnailDirectory = QStringLiteral("thumbnails");
 // Names a new image while Paste New Image saves it.
 inline const QString UnfinishedPaste = QStringLiteral("murivista.paste.txt");
+// Where the decoders write their temporaries (DecoderTemporaries).
+inline const QString DecoderTemporaries = QStringLiteral("decoding");
 
 } // namespace murivista::files

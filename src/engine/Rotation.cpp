@@ -45,13 +45,15 @@ void ChooseInOrder(Program& program) {
     }
     // Folder 0 exists without slots; a folder past the table has none either
     // and goes on to the next folder. A negative picture number (only a
-    // hand-edited settings file holds one) climbs by one, as any other.
+    // hand-edited settings file holds one) is a position the library lost,
+    // as 0 is: climbing by one from it would take as many changes that show
+    // nothing.
     const bool folderExists =
         positions.CurrentFolder >= 0 && positions.CurrentFolder <= library.FolderCount();
-    if (folderExists &&
-        positions.CurrentPicture < library.PictureCountOf(positions.CurrentFolder)) {
+    const qint16 current = std::max<qint16>(positions.CurrentPicture, 0);
+    if (folderExists && current < library.PictureCountOf(positions.CurrentFolder)) {
         positions.NextFolder = positions.CurrentFolder;
-        positions.NextPicture = static_cast<qint16>(positions.CurrentPicture + 1);
+        positions.NextPicture = static_cast<qint16>(current + 1);
         return;
     }
     int folder = positions.CurrentFolder + 1;

@@ -2,8 +2,10 @@
 
 #include "engine/ProgramFiles.h"
 #include "library/Library.h"
+#include "platform/DirectoryListing.h"
 #include "platform/FileSystem.h"
 #include "platform/HomeDirectory.h"
+#include "platform/OwnFiles.h"
 #include "platform/Trim.h"
 
 #include <QDir>
@@ -56,9 +58,13 @@ void NoteThumbnailWritten(const HomeDirectory& home, const QString& thumbnailPat
     home.Names().Added(file.path(), file.fileName());
 }
 
+bool IsDeletableThumbnail(const QString& thumbnailPath) {
+    return IsPlainDirectory(QFileInfo(thumbnailPath).path()) && IsOwnFile(thumbnailPath);
+}
+
 void DeleteThumbnailFile(const HomeDirectory& home, const QString& thumbnailPath) {
     const QFileInfo file(thumbnailPath);
-    if (QFile::remove(thumbnailPath)) {
+    if (IsDeletableThumbnail(thumbnailPath) && QFile::remove(thumbnailPath)) {
         home.Names().Removed(file.path(), file.fileName());
     }
 }

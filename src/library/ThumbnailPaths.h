@@ -21,7 +21,8 @@ QString ThumbnailWritePath(const HomeDirectory& home, const Library& library,
                            const QString& thumbFile);
 
 // The lookups keep one listing of the directory; a thumbnail file this
-// program writes is noted here, and deleted through here.
+// program writes is noted here, and deleted through here: only a regular
+// file, never a link, in a thumbnail directory that is no link itself.
 void NoteThumbnailWritten(const HomeDirectory& home, const QString& thumbnailPath);
 void DeleteThumbnailFile(const HomeDirectory& home, const QString& thumbnailPath);
 

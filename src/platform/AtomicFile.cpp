@@ -183,22 +183,21 @@ private:
 };
 
 // The file a save of `path` replaces, or why it may not.
-QString SaveTarget(const QString& path, SaveResult& refusal) {
+QString SaveTarget(const QString& path, Links links, SaveResult& refusal) {
     const QFileInfo info(path);
-    const QString target = info.isSymLink() ? info.symLinkTarget() : path;
-    const QFileInfo existing(target);
+    const QString target = links == Links::Follow && info.isSymLink() ? info.symLinkTarget() : path;
     // A file the user made read-only stays as it is.
-    if (existing.isFile() && !existing.isWritable()) {
-        refusal = {false, SystemReason(EACCES)};
+    if (Calls().MayReplace(QFile::encodeName(target)) != 0) {
+        refusal = {false, SystemReason(errno)};
     }
     return target;
 }
 
 } // namespace
 
-SaveResult SaveWholeFile(const QString& path, const QByteArray& contents) {
+SaveResult SaveWholeFile(const QString& path, const QByteArray& contents, Links links) {
     SaveResult refusal;
-    const QString target = SaveTarget(path, refusal);
+    const QString target = SaveTarget(path, links, refusal);
     if (!refusal.ok) {
         return refusal;
     }
@@ -208,7 +207,8 @@ SaveResult SaveWholeFile(const QString& path, const QByteArray& contents) {
 }
 
 struct AtomicFileWriter::Pieces {
-    explicit Pieces(const QString& path) : target(SaveTarget(path, result)), save(Calls(), target) {
+    Pieces(const QString& path, Links links)
+        : target(SaveTarget(path, links, result)), save(Calls(), target) {
         if (result.ok) {
             result = save.Begin();
         }
@@ -218,7 +218,8 @@ struct AtomicFileWriter::Pieces {
     Save save;
 };
 
-AtomicFileWriter::AtomicFileWriter(const QString& path) : pieces_(std::make_unique<Pieces>(path)) {}
+AtomicFileWriter::AtomicFileWriter(const QString& path, Links links)
+    : pieces_(std::make_unique<Pieces>(path, links)) {}
 
 AtomicFileWriter::~AtomicFileWriter() = default;
 

@@ -12,17 +12,24 @@ struct SaveResult {
     QString error; // the system's reason when not ok
 };
 
+// What a save does with a symbolic link where the file should be: the
+// user's own files (Folders.wal, config.cfg) may be links into a dotfile
+// repository, and the file the link names is replaced; the files the
+// program derives replace the link itself and never write through it.
+enum class Links { Follow, Replace };
+
 // Writes the whole file to a temporary beside it, checks that every byte
 // reached the disk and only then renames it over the old one. Any failure
-// leaves the old file as it was and removes the temporary. A symbolic link
-// is followed: the file it names is replaced.
-SaveResult SaveWholeFile(const QString& path, const QByteArray& contents);
+// leaves the old file as it was and removes the temporary; a read-only file
+// is never replaced.
+SaveResult SaveWholeFile(const QString& path, const QByteArray& contents,
+                         Links links = Links::Follow);
 
 // The same for a file written piece by piece: nothing replaces the old file
 // until Commit, and a failed write makes every later step fail.
 class AtomicFileWriter {
 public:
-    explicit AtomicFileWriter(const QString& path);
+    explicit AtomicFileWriter(const QString& path, Links links = Links::Follow);
     ~AtomicFileWriter();
     AtomicFileWriter(const AtomicFileWriter&) = delete;
     AtomicFileWriter& operator=(const AtomicFileWriter&) = delete;
@@ -83,6 +90,10 @@ public:
     virtual int Rename(const QByteArray& from, const QByteArray& to) = 0;
     virtual int Remove(const QByteArray& path) = 0;
     virtual int SyncDirectory(const QByteArray& path) = 0;
+    // 0 when the regular file `path`, if there is one, may be replaced;
+    // EROFS on a file system mounted read-only, EACCES for a file without
+    // any write permission (which root could write all the same).
+    virtual int MayReplace(const QByteArray& path) = 0;
 };
 
 // The real calls.
@@ -96,6 +107,7 @@ public:
     int Rename(const QByteArray& from, const QByteArray& to) override;
     int Remove(const QByteArray& path) override;
     int SyncDirectory(const QByteArray& path) override;
+    int MayReplace(const QByteArray& path) override;
 };
 
 // Saves go through `calls` while this lives (tests only).

@@ -57,4 +57,19 @@ int SystemSaveCalls::SyncDirectory(const QByteArray& path) {
     return result;
 }
 
+int SystemSaveCalls::MayReplace(const QByteArray& path) {
+    struct stat status {};
+    if (::lstat(path.constData(), &status) != 0 || !S_ISREG(status.st_mode)) {
+        return 0;
+    }
+    if (::access(path.constData(), W_OK) != 0) {
+        return -1;
+    }
+    if ((status.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0) {
+        errno = EACCES;
+        return -1;
+    }
+    return 0;
+}
+
 } // namespace murivista

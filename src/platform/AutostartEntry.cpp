@@ -10,7 +10,9 @@ namespace murivista {
 
 namespace {
 
-const QString kEntryFileName = QStringLiteral("murivista.desktop");
+const QString kEntryFileName = QStringLiteral(MURIVISTA_APP_ID ".desktop");
+// The name versions before the application id gave the user's entry.
+const QString kOldEntryFileName = QStringLiteral("murivista.desktop");
 const QString kAutostartFolder = QStringLiteral("autostart");
 
 // Characters that make an Exec argument need quotes, and those that must be
@@ -92,7 +94,7 @@ QByteArray EntryText(const QString& exec) {
                           "Name=Murivista\n"
                           "Comment=Changes the desktop wallpaper from your picture library\n"
                           "Exec=%1\n"
-                          "Icon=murivista\n"
+                          "Icon=" MURIVISTA_APP_ID "\n"
                           "Terminal=false\n"
                           "X-GNOME-Autostart-enabled=true\n")
         .arg(exec)
@@ -104,6 +106,23 @@ QByteArray HiddenEntryText() {
                              "Type=Application\n"
                              "Name=Murivista\n"
                              "Hidden=true\n");
+}
+
+QString OldUserEntry(const AutostartPlaces& places) {
+    return QDir(places.userDirectory).filePath(kOldEntryFileName);
+}
+
+// The user's entry that decides: the new name's, else an old one's.
+QString DecidingUserEntry(const AutostartPlaces& places) {
+    return QFileInfo::exists(places.UserEntry()) ? places.UserEntry() : OldUserEntry(places);
+}
+
+SaveResult RemoveFile(const QString& path) {
+    QFile file(path);
+    if (file.exists() && !file.remove()) {
+        return {false, QStringLiteral("cannot remove %1: %2").arg(path, file.errorString())};
+    }
+    return {};
 }
 
 SaveResult WriteUserEntry(const AutostartPlaces& places, const QByteArray& text) {
@@ -137,8 +156,9 @@ AutostartPlaces AutostartPlacesFromEnvironment() {
 
 bool IsAutostartEnabled(const AutostartPlaces& places) {
     // Only the most important entry counts.
-    if (QFileInfo::exists(places.UserEntry())) {
-        return StartsAtLogin(places.UserEntry());
+    const QString user = DecidingUserEntry(places);
+    if (QFileInfo::exists(user)) {
+        return StartsAtLogin(user);
     }
     for (const QString& directory : places.systemDirectories) {
         if (QFileInfo::exists(EntryIn(directory))) {
@@ -157,16 +177,17 @@ SaveResult SetAutostartEnabled(const AutostartPlaces& places, bool enabled,
                                           "autostart entry")
                                .arg(program)};
         }
-        return WriteUserEntry(places, EntryText(*exec));
+        const SaveResult written = WriteUserEntry(places, EntryText(*exec));
+        // An old entry beside the new one would start the program twice.
+        return written.ok ? RemoveFile(OldUserEntry(places)) : written;
+    }
+    if (const SaveResult old = RemoveFile(OldUserEntry(places)); !old.ok) {
+        return old;
     }
     if (HasSystemEntry(places)) {
         return WriteUserEntry(places, HiddenEntryText());
     }
-    QFile entry(places.UserEntry());
-    if (entry.exists() && !entry.remove()) {
-        return {false, entry.errorString()};
-    }
-    return {};
+    return RemoveFile(places.UserEntry());
 }
 
 std::optional<QString> DesktopExecValue(const QStringList& arguments) {

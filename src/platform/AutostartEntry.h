@@ -22,7 +22,10 @@ AutostartPlaces AutostartPlacesFromEnvironment();
 
 // The entry is the setting itself, so that the desktop's own session
 // settings show and change the same thing: starting at login is on when the
-// most important murivista.desktop there is not hidden or switched off.
+// most important entry there is not hidden or switched off. The user's
+// entry of an earlier version, murivista.desktop, counts where the user has
+// none of the application id's name, and is replaced when the setting
+// changes.
 bool IsAutostartEnabled(const AutostartPlaces& places);
 
 // Writes the user's entry starting `program`, or takes it away: removed, or

@@ -16,20 +16,6 @@ bool IsStoredFile(const QString& storedPath) {
     return IsOrdinaryFile(TrimSpaces(storedPath));
 }
 
-std::optional<FileStamp> StampOf(const QString& path) {
-    const std::filesystem::path file(QFile::encodeName(path).toStdString());
-    std::error_code error;
-    FileStamp stamp;
-    stamp.written = std::filesystem::last_write_time(file, error);
-    if (!error) {
-        stamp.size = qint64(std::filesystem::file_size(file, error));
-    }
-    if (error) {
-        return std::nullopt;
-    }
-    return stamp;
-}
-
 QString FileNamePart(const QString& path) {
     return path.mid(path.lastIndexOf(QDir::separator()) + 1);
 }

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QString>
-#include <filesystem>
 #include <optional>
 
 namespace murivista {
@@ -13,11 +12,16 @@ bool IsOrdinaryFile(const QString& path);
 // it trimmed, wherever a stored path meets the file system.
 bool IsStoredFile(const QString& storedPath);
 
-// What tells whether a file is still the one seen before: its size and the
-// time it was last written, to the resolution the file system keeps.
+// What tells whether a file is still the one seen before: its size, the
+// time it was last written, and, as a file of the same size can be put in
+// place with its old time of writing (cp -p, touch -r, an archive), the
+// file's number and the time its status last changed, which no tool sets
+// back. Times in nanoseconds since the epoch.
 struct FileStamp {
     qint64 size = 0;
-    std::filesystem::file_time_type written{};
+    qint64 written = 0;
+    qint64 changed = 0;
+    quint64 inode = 0;
     bool operator==(const FileStamp&) const = default;
 };
 

@@ -3,6 +3,7 @@
 #include "platform/AtomicFile.h"
 #include "platform/imaging/ImagingControl.h"
 #include "platform/imaging/ImagingError.h"
+#include "platform/imaging/LoadPicture.h"
 #include "platform/imaging/PictureWorkers.h"
 #include "render/ThumbnailCache.h"
 
@@ -48,7 +49,7 @@ void Keep(const QImage& thumbnail, const QString& cachePath) {
     buffer.open(QIODevice::WriteOnly);
     // A thumbnail not kept is made again next time; nothing else depends on it.
     if (thumbnail.save(&buffer, "PNG") && QDir().mkpath(QFileInfo(cachePath).absolutePath())) {
-        SaveWholeFile(cachePath, png);
+        SaveWholeFile(cachePath, png, Links::Replace);
     }
 }
 
@@ -69,7 +70,7 @@ QImage SharpThumbnail(const QString& picturePath, int side) {
         return {};
     }
     const QString cachePath = QDir(SharpThumbnailDirectory(side)).filePath(CacheFileName(picture));
-    const QImage cached(cachePath, "PNG");
+    const QImage cached = LoadOwnPicture(cachePath);
     if (cached.size() == QSize(side, side)) {
         return cached;
     }

@@ -1,7 +1,9 @@
 #include "render/ThumbnailDraftMaking.h"
 
+#include "platform/MemoryUse.h"
 #include "platform/imaging/BitmapFile.h"
 #include "platform/imaging/ImagingControl.h"
+#include "platform/imaging/VipsLoader.h"
 #include "render/ThumbnailCache.h"
 
 #include <QDir>
@@ -94,15 +96,23 @@ void PooledThumbnailDrafts::Expect(const ThumbnailRequest& request) {
     auto job = std::make_shared<Job>();
     job->request = request;
     expected_.push_back(job);
-    pool_.start([job, directory = thumbnailDirectory_] {
+    unfinished_->fetch_add(1);
+    pool_.start([job, directory = thumbnailDirectory_, unfinished = unfinished_,
+                 threads = pool_.maxThreadCount()] {
         if (job->forgotten) {
             job->promise.set_value({});
-            return;
+        } else {
+            try {
+                job->promise.set_value(MakeThumbnailDraft(job->request, directory));
+            } catch (...) {
+                job->promise.set_exception(std::current_exception());
+            }
         }
-        try {
-            job->promise.set_value(MakeThumbnailDraft(job->request, directory));
-        } catch (...) {
-            job->promise.set_exception(std::current_exception());
+        // Fewer jobs left than threads: this one is about to be idle, with
+        // the memory of its last picture given back.
+        if (unfinished->fetch_sub(1) <= threads) {
+            ForgetVipsThreadBuffers();
+            ReturnFreedMemorySoon();
         }
     });
 }

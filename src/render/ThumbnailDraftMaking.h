@@ -3,6 +3,7 @@
 #include "library/ThumbnailDrafts.h"
 
 #include <QString>
+#include <atomic>
 #include <deque>
 #include <functional>
 #include <memory>
@@ -59,6 +60,8 @@ private:
     QThreadPool& pool_;
     std::function<void()> whileWaiting_;
     std::deque<std::shared_ptr<Job>> expected_;
+    // Jobs handed to the pool that have not ended.
+    std::shared_ptr<std::atomic<int>> unfinished_ = std::make_shared<std::atomic<int>>(0);
 };
 
 } // namespace murivista

@@ -9,8 +9,11 @@
 #include "platform/Trim.h"
 #include "platform/desktop/DesktopValues.h"
 #include "platform/imaging/ImagingControl.h"
+#include "platform/imaging/VipsLoader.h"
 #include "render/WallpaperBitmap.h"
 #include "render/WallpaperPreparer.h"
+
+#include <utility>
 
 namespace murivista {
 namespace {
@@ -21,16 +24,22 @@ bool IsResizedToScreen(qint16 style) {
     return style == qint16(WallpaperStyle::Stretched) || style == qint16(WallpaperStyle::Scaled);
 }
 
-void TellUserItFailed(Program& program) {
-    ShowMessage(program.prompter(), QStringLiteral("Error changing wallpaper"),
-                QStringLiteral("Murivista"), MessageIcon::None);
+// `reason`, when known, says why in the decoder's or the system's words.
+void TellUserItFailed(Program& program, const QString& reason = QString()) {
+    QString text = QStringLiteral("Error changing wallpaper");
+    if (!reason.isEmpty()) {
+        text += QStringLiteral("\n\n") + reason;
+    }
+    ShowMessage(program.prompter(), text, QStringLiteral("Murivista"), MessageIcon::None);
 }
 
-// The picture loaded and resized; empty when it cannot be read.
-std::optional<WallpaperPixels> MakeNow(ImagingControl& lead1, const WallpaperOrder& order) {
+// The picture loaded and resized; empty, with the reason, when it cannot be read.
+std::optional<WallpaperPixels> MakeNow(ImagingControl& lead1, const WallpaperOrder& order,
+                                       QString& reason) {
     try {
         return MakeWallpaperPixels(lead1, order);
-    } catch (const ImagingError&) {
+    } catch (const ImagingError& error) {
+        reason = error.Message();
         return std::nullopt;
     }
 }
@@ -76,47 +85,72 @@ bool TellDesktop(Program& program, const WallpaperOrder& order, const QString& b
                                         SPIF_UPDATEINIFILE | SPIF_SENDCHANGE) != 0;
 }
 
-// The new picture shown, its bitmap written meanwhile where the desktop
-// does not read it; one message when either fails.
-void Show(Program& program, const WallpaperOrder& order, const QString& bitmap,
-          const WallpaperPixels& wallpaper, std::optional<std::future<bool>> writing) {
-    const bool shown = TellDesktop(program, order, bitmap, wallpaper);
-    const bool written = !writing || writing->get();
-    if (!shown || !written) {
-        TellUserItFailed(program);
-    }
+// The bitmap of a wallpaper made ahead put in place, or written from its
+// pixels when it cannot be moved.
+bool PlaceClaimed(WallpaperPreparer& prepared, const WallpaperPixels& pixels,
+                  const QString& bitmap) {
+    return prepared.PlaceClaimed() || WriteNow(pixels, bitmap);
 }
 
 } // namespace
 
-void ApplyWallpaper(Program& program, ImagingControl& lead1, const QString& storedPath,
-                    qint16 style, qint16 page, WallpaperPreparer* prepared) {
+ShownWallpaper ShowWallpaper(Program& program, ImagingControl& lead1, const QString& storedPath,
+                             qint16 style, qint16 page, WallpaperPreparer* prepared) {
+    ShownWallpaper shown;
     const QString path = TrimSpaces(storedPath);
     if (path.isEmpty()) {
-        return;
+        return shown;
     }
-    const QString bitmap = program.HomeFile(files::Wallpaper);
+    shown.bitmapPath = program.HomeFile(files::Wallpaper);
     const WallpaperOrder order{path, style, page, program.screen().PrimaryScreenSize()};
-    std::optional<WallpaperPixels> wallpaper = prepared ? prepared->Take(order) : std::nullopt;
-    std::optional<std::future<bool>> writing;
+    const bool readsFile = program.desktop().ReadsBitmapFile();
+    std::optional<WallpaperPixels>& wallpaper = shown.pixels;
+    wallpaper = prepared ? prepared->Claim(order) : std::nullopt;
     if (wallpaper) {
         // lead1 holds the last picture either way; the one before is let go.
         lead1.SetPicture(wallpaper->bitmap);
-    } else if ((wallpaper = MakeNow(lead1, order))) {
-        if (!program.desktop().ReadsBitmapFile()) {
-            writing = WriteWallpaperBitmapMeanwhile(*wallpaper, bitmap);
-        } else if (!WriteNow(*wallpaper, bitmap)) {
+        if (!readsFile) {
+            shown.claimedFrom = prepared;
+        } else if (!PlaceClaimed(*prepared, *wallpaper, shown.bitmapPath)) {
             wallpaper.reset();
         }
+    } else if ((wallpaper = MakeNow(lead1, order, shown.reason)) && readsFile &&
+               !WriteNow(*wallpaper, shown.bitmapPath)) {
+        wallpaper.reset();
     }
     if (!wallpaper) {
         // The old bitmap and desktop values stay: the wallpaper is unchanged.
-        TellUserItFailed(program);
-    } else {
-        Show(program, order, bitmap, *wallpaper, std::move(writing));
-        wallpaper.reset();
+        shown.failed = true;
+        return shown;
     }
+    shown.failed = !TellDesktop(program, order, shown.bitmapPath, *wallpaper);
+    if (!readsFile && !shown.claimedFrom) {
+        shown.writing = WriteWallpaperBitmapMeanwhile(*wallpaper, shown.bitmapPath);
+    }
+    return shown;
+}
+
+void FinishWallpaper(Program& program, ShownWallpaper& shown) {
+    bool written = true;
+    if (shown.claimedFrom) {
+        written = PlaceClaimed(*std::exchange(shown.claimedFrom, nullptr), *shown.pixels,
+                               shown.bitmapPath);
+    } else if (shown.writing) {
+        written = shown.writing->get();
+        shown.writing.reset();
+    }
+    shown.pixels.reset();
+    if (shown.failed || !written) {
+        TellUserItFailed(program, shown.reason);
+    }
+    ForgetVipsThreadBuffers();
     ReturnFreedMemorySoon();
+}
+
+void ApplyWallpaper(Program& program, ImagingControl& lead1, const QString& storedPath,
+                    qint16 style, qint16 page, WallpaperPreparer* prepared) {
+    ShownWallpaper shown = ShowWallpaper(program, lead1, storedPath, style, page, prepared);
+    FinishWallpaper(program, shown);
 }
 
 } // namespace murivista

@@ -1,10 +1,10 @@
 #include "render/WallpaperPreparer.h"
 
 #include "platform/MemoryUse.h"
+#include "platform/OwnFiles.h"
 #include "platform/imaging/ImagingControl.h"
 #include "platform/imaging/LoadPicture.h"
 #include "platform/imaging/VipsLoader.h"
-#include "render/KeptWallpaperNote.h"
 
 #include <QDir>
 #include <QFile>
@@ -46,11 +46,11 @@ WallpaperPreparer::~WallpaperPreparer() {
 // only if its order comes.
 void WallpaperPreparer::TakeUpKept() {
     const std::optional<KeptWallpaper> kept = TakeKeptWallpaperNote(noteFile_);
-    if (!kept || !QFileInfo::exists(preparedFile_)) {
+    if (!kept || !IsOwnFile(preparedFile_)) {
         return;
     }
     std::promise<Result> done;
-    done.set_value({kept->stamp, {QImage(), kept->style}});
+    done.set_value({kept->stamp, {QImage(), kept->style}, kept->bitmap});
     job_ = Job{kept->order, std::make_shared<std::atomic<int>>(kRunning), done.get_future()};
 }
 
@@ -99,6 +99,14 @@ void WallpaperPreparer::Prepare(const WallpaperOrder& order) {
 }
 
 std::optional<WallpaperPixels> WallpaperPreparer::Take(const WallpaperOrder& order) {
+    std::optional<WallpaperPixels> pixels = Claim(order);
+    if (pixels && !PlaceClaimed()) {
+        return std::nullopt;
+    }
+    return pixels;
+}
+
+std::optional<WallpaperPixels> WallpaperPreparer::Claim(const WallpaperOrder& order) {
     if (!job_ || job_->order != order) {
         return std::nullopt;
     }
@@ -114,16 +122,42 @@ std::optional<WallpaperPixels> WallpaperPreparer::Take(const WallpaperOrder& ord
     if (!result.stamp || StampOf(order.path) != result.stamp) {
         return std::nullopt;
     }
-    if (result.pixels.bitmap.isNull() &&
-        (result.pixels.bitmap = LoadPicture(preparedFile_)).isNull()) {
+    if (result.pixels.bitmap.isNull() && (result.pixels.bitmap = ReadKept(result.seal)).isNull()) {
+        QFile::remove(preparedFile_);
         return std::nullopt;
     }
-    std::error_code error;
-    std::filesystem::rename(NativePath(preparedFile_), NativePath(bitmapPath_), error);
-    if (error) {
+    // What stands there now must be the bitmap written, not a link moved
+    // into the wallpaper's place.
+    if (!IsOwnFile(preparedFile_)) {
         return std::nullopt;
     }
     return std::move(result.pixels);
+}
+
+bool WallpaperPreparer::PlaceClaimed() {
+    std::error_code error;
+    std::filesystem::rename(NativePath(preparedFile_), NativePath(bitmapPath_), error);
+    return !error;
+}
+
+// The kept bitmap, when it is still the one its note was written for.
+QImage WallpaperPreparer::ReadKept(const BitmapSeal& seal) const {
+    const std::unique_ptr<QFile> file = OpenOwnFile(preparedFile_);
+    if (!file || SealOf(*file) != seal) {
+        return {};
+    }
+    return LoadPictureFrom(*file);
+}
+
+// The seal of the prepared bitmap as it stands; one still kept from the
+// last run only while it is as it was sealed then.
+std::optional<BitmapSeal> WallpaperPreparer::SealToKeep(const Result& result) const {
+    const std::unique_ptr<QFile> bitmap = OpenOwnFile(preparedFile_);
+    const std::optional<BitmapSeal> seal = bitmap ? SealOf(*bitmap) : std::nullopt;
+    if (!seal || (result.pixels.bitmap.isNull() && *seal != result.seal)) {
+        return std::nullopt;
+    }
+    return seal;
 }
 
 void WallpaperPreparer::Discard() {
@@ -144,11 +178,13 @@ void WallpaperPreparer::KeepForNextStart() {
         int queued = kQueued;
         if (job.stage->compare_exchange_strong(queued, kDropped)) {
             job.result.wait(); // the worker hands back nothing for it
-        } else if (const Result result = job.result.get();
-                   result.stamp && WriteKeptWallpaperNote(noteFile_, {job.order, *result.stamp,
-                                                                      result.pixels.style})) {
-            kept_ = true;
-            return;
+        } else if (const Result result = job.result.get(); result.stamp) {
+            const std::optional<BitmapSeal> seal = SealToKeep(result);
+            if (seal && WriteKeptWallpaperNote(
+                            noteFile_, {job.order, *result.stamp, result.pixels.style, *seal})) {
+                kept_ = true;
+                return;
+            }
         }
     }
     Discard();

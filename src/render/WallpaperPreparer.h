@@ -2,6 +2,7 @@
 
 #include "platform/FileSystem.h"
 #include "platform/WorkerThread.h"
+#include "render/KeptWallpaperNote.h"
 #include "render/WallpaperBitmap.h"
 
 #include <QImage>
@@ -37,6 +38,12 @@ public:
     // handed back. Empty otherwise, and the change is done in full.
     std::optional<WallpaperPixels> Take(const WallpaperOrder& order);
 
+    // Take in two steps: the pixels first, its bitmap left where it was made
+    // until PlaceClaimed moves it over the real one (false when it cannot).
+    // Nothing is prepared in between.
+    std::optional<WallpaperPixels> Claim(const WallpaperOrder& order);
+    bool PlaceClaimed();
+
     // Drops what was prepared and deletes its bitmap, waiting for a job
     // that is running.
     void Discard();
@@ -53,7 +60,8 @@ public:
 private:
     struct Result {
         std::optional<FileStamp> stamp; // the picture file as read; empty when it failed
-        WallpaperPixels pixels;         // a null bitmap: still only on disk
+        WallpaperPixels pixels;         // a null bitmap: still only on disk, as sealed
+        BitmapSeal seal;
     };
     struct Job {
         WallpaperOrder order;
@@ -65,6 +73,8 @@ private:
                        const std::atomic<int>& stage);
     void Drop();
     void TakeUpKept();
+    QImage ReadKept(const BitmapSeal& seal) const;
+    std::optional<BitmapSeal> SealToKeep(const Result& result) const;
 
     QString bitmapPath_;
     QString preparedFile_;

@@ -181,7 +181,7 @@ QPixmap TaskBar::ThumbnailOrPlaceholder(const QString& thumbFile) const {
     // An empty name gives the directory itself, which is no file.
     const QString path = ThumbnailFilePath(program_.Home(), thumbFile);
     if (IsOrdinaryFile(path)) {
-        const QImage thumbnail = LoadPicture(path);
+        const QImage thumbnail = LoadOwnPicture(path);
         if (!thumbnail.isNull()) {
             return QPixmap::fromImage(thumbnail);
         }
@@ -212,43 +212,71 @@ void TaskBar::mnuChangeTo_Click() {
     positions.CurrentPicture = positions.NextPicture;
     if (program_.settings().NoRepeat) {
         program_.shownList().Mark(positions.CurrentFolder, positions.CurrentPicture, true);
+    }
+    // Shown before the history and the settings are written, which then
+    // follow at once: a crash in between loses that change's mark only.
+    const std::optional<Picture> picture = ShowablePicture();
+    std::optional<ShownWallpaper> shown;
+    if (picture) {
+        shown = ShowWallpaper(program_, LEAD1_, picture->Path, picture->Style, picture->Frame,
+                              &prepared_);
+    }
+    if (program_.settings().NoRepeat) {
         SaveShownList(program_);
     }
     WriteSettings(program_);
+    if (shown) {
+        FinishWallpaper(program_, *shown);
+    }
     LoadIntoMenu();
     if (ended_ || positions.CurrentFolder < 1 || positions.CurrentPicture <= 0) {
         return;
     }
-    ApplyCurrentPicture();
+    if (!picture) {
+        TellCurrentPictureMissing();
+        return;
+    }
+    if (program_.settings().PlaySounds && IsStoredFile(picture->SoundFile)) {
+        program_.sound().PlaySoundAsync(TrimSpaces(picture->SoundFile));
+    }
     hold.reset();
     PrepareNextWallpaper();
 }
 
-void TaskBar::ApplyCurrentPicture() {
+std::optional<Picture> TaskBar::ShowablePicture() const {
+    const Positions& positions = program_.positions();
+    const Library& library = program_.library();
+    // Without a live picture the settings' choice of the next one clears
+    // the current position, and nothing is shown.
+    if (positions.CurrentFolder < 1 || positions.CurrentPicture <= 0 ||
+        !library.HasPictureSlot(positions.CurrentFolder, positions.CurrentPicture) ||
+        library.CountPictures() <= 0) {
+        return std::nullopt;
+    }
+    // A copy: the change lets events run, and they may change the library.
+    const Picture picture =
+        library.FolderAt(positions.CurrentFolder).Pictures[positions.CurrentPicture];
+    if (!IsStoredFile(picture.Path)) {
+        return std::nullopt;
+    }
+    return picture;
+}
+
+void TaskBar::TellCurrentPictureMissing() {
     const Positions& positions = program_.positions();
     if (!program_.library().HasPictureSlot(positions.CurrentFolder, positions.CurrentPicture)) {
         FatalErrorRecovery(program_);
         return;
     }
-    // A copy: the change lets events run, and they may change the library.
-    const Picture picture =
-        program_.library().FolderAt(positions.CurrentFolder).Pictures[positions.CurrentPicture];
-    if (!IsStoredFile(picture.Path)) {
-        ShowMessage(
-            program_.prompter(),
-            QStringLiteral("Murivista was unable to find this picture, this could be due to the "
-                           "file, or folder that contains the image, has been renamed or deleted. "
-                           "This is classed as a fatal error and Murivista will now shut down. To "
-                           "fix this error, simply restart Murivista, and the image database will "
-                           "be recalculated."),
-            QStringLiteral("Error Loading Image"), MessageIcon::Critical);
-        EndOnceReturned(EndMode::Exit);
-        return;
-    }
-    ApplyWallpaper(program_, LEAD1_, picture.Path, picture.Style, picture.Frame, &prepared_);
-    if (program_.settings().PlaySounds && IsStoredFile(picture.SoundFile)) {
-        program_.sound().PlaySoundAsync(TrimSpaces(picture.SoundFile));
-    }
+    ShowMessage(
+        program_.prompter(),
+        QStringLiteral("Murivista was unable to find this picture, this could be due to the "
+                       "file, or folder that contains the image, has been renamed or deleted. "
+                       "This is classed as a fatal error and Murivista will now shut down. To "
+                       "fix this error, simply restart Murivista, and the image database will "
+                       "be recalculated."),
+        QStringLiteral("Error Loading Image"), MessageIcon::Critical);
+    EndOnceReturned(EndMode::Exit);
 }
 
 void TaskBar::PrepareNextWallpaper() {

@@ -4,12 +4,14 @@
 #include "platform/widgets/DialogDismissal.h"
 #include "tray/AgentRequest.h"
 
+#include "library/Library.h"
 #include "render/WallpaperPreparer.h"
 #include "tray/TrayMenu.h"
 
 #include <QObject>
 #include <QPixmap>
 #include <functional>
+#include <optional>
 
 namespace murivista {
 
@@ -100,7 +102,10 @@ private:
     // The picture a preview can be drawn sharper from: empty when the
     // preview is not the picture's own thumbnail.
     QString PreviewPicture(qint16 folder, qint16 picture) const;
-    void ApplyCurrentPicture();
+    // The current picture when its file is there to be shown.
+    std::optional<Picture> ShowablePicture() const;
+    // Ends the program: the current picture's file or slot is gone.
+    void TellCurrentPictureMissing();
     void PrepareNextWallpaper();
     void Exit(ExitMode mode);
     // Marks the program as ending and ends it from the event loop, once the

@@ -27,7 +27,7 @@ public:
     ImageListFiller(TreeImageList& list, const HomeDirectory& home) : list_(list), home_(home) {}
 
     qint16 Append(const QString& thumbnailPath) override {
-        const QImage thumbnail = LoadPicture(thumbnailPath);
+        const QImage thumbnail = LoadOwnPicture(thumbnailPath);
         return list_.Add(thumbnail.isNull() ? FixedPictureImage(home_, FixedPicture::NoThumbnail)
                                             : thumbnail);
     }

@@ -128,7 +128,7 @@ void Frmmain::RedrawThumbnail() {
     if (!written || !program_.settings().LoadThumbnails) {
         return;
     }
-    const QImage made = LoadPicture(thumbnail);
+    const QImage made = LoadOwnPicture(thumbnail);
     if (!made.isNull()) {
         picture.ImageIndex = ImageList1.Add(made);
     }

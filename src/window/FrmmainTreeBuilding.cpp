@@ -37,7 +37,7 @@ void Frmmain::BuildTree() {
         // Entries are handed out in the order of the nodes.
         while (ImageList1.Count() < node.image && nextImage < layout.images.size()) {
             const QString& file = layout.images[nextImage++];
-            const QImage thumbnail = file.isEmpty() ? QImage() : LoadPicture(file);
+            const QImage thumbnail = file.isEmpty() ? QImage() : LoadOwnPicture(file);
             ImageList1.Add(thumbnail.isNull() ? noThumbnail : thumbnail);
         }
         progress = std::min(progress + step, 100.0f);

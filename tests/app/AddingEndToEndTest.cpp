@@ -108,14 +108,13 @@ protected:
     }
     // The window has the keyboard and takes commands: its tree is enabled
     // and shows a chosen node.
-    bool WindowReady(const QRect& tree) {
-        return ActivateLibraryWindow(session) &&
-               WaitUntil([&] { return ShowsChosenNode(session.RootWindow(), tree); });
+    bool WindowReady() {
+        return ActivateLibraryWindow(session) && WaitForLibraryWindowReady(session).has_value();
     }
     // Opens the tree's last folder from the keyboard, then waits until
     // `shown` finds on the screen what it looks for.
-    bool OpenLastFolderUntil(const QRect& tree, const std::function<bool(const QImage&)>& shown) {
-        if (!WindowReady(tree)) {
+    bool OpenLastFolderUntil(const std::function<bool(const QImage&)>& shown) {
+        if (!WindowReady()) {
             return false;
         }
         Key("End");
@@ -155,12 +154,13 @@ TEST_F(AddingEndToEndTest, ADroppedDirectoryBecomesAFolderAndItsPicturesAreDelet
     ASSERT_TRUE(icon) << "no icon in the tray";
     ASSERT_TRUE(OpenAgentMenu(session, *icon)) << "the icon's menu did not open";
     Key("w"); // "&Wallpaper Settings"
-    std::optional<QRect> window;
-    ASSERT_TRUE(WaitUntil([&] { return (window = LibraryWindow(session)).has_value(); }))
+    ASSERT_TRUE(WaitUntil([&] { return LibraryWindow(session).has_value(); }))
         << "the library window did not open";
-    const QRect tree(window->left(), window->top(), window->width() / 3, window->height());
-    ASSERT_TRUE(WaitUntil([&] { return ShowsChosenNode(session.RootWindow(), tree); }))
-        << "the tree did not come up with its folder chosen" << KeptScreen(session, "not-ready");
+    const std::optional<QRect> window = WaitForLibraryWindowReady(session);
+    ASSERT_TRUE(window) << "the tree did not come up with its folder chosen"
+                        << KeptScreen(session, "not-ready");
+
+    const QRect tree = TreeArea(*window);
 
     // A file manager's drag of the directory onto the tree.
     QProcess& source =
@@ -188,7 +188,7 @@ TEST_F(AddingEndToEndTest, ADroppedDirectoryBecomesAFolderAndItsPicturesAreDelet
     QImage screen;
     std::optional<QPoint> second;
     std::optional<QPoint> third;
-    OpenLastFolderUntil(tree, [&](const QImage& shown) {
+    OpenLastFolderUntil([&](const QImage& shown) {
         screen = shown;
         second = FindShown(screen, tree, Thumbnail(home, photographs[1]));
         third = FindShown(screen, tree, Thumbnail(home, photographs[2]));
@@ -215,14 +215,12 @@ TEST_F(AddingEndToEndTest, ADroppedDirectoryBecomesAFolderAndItsPicturesAreDelet
 
     // "&Switch To" on the third makes it the wallpaper.
     std::optional<QPoint> third2;
-    ASSERT_TRUE(OpenLastFolderUntil(tree,
-                                    [&](const QImage& shown) {
-                                        screen = shown;
-                                        third2 = FindShown(screen, tree,
-                                                           Thumbnail(home, photographs[2]));
-                                        return third2.has_value();
-                                    }))
-        << "the tree no longer shows " << photographs[2].toStdString();
+    ASSERT_TRUE(OpenLastFolderUntil([&](const QImage& shown) {
+        screen = shown;
+        third2 = FindShown(screen, tree, Thumbnail(home, photographs[2]));
+        return third2.has_value();
+    })) << "the tree no longer shows "
+        << photographs[2].toStdString();
     ASSERT_TRUE(RightClick(*third2 + QPoint(16, 16))) << "no context menu";
     Key("s");
     QImageReader reader(kNature + QStringLiteral("/") + photographs[2]);

@@ -53,6 +53,19 @@ bool ShowsChosenNode(const QImage& screen, const QRect& tree) {
     return false;
 }
 
+QRect TreeArea(const QRect& window) {
+    return QRect(window.left(), window.top(), window.width() / 3, window.height());
+}
+
+std::optional<QRect> WaitForLibraryWindowReady(const X11Session& session) {
+    std::optional<QRect> window;
+    const bool ready = WaitUntil([&] {
+        window = LibraryWindow(session);
+        return window && ShowsChosenNode(session.RootWindow(), TreeArea(*window));
+    });
+    return ready ? window : std::nullopt;
+}
+
 std::string KeptScreen(const X11Session& session, const char* name) {
     const QString directory = qEnvironmentVariable("MURIVISTA_SCREENSHOTS");
     if (directory.isEmpty()) {

@@ -32,6 +32,14 @@ bool ActivateLibraryWindow(const X11Session& session);
 // `screen`.
 bool ShowsChosenNode(const QImage& screen, const QRect& tree);
 
+// Where the tree is in the library window at `window`: its left third.
+QRect TreeArea(const QRect& window);
+
+// Waits until the library window takes commands, its tree showing a chosen
+// node; where the window is then (the window manager may have moved it
+// since it was first shown), or empty when it never did.
+std::optional<QRect> WaitForLibraryWindowReady(const X11Session& session);
+
 // For a failure's message: where the screen as it is now was kept (in
 // $MURIVISTA_SCREENSHOTS, when it is set), or nothing.
 std::string KeptScreen(const X11Session& session, const char* name);

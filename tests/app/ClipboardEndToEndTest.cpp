@@ -102,6 +102,13 @@ protected:
     // (or, `shown` false, with none shown).
     bool ReadyShowing(bool shown) {
         return ActivateLibraryWindow(session) && WaitUntil([&] {
+                   const std::optional<QRect> window = LibraryWindow(session);
+                   if (!window) {
+                       return false;
+                   }
+                   const QRect tree = TreeArea(*window);
+                   const QRect pane(tree.right(), window->top(), window->width() - tree.width(),
+                                    window->height());
                    const QImage screen = session.RootWindow();
                    return ShowsChosenNode(screen, tree) && ShowsQuarters(screen, pane) == shown;
                });
@@ -116,8 +123,6 @@ protected:
     }
 
     X11Session session;
-    QRect tree;
-    QRect pane;
 };
 
 TEST_F(ClipboardEndToEndTest, CopiedPicturesReachOtherProgramsAndTheirImagesArePasted) {
@@ -129,11 +134,8 @@ TEST_F(ClipboardEndToEndTest, CopiedPicturesReachOtherProgramsAndTheirImagesAreP
     ASSERT_TRUE(icon) << "no icon in the tray";
     ASSERT_TRUE(OpenAgentMenu(session, *icon)) << "the icon's menu did not open";
     Key("w"); // "&Wallpaper Settings"
-    std::optional<QRect> window;
-    ASSERT_TRUE(WaitUntil([&] { return (window = LibraryWindow(session)).has_value(); }))
+    ASSERT_TRUE(WaitUntil([&] { return LibraryWindow(session).has_value(); }))
         << "the library window did not open";
-    tree = QRect(window->left(), window->top(), window->width() / 3, window->height());
-    pane = QRect(tree.right(), window->top(), window->width() - tree.width(), window->height());
     ASSERT_TRUE(ReadyShowing(false))
         << "the tree did not come up with its folder chosen" << KeptScreen(session, "not-ready");
 

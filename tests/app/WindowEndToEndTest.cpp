@@ -144,13 +144,13 @@ TEST_F(WindowEndToEndTest, TheIconsMenuOpensTheLibraryWindowAndClosingHandsBackT
     // "&Wallpaper Settings" from the icon's menu.
     ASSERT_TRUE(OpenAgentMenu(session, *icon)) << "the menu did not open";
     Key("w");
-    std::optional<QRect> window;
-    ASSERT_TRUE(WaitUntil([&] { return (window = LibraryWindow(session)).has_value(); }))
+    ASSERT_TRUE(WaitUntil([&] { return LibraryWindow(session).has_value(); }))
         << "the library window did not open";
-    const QRect tree(window->left(), window->top(), window->width() / 3, window->height());
-    ASSERT_TRUE(WaitUntil([&] { return ShowsChosenNode(session.RootWindow(), tree); }))
-        << "the tree did not come up with its first folder chosen"
-        << KeptScreen(session, "not-ready");
+    const std::optional<QRect> window = WaitForLibraryWindowReady(session);
+    ASSERT_TRUE(window) << "the tree did not come up with its first folder chosen"
+                        << KeptScreen(session, "not-ready");
+
+    const QRect tree = TreeArea(*window);
 
     // The first folder opened: the tree shows its photographs' thumbnails.
     Key("Right");
@@ -196,7 +196,7 @@ TEST_F(WindowEndToEndTest, TheIconsMenuOpensTheLibraryWindowAndClosingHandsBackT
     Choose("alt+v", "r");
     EXPECT_TRUE(WaitUntil([&] { return OldestThumbnail(home) > redrawStart; }))
         << "the thumbnails were not redrawn";
-    ASSERT_TRUE(WaitUntil([&] { return ShowsChosenNode(session.RootWindow(), tree); }))
+    ASSERT_TRUE(WaitForLibraryWindowReady(session))
         << "the window did not take commands again after the redraw";
 
     // "E&xit" of the File menu closes the window and hands back to the tray:

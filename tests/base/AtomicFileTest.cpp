@@ -1,5 +1,6 @@
 #include "platform/AtomicFile.h"
 #include "support/SaveFaults.h"
+#include "support/SmallFileSystem.h"
 
 #include <QDir>
 #include <QFile>
@@ -61,6 +62,59 @@ TEST_F(AtomicFileTest, ALinkIsFollowedAndStaysALink) {
     EXPECT_TRUE(QFileInfo(File(QStringLiteral("config.cfg"))).isSymLink());
     EXPECT_EQ(Read(QStringLiteral("elsewhere/config.cfg")), QByteArray("new"));
     EXPECT_TRUE(SaveTemporariesIn(File(QStringLiteral("elsewhere"))).isEmpty());
+}
+
+TEST_F(AtomicFileTest, AFileOfTheProgramsOwnReplacesALinkInsteadOfWritingThroughIt) {
+    ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("elsewhere")));
+    Write(QStringLiteral("elsewhere/precious.bmp"), "old");
+    ASSERT_TRUE(QFile::link(File(QStringLiteral("elsewhere/precious.bmp")),
+                            File(QStringLiteral("murivista.bmp"))));
+    ASSERT_TRUE(SaveWholeFile(File(QStringLiteral("murivista.bmp")), "new", Links::Replace).ok);
+    EXPECT_FALSE(QFileInfo(File(QStringLiteral("murivista.bmp"))).isSymLink());
+    EXPECT_EQ(Read(QStringLiteral("murivista.bmp")), QByteArray("new"));
+    EXPECT_EQ(Read(QStringLiteral("elsewhere/precious.bmp")), QByteArray("old"));
+}
+
+// Root may write any file, so the permissions themselves decide.
+TEST_F(AtomicFileTest, AReadOnlyFileIsNotReplacedWhoeverRunsTheProgram) {
+    const QString permissionDenied = QString::fromLocal8Bit(std::strerror(EACCES));
+    for (const Links links : {Links::Follow, Links::Replace}) {
+        Write(QStringLiteral("Folders.wal"), "kept");
+        ASSERT_TRUE(QFile::setPermissions(File(QStringLiteral("Folders.wal")),
+                                          QFileDevice::ReadOwner | QFileDevice::ReadGroup |
+                                              QFileDevice::ReadOther));
+        const SaveResult whole = SaveWholeFile(File(QStringLiteral("Folders.wal")), "new", links);
+        AtomicFileWriter pieces(File(QStringLiteral("Folders.wal")), links);
+        pieces.Write(QByteArray("new"));
+        const SaveResult piecewise = pieces.Commit();
+        for (const SaveResult& result : {whole, piecewise}) {
+            EXPECT_FALSE(result.ok);
+            EXPECT_EQ(result.error, permissionDenied);
+        }
+        EXPECT_EQ(Read(QStringLiteral("Folders.wal")), QByteArray("kept"));
+        EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files),
+                  QStringList{QStringLiteral("Folders.wal")});
+        QFile::remove(File(QStringLiteral("Folders.wal")));
+    }
+}
+
+TEST_F(AtomicFileTest, AReadOnlyFileSystemIsToldAsSuch) {
+    const QString home = File(QStringLiteral("home"));
+    ASSERT_TRUE(QDir().mkpath(home));
+    SmallFileSystem disk(home, 1024 * 1024);
+    if (!disk.IsMounted()) {
+        GTEST_SKIP() << qPrintable(disk.WhyNot());
+    }
+    Write(QStringLiteral("home/Folders.wal"), "kept");
+    disk.MakeReadOnly();
+    const QString readOnly = QString::fromLocal8Bit(std::strerror(EROFS));
+    for (const char* name : {"home/Folders.wal", "home/new.cfg"}) {
+        SCOPED_TRACE(name);
+        const SaveResult result = SaveWholeFile(File(QString::fromLatin1(name)), "new");
+        EXPECT_FALSE(result.ok);
+        EXPECT_EQ(result.error, readOnly);
+    }
+    EXPECT_EQ(Read(QStringLiteral("home/Folders.wal")), QByteArray("kept"));
 }
 
 TEST_F(AtomicFileTest, EveryFailingStepLeavesTheOldFileWholeAndSaysWhy) {

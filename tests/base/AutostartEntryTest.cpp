@@ -12,6 +12,10 @@
 namespace murivista {
 namespace {
 
+const QString kEntry = QStringLiteral("io.github.murivista.Murivista.desktop");
+// What versions before the application id wrote.
+const QString kOldEntry = QStringLiteral("murivista.desktop");
+
 class AutostartEntryTest : public ::testing::Test {
 protected:
     AutostartEntryTest() {
@@ -20,9 +24,10 @@ protected:
                                     QDir(root.path()).filePath(QStringLiteral("xdg2/autostart"))};
     }
 
-    static void Write(const QString& directory, const QByteArray& text) {
+    static void Write(const QString& directory, const QByteArray& text,
+                      const QString& name = kEntry) {
         ASSERT_TRUE(QDir().mkpath(directory));
-        QFile file(QDir(directory).filePath(QStringLiteral("murivista.desktop")));
+        QFile file(QDir(directory).filePath(name));
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
         file.write(text);
     }
@@ -104,6 +109,7 @@ TEST_F(AutostartEntryTest, SwitchingCreatesRemovesOrHidesTheUserEntry) {
     EXPECT_TRUE(text.startsWith("[Desktop Entry]\n")) << text.toStdString();
     EXPECT_TRUE(text.contains("\nType=Application\n"));
     EXPECT_TRUE(text.contains("\nExec=\"/opt/m v/murivista\"\n")) << text.toStdString();
+    EXPECT_TRUE(text.contains("\nIcon=io.github.murivista.Murivista\n")) << text.toStdString();
 
     ASSERT_TRUE(SetAutostartEnabled(places, false, QString()).ok);
     EXPECT_FALSE(QFile::exists(places.UserEntry()));
@@ -118,6 +124,48 @@ TEST_F(AutostartEntryTest, SwitchingCreatesRemovesOrHidesTheUserEntry) {
     EXPECT_FALSE(IsAutostartEnabled(places));
     ASSERT_TRUE(SetAutostartEnabled(places, true, QStringLiteral("/usr/bin/murivista")).ok);
     EXPECT_TRUE(IsAutostartEnabled(places));
+}
+
+// An entry an earlier version wrote keeps working, and a change of the
+// setting leaves one entry, never two that would both start the program.
+TEST_F(AutostartEntryTest, TheEntryOfAnEarlierVersionCountsAndIsReplaced) {
+    const QByteArray plain = "[Desktop Entry]\nType=Application\nExec=/old/murivista\n";
+    const QString oldEntry = QDir(places.userDirectory).filePath(kOldEntry);
+    struct Case {
+        const char* name;
+        QByteArray old;
+        QByteArray system;
+        bool enable;
+        bool enabledBefore;
+        QStringList entriesAfter;
+    };
+    const Case cases[] = {
+        {"switched on", plain, {}, true, true, {kEntry}},
+        {"switched on from hidden", plain + "Hidden=true\n", {}, true, false, {kEntry}},
+        {"switched off", plain, {}, false, true, {}},
+        {"switched off over a system entry", plain, plain, false, true, {kEntry}},
+    };
+    for (const Case& c : cases) {
+        QDir(root.path()).removeRecursively();
+        Write(places.userDirectory, c.old, kOldEntry);
+        if (!c.system.isEmpty()) {
+            Write(places.systemDirectories[0], c.system);
+        }
+        EXPECT_EQ(IsAutostartEnabled(places), c.enabledBefore) << c.name;
+        ASSERT_TRUE(SetAutostartEnabled(places, c.enable, QStringLiteral("/usr/bin/murivista")).ok)
+            << c.name;
+        EXPECT_EQ(IsAutostartEnabled(places), c.enable) << c.name;
+        EXPECT_EQ(QDir(places.userDirectory).entryList(QDir::Files).join(QLatin1Char(' ')),
+                  c.entriesAfter.join(QLatin1Char(' ')))
+            << c.name;
+    }
+
+    // The new entry decides over an old one left beside it.
+    QDir(root.path()).removeRecursively();
+    Write(places.userDirectory, plain, kOldEntry);
+    Write(places.userDirectory, plain + "Hidden=true\n");
+    EXPECT_FALSE(IsAutostartEnabled(places));
+    EXPECT_TRUE(QFile::exists(oldEntry));
 }
 
 TEST_F(AutostartEntryTest, FailuresAreReportedAndLeaveTheOldState) {
@@ -172,7 +220,7 @@ TEST(AutostartPlacesTest, FollowTheXdgConfigDirectories) {
                                     (root.path() + QStringLiteral("/cfg")).toUtf8());
     const test::ScopedVariable dirs("XDG_CONFIG_DIRS", "/etc/one:/etc/two");
     const AutostartPlaces places = AutostartPlacesFromEnvironment();
-    EXPECT_EQ(places.UserEntry(), root.path() + QStringLiteral("/cfg/autostart/murivista.desktop"));
+    EXPECT_EQ(places.UserEntry(), root.path() + QStringLiteral("/cfg/autostart/") + kEntry);
     EXPECT_EQ(places.systemDirectories, QStringList({QStringLiteral("/etc/one/autostart"),
                                                      QStringLiteral("/etc/two/autostart")}));
 }

@@ -80,7 +80,8 @@ protected:
     }
 
     QString AutostartEntry() const {
-        return QDir(config.path()).filePath(QStringLiteral("home/autostart/murivista.desktop"));
+        return QDir(config.path())
+            .filePath(QStringLiteral("home/autostart/io.github.murivista.Murivista.desktop"));
     }
 
     TestProgram t;

@@ -60,7 +60,9 @@ TEST_F(RotationTest, InOrderWalksSlotsAndSkipsEmptyFolders) {
     EXPECT_TRUE(t.timer.history.isEmpty());
 }
 
-TEST_F(RotationTest, InOrderANegativePictureNumberOnlyClimbsByOne) {
+// Only a hand-edited settings file holds a negative picture number; it
+// counts as a position the library lost, so the next change shows a picture.
+TEST_F(RotationTest, InOrderANegativePictureNumberRestartsAsALostPosition) {
     MakeLibrary({2, 0, 1});
     settings().ShowInOrder = true;
     struct Case {
@@ -68,24 +70,16 @@ TEST_F(RotationTest, InOrderANegativePictureNumberOnlyClimbsByOne) {
         std::pair<int, int> next;
     };
     const Case cases[] = {
-        {1, -1, {1, 0}}, {3, -5, {3, -4}}, {2, -1, {2, 0}}, {0, -2, {0, -1}}, {4, -1, {1, 1}},
+        {1, -1, {1, 1}}, {3, -5, {3, 1}}, {2, -1, {3, 1}}, {0, -2, {1, 1}}, {4, -1, {1, 1}},
     };
     for (const Case& c : cases) {
         SetCurrent(c.folder, c.picture);
         ChooseNextPicture(t.program());
         EXPECT_EQ(Next(), c.next) << c.folder << "," << c.picture;
-    }
-    // Each change moves next to current; positions below 1 show nothing and
-    // ask for no thumbnail, until the count reaches the first picture.
-    SetCurrent(1, -2);
-    std::vector<std::pair<int, int>> walk;
-    for (int change = 0; change < 4; ++change) {
+        SetCurrent(c.folder, 0);
         ChooseNextPicture(t.program());
-        walk.push_back(Next());
-        SetCurrent(Next().first, Next().second);
-        EXPECT_EQ(CurrentThumbFile(t.program()).isEmpty(), Next().second <= 0);
+        EXPECT_EQ(Next(), c.next) << "as position 0 of folder " << c.folder;
     }
-    EXPECT_EQ(walk, (std::vector<std::pair<int, int>>{{1, -1}, {1, 0}, {1, 1}, {1, 2}}));
 }
 
 TEST_F(RotationTest, InOrderCountsDeletedSlots) {

@@ -1,4 +1,5 @@
 #include "library/PictureAdding.h"
+#include "imaging/GreedyPng.h"
 #include "library/AddingFixture.h"
 #include "library/ThumbnailLimit.h"
 #include "platform/imaging/PictureWorkers.h"
@@ -102,6 +103,14 @@ const Refusal kRefusals[] = {
          return path;
      },
      NoMessage},
+    {"the tester's PNG that announces 1.9 GB of palette in 60 bytes",
+     [](PictureAddingTest& test) {
+         const QString path = test.PicturePath(QStringLiteral("greedy.png"));
+         QFile file(path);
+         EXPECT_TRUE(file.open(QIODevice::WriteOnly) && file.write(GreedyPng()) == 60);
+         return path;
+     },
+     NoMessage},
     {"a FIFO named like a picture",
      [](PictureAddingTest& test) {
          const QString path = test.PicturePath(QStringLiteral("pipe.png"));
@@ -182,6 +191,20 @@ TEST_P(PictureAddingTest, NamesDifferingInCaseAreDifferentPicturesWithTheirOwnTh
     };
     EXPECT_EQ(colourOf("S640x480.wdt"), QColor(Qt::blue));
     EXPECT_EQ(colourOf("s640x480.wdt"), QColor(Qt::red));
+}
+
+TEST_P(PictureAddingTest, TheGreedyPngIsRefusedWithinTheBudget) {
+    library().AppendFolder(QStringLiteral("Holidays"));
+    const QString path = PicturePath(QStringLiteral("greedy.png"));
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly) && file.write(GreedyPng()) == 60);
+    file.close();
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(ExitRefusedWithinBudget([&] {
+                    return !Add(path) && library().CountPictures() == 0 &&
+                           ThumbnailFiles().isEmpty();
+                }),
+                testing::ExitedWithCode(0), "");
 }
 
 TEST_P(PictureAddingTest, AThumbnailThatCannotBeWrittenAddsNothing) {

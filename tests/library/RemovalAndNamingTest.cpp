@@ -3,6 +3,7 @@
 #include "library/ItemRemoval.h"
 
 #include <QFile>
+#include <QFileInfo>
 
 namespace murivista::test {
 namespace {
@@ -85,15 +86,37 @@ TEST_F(ItemRemovalTest, ClearingTheThumbnailsDeletesRegularFilesOnly) {
     EXPECT_TRUE(QFile::exists(thumbnails.filePath(QStringLiteral("inner/deep.wdt"))));
 }
 
+// Remove All, deleting a picture and deleting a folder follow one rule.
 TEST_F(ItemRemovalTest, AThumbnailDirectoryThatIsALinkIsNotEmptiedThroughIt) {
+    const qint16 folder = library().AppendFolder(QStringLiteral("Holidays"));
+    AddEntry(folder, QStringLiteral("sea.jpg"));
+    AddEntry(folder, QStringLiteral("hills.jpg"));
     const QString elsewhere = PicturePath(QStringLiteral("elsewhere"));
-    QDir().mkpath(elsewhere);
-    QFile(elsewhere + QStringLiteral("/precious.jpg")).open(QIODevice::WriteOnly);
-    ASSERT_TRUE(QDir(ThumbnailDirectoryPath()).removeRecursively());
+    ASSERT_TRUE(QDir().rename(ThumbnailDirectoryPath(), elsewhere));
     ASSERT_TRUE(QFile::link(elsewhere, t.HomeFile(QStringLiteral("thumbnails"))));
+    const QStringList before = QDir(elsewhere).entryList(QDir::Files);
+    ASSERT_EQ(before.size(), 2);
 
+    const TreeItem sea{TreeItem::Kind::Picture, QStringLiteral("sea.jpg"),
+                       QStringLiteral("Holidays")};
+    EXPECT_TRUE(DeleteItem(program(), sea));
+    EXPECT_TRUE(DeleteItem(program(), {TreeItem::Kind::Folder, QStringLiteral("Holidays"), {}}));
     DeleteThumbnailFiles(program().Home());
-    EXPECT_TRUE(QFile::exists(elsewhere + QStringLiteral("/precious.jpg")));
+    EXPECT_EQ(QDir(elsewhere).entryList(QDir::Files), before);
+}
+
+TEST_F(ItemRemovalTest, DeletingAPictureLeavesALinkInPlaceOfItsThumbnail) {
+    const qint16 folder = library().AppendFolder(QStringLiteral("Holidays"));
+    AddEntry(folder, QStringLiteral("sea.jpg"));
+    const QString thumbnail = ThumbnailDirectoryPath() + QStringLiteral("/") +
+                              library().FolderAt(folder).Pictures[1].ThumbFile;
+    const QString outside = MakePicture(QStringLiteral("kept.png"));
+    ASSERT_TRUE(QFile::remove(thumbnail));
+    ASSERT_TRUE(QFile::link(outside, thumbnail));
+    EXPECT_TRUE(DeleteItem(program(), {TreeItem::Kind::Picture, QStringLiteral("sea.jpg"),
+                                       QStringLiteral("Holidays")}));
+    EXPECT_TRUE(QFileInfo(thumbnail).isSymLink());
+    EXPECT_TRUE(QFile::exists(outside));
 }
 
 struct NamingCase {

@@ -24,10 +24,10 @@ TEST_F(KeptWallpaperNoteTest, ReadsBackWhatWasWrittenOnceAndThenIsGone) {
     KeptWallpaper kept;
     kept.order = {QStringLiteral("/home/ana/Bilder/Sommer 2024/Strand – früh.jpg"), 5, 3,
                   QSize(2560, 1440)};
-    kept.stamp.size = 8'123'456'789;
-    kept.stamp.written = std::filesystem::file_time_type(
-        std::filesystem::file_time_type::duration(-1'234'567'890'123'456));
+    kept.stamp = {8'123'456'789, -1'234'567'890'123'456, 1'734'567'890'123'456'789,
+                  18'446'744'073'709'551'000u};
     kept.style = 2;
+    kept.bitmap = {6'220'854, QByteArray::fromHex("00ff17a9")};
     ASSERT_TRUE(WriteKeptWallpaperNote(Note(), kept));
 
     EXPECT_EQ(TakeKeptWallpaperNote(Note()), kept);
@@ -42,13 +42,17 @@ TEST_F(KeptWallpaperNoteTest, ANoteThatDoesNotReadAsOneIsDroppedAndDeleted) {
     } cases[] = {
         {"empty", ""},
         {"cut short", "/p/a.jpg\n3 1 1920 1080\n"},
-        {"no last line end", "/p/a.jpg\n3 1 1920 1080\n10 20\n0"},
-        {"a line too many", "/p/a.jpg\n3 1 1920 1080\n10 20\n0\nmore\n"},
-        {"no path", "\n3 1 1920 1080\n10 20\n0\n"},
-        {"a word too few", "/p/a.jpg\n3 1 1920\n10 20\n0\n"},
-        {"a word too many", "/p/a.jpg\n3 1 1920 1080\n10 20 30\n0\n"},
-        {"not a number", "/p/a.jpg\n3 1 wide 1080\n10 20\n0\n"},
-        {"a path across two lines", "/p/a\nb.jpg\n3 1 1920 1080\n10 20\n0\n"},
+        {"no last line end", "/p/a.jpg\n3 1 1920 1080\n10 20 30 40\n0\n99 ab12"},
+        {"a line too many", "/p/a.jpg\n3 1 1920 1080\n10 20 30 40\n0\n99 ab12\nmore\n"},
+        {"no path", "\n3 1 1920 1080\n10 20 30 40\n0\n99 ab12\n"},
+        {"a word too few", "/p/a.jpg\n3 1 1920\n10 20 30 40\n0\n99 ab12\n"},
+        {"a word too many", "/p/a.jpg\n3 1 1920 1080\n10 20 30 40 50\n0\n99 ab12\n"},
+        {"not a number", "/p/a.jpg\n3 1 wide 1080\n10 20 30 40\n0\n99 ab12\n"},
+        {"a path across two lines", "/p/a\nb.jpg\n3 1 1920 1080\n10 20 30 40\n0\n99 ab12\n"},
+        {"the old form, without the file's number or the bitmap's seal",
+         "/p/a.jpg\n3 1 1920 1080\n10 20\n0\n"},
+        {"no hash of the bitmap", "/p/a.jpg\n3 1 1920 1080\n10 20 30 40\n0\n99\n"},
+        {"a hash that is no hash", "/p/a.jpg\n3 1 1920 1080\n10 20 30 40\n0\n99 zz\n"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -56,7 +60,7 @@ TEST_F(KeptWallpaperNoteTest, ANoteThatDoesNotReadAsOneIsDroppedAndDeleted) {
         EXPECT_EQ(TakeKeptWallpaperNote(Note()), std::nullopt);
         EXPECT_FALSE(QFileInfo::exists(Note()));
     }
-    WriteNote("/p/a.jpg\n3 1 1920 1080\n10 20\n0\n");
+    WriteNote("/p/a.jpg\n3 1 1920 1080\n10 20 30 40\n0\n99 ab12\n");
     EXPECT_NE(TakeKeptWallpaperNote(Note()), std::nullopt) << "the well-formed note reads";
 }
 

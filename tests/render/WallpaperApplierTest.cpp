@@ -1,5 +1,6 @@
 #include "render/WallpaperApplier.h"
 #include "engine/ProgramFiles.h"
+#include "imaging/GreedyPng.h"
 #include "platform/imaging/ImagingControl.h"
 #include "support/TestProgram.h"
 
@@ -161,16 +162,42 @@ TEST_F(WallpaperApplierTest, UnreadablePictureLeavesTheWallpaperAsItWas) {
     const QByteArray before = t.ReadHomeFile(files::Wallpaper);
     t.desktop.writes.clear();
     t.desktop.calls.clear();
-    for (const QString& bad :
-         {t.WriteHomeFile(QStringLiteral("pictures/broken.jpg"), "not a picture"),
-          t.HomeFile(QStringLiteral("pictures/missing.png"))}) {
-        t.prompter.ExpectMessage(ErrorChangingWallpaper());
-        Apply(bad, 3);
+    const struct {
+        QString path;
+        QString reason;
+    } cases[] = {
+        {t.WriteHomeFile(QStringLiteral("pictures/broken.jpg"), "not a picture"),
+         QStringLiteral("no picture or video found")},
+        {t.HomeFile(QStringLiteral("pictures/missing.png")),
+         QStringLiteral("No such file or directory")},
+        {t.WriteHomeFile(QStringLiteral("pictures/greedy.png"), GreedyPng()),
+         QStringLiteral("its sPLT chunk announces 1885431653 bytes, but the file holds 19")},
+    };
+    for (const auto& c : cases) {
+        Message told = ErrorChangingWallpaper();
+        told.text += QStringLiteral("\n\nCannot read the picture %1: %2").arg(c.path, c.reason);
+        t.prompter.ExpectMessage(told);
+        Apply(c.path, 3);
     }
     EXPECT_TRUE(t.prompter.AllAnswered());
     EXPECT_EQ(t.ReadHomeFile(files::Wallpaper), before);
     EXPECT_TRUE(t.desktop.writes.isEmpty());
     EXPECT_TRUE(t.desktop.calls.isEmpty());
+}
+
+// The tester's PNG that announces 1.9 GB of palette in 60 bytes.
+TEST_F(WallpaperApplierTest, AGreedyPngIsRefusedWithinTheBudget) {
+    const QString greedy = t.WriteHomeFile(QStringLiteral("pictures/greedy.png"), GreedyPng());
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    Message told = ErrorChangingWallpaper();
+    told.text += QStringLiteral("\n\nCannot read the picture %1: its sPLT chunk").arg(greedy);
+    EXPECT_EXIT(ExitRefusedWithinBudget([&] {
+                    t.prompter.ExpectMessageStartingWith(told);
+                    Apply(greedy, 3);
+                    return t.prompter.AllAnswered() && t.desktop.calls.isEmpty() &&
+                           !t.HomeFileExists(files::Wallpaper);
+                }),
+                testing::ExitedWithCode(0), "");
 }
 
 // The picture loader gives a GIF's first frame, whatever page is asked for.

@@ -11,9 +11,11 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
+#include <QTemporaryDir>
 #include <chrono>
 #include <filesystem>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 namespace murivista::test {
 namespace {
@@ -43,6 +45,51 @@ void Touch(const QString& path) {
                                                std::chrono::seconds(2));
 }
 
+// Other pixels of the same size written into the file, its time of writing
+// then set back, as cp -p or an archive tool leaves it: only the time of the
+// file's change tells, which the system keeps coarsely, so it is written
+// again until that time has moved on.
+qint64 ChangeTime(const QString& path) {
+    struct stat status {};
+    EXPECT_EQ(::stat(QFile::encodeName(path).constData(), &status), 0);
+    return qint64(status.st_ctim.tv_sec) * 1000000000 + status.st_ctim.tv_nsec;
+}
+
+void ReplaceKeepingTheTime(const QString& path, QColor colour) {
+    const std::filesystem::path file(QFile::encodeName(path).toStdString());
+    const auto written = std::filesystem::last_write_time(file);
+    const qint64 changed = ChangeTime(path);
+    const qint64 size = QFileInfo(path).size();
+    QImage image(QImage(path).size(), QImage::Format_RGB32);
+    image.fill(colour);
+    ASSERT_TRUE(WaitUntil([&] {
+        const bool saved = image.save(path);
+        std::filesystem::last_write_time(file, written);
+        return saved && ChangeTime(path) != changed;
+    })) << "the change time never moved";
+    ASSERT_EQ(QFileInfo(path).size(), size);
+    ASSERT_EQ(std::filesystem::last_write_time(file), written);
+}
+
+// What the kept bitmap holds now: its size stays, its pixels become blue.
+void PaintKeptBitmapBlue(const QString& bitmap) {
+    QFile file(bitmap);
+    ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+    QByteArray bytes = file.readAll();
+    for (qsizetype i = 54; i + 2 < bytes.size(); i += 3) {
+        bytes[i] = char(0xff);
+        bytes[i + 1] = 0;
+        bytes[i + 2] = 0;
+    }
+    ASSERT_TRUE(file.seek(0));
+    ASSERT_EQ(file.write(bytes), bytes.size());
+}
+
+void MakeFifo(const QString& path) {
+    QFile::remove(path);
+    ASSERT_EQ(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+}
+
 class WallpaperPreparerTest : public ::testing::Test {
 protected:
     void SetUp() override { EnsureGuiApplication(); }
@@ -60,10 +107,11 @@ protected:
     TestProgram t;
     WallpaperPreparer preparer{t.HomeFile(files::Wallpaper)};
     ImagingControl lead1;
+    QTemporaryDir elsewhere; // outside the home
 };
 
 TEST_F(WallpaperPreparerTest, UsedOnlyForTheSamePictureFileStyleFrameAndScreen) {
-    const QString red = WritePicture(t, QStringLiteral("red.png"), QSize(300, 200), Qt::red);
+    const QString red = t.MakePictureFile(QStringLiteral("red.bmp"));
     const QString blue = WritePicture(t, QStringLiteral("blue.png"), QSize(300, 200), Qt::blue);
     const struct {
         const char* what;
@@ -101,9 +149,16 @@ TEST_F(WallpaperPreparerTest, UsedOnlyForTheSamePictureFileStyleFrameAndScreen) 
              return o;
          },
          false},
+        {"other pixels of the same size put in place with the time of writing kept",
+         [&](WallpaperOrder o) {
+             ReplaceKeepingTheTime(red, Qt::blue);
+             return o;
+         },
+         false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
+        WritePicture(t, QStringLiteral("red.bmp"), QSize(300, 200), Qt::red);
         PrepareNow(Order(red));
         const std::optional<WallpaperPixels> taken = preparer.Take(c.atTheChange(Order(red)));
         EXPECT_EQ(taken.has_value(), c.used);
@@ -199,6 +254,33 @@ TEST_F(WallpaperPreparerTest, TheNextRunUsesWhatTheLastKeptOnlyWhileItStillMatch
              return o;
          },
          false},
+        {"other pixels of the same size in the kept bitmap",
+         [&](WallpaperOrder o) {
+             PaintKeptBitmapBlue(preparer.PreparedFile());
+             return o;
+         },
+         false},
+        {"the kept bitmap a link to its own copy outside the home",
+         [&](WallpaperOrder o) {
+             const QString outside = elsewhere.filePath(QStringLiteral("copy.bmp"));
+             QFile::remove(outside);
+             EXPECT_TRUE(QFile::rename(preparer.PreparedFile(), outside));
+             EXPECT_TRUE(QFile::link(outside, preparer.PreparedFile()));
+             return o;
+         },
+         false},
+        {"a FIFO in the kept bitmap's place",
+         [&](WallpaperOrder o) {
+             MakeFifo(preparer.PreparedFile());
+             return o;
+         },
+         false},
+        {"a FIFO in the note's place",
+         [&](WallpaperOrder o) {
+             MakeFifo(note);
+             return o;
+         },
+         false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -211,6 +293,7 @@ TEST_F(WallpaperPreparerTest, TheNextRunUsesWhatTheLastKeptOnlyWhileItStillMatch
         EXPECT_FALSE(QFileInfo::exists(note)) << "read once";
         const std::optional<WallpaperPixels> taken = nextRun.Take(order);
         EXPECT_EQ(taken.has_value(), c.used);
+        EXPECT_FALSE(QFileInfo(Bitmap()).isSymLink());
         if (taken) {
             EXPECT_EQ(taken->bitmap.size(), QSize(1024, 683));
             EXPECT_EQ(taken->bitmap.pixelColor(500, 300), QColor(Qt::red));
@@ -219,6 +302,33 @@ TEST_F(WallpaperPreparerTest, TheNextRunUsesWhatTheLastKeptOnlyWhileItStillMatch
         }
         nextRun.Discard();
         QFile::remove(Bitmap());
+    }
+}
+
+// A link where the wallpaper goes is replaced by the wallpaper, never
+// written through.
+TEST_F(WallpaperPreparerTest, ALinkInTheWallpapersPlaceIsReplacedAndItsTargetLeftAlone) {
+    const QString red = WritePicture(t, QStringLiteral("red.png"), QSize(300, 200), Qt::red);
+    const QString outside = elsewhere.filePath(QStringLiteral("precious.bmp"));
+    for (const bool prepared : {false, true}) {
+        SCOPED_TRACE(prepared ? "made ahead" : "made at the change");
+        ASSERT_TRUE(QImage(8, 8, QImage::Format_RGB32).save(outside));
+        const QByteArray before = [&] {
+            QFile file(outside);
+            file.open(QIODevice::ReadOnly);
+            return file.readAll();
+        }();
+        QFile::remove(Bitmap());
+        ASSERT_TRUE(QFile::link(outside, Bitmap()));
+        if (prepared) {
+            PrepareNow(Order(red));
+        }
+        ApplyWallpaper(t.program(), lead1, red, 3, 1, prepared ? &preparer : nullptr);
+        EXPECT_FALSE(QFileInfo(Bitmap()).isSymLink());
+        EXPECT_EQ(QImage(Bitmap()).pixelColor(500, 300), QColor(Qt::red));
+        QFile file(outside);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        EXPECT_EQ(file.readAll(), before);
     }
 }
 
@@ -247,6 +357,15 @@ QMap<QString, QByteArray> HomeFiles(const TestProgram& t) {
         }
     }
     return files;
+}
+
+// The messages shown, each home's path written as HOME.
+QVector<Message> MessagesAboutHome(const TestProgram& t) {
+    QVector<Message> messages = t.prompter.Messages();
+    for (Message& message : messages) {
+        message.text.replace(t.HomePath(), QStringLiteral("HOME"));
+    }
+    return messages;
 }
 
 // One home changes with the wallpaper made ahead, the other without: what
@@ -287,7 +406,8 @@ TEST(WallpaperPreparation, ChangesShowTheSameMessagesAndWriteTheSameFiles) {
             }
             home.desktop.result = change.desktopAnswer;
             if (change.desktopAnswer == 0 || !change.readable) {
-                home.prompter.ExpectMessage(ErrorChangingWallpaper());
+                // An unreadable picture's reason follows, naming its path.
+                home.prompter.ExpectMessageStartingWith(ErrorChangingWallpaper());
             }
         }
         preparer.Prepare({paths[1], change.style, 1, ahead.screen.size});
@@ -296,7 +416,7 @@ TEST(WallpaperPreparation, ChangesShowTheSameMessagesAndWriteTheSameFiles) {
         }
         ApplyWallpaper(plain.program(), plainControl, paths[0], change.style, 1);
         ApplyWallpaper(ahead.program(), aheadControl, paths[1], change.style, 1, &preparer);
-        EXPECT_EQ(ahead.prompter.Messages(), plain.prompter.Messages());
+        EXPECT_EQ(MessagesAboutHome(ahead), MessagesAboutHome(plain));
         EXPECT_EQ(ahead.desktop.writes, plain.desktop.writes);
         ASSERT_EQ(ahead.desktop.calls.size(), plain.desktop.calls.size());
         EXPECT_EQ(HomeFiles(ahead), HomeFiles(plain));

@@ -57,4 +57,11 @@ void SmallFileSystem::FillLeaving(qint64 spare) {
     QFile::remove(spareFile);
 }
 
+void SmallFileSystem::MakeReadOnly() {
+    ASSERT_EQ(::mount("tmpfs", QFile::encodeName(directory_).constData(), "tmpfs",
+                      MS_REMOUNT | MS_RDONLY, nullptr),
+              0)
+        << std::strerror(errno);
+}
+
 } // namespace murivista::test

@@ -19,6 +19,9 @@ public:
     // Fills the file system so that only `spare` bytes stay free.
     void FillLeaving(qint64 spare);
 
+    // Mounts it again read-only, as a disk the system found faulty is.
+    void MakeReadOnly();
+
 private:
     QString directory_;
     bool mounted_ = false;

@@ -42,6 +42,9 @@ void RecordingDesktop::SetRegistryString(const QString& root, const QString& sub
 int RecordingDesktop::SystemParametersInfo(int action, int parameter, const QString& path,
                                            int flags) {
     calls.append({action, parameter, path, flags});
+    if (onCall) {
+        onCall();
+    }
     return result;
 }
 

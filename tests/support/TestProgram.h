@@ -74,6 +74,8 @@ public:
     bool ReadsBitmapFile() const override { return readsBitmapFile; }
     QVector<RegistryWrite> writes;
     QVector<WallpaperCall> calls;
+    // Called as the desktop is told, to look at what is on disk by then.
+    std::function<void()> onCall;
     int result = 1;
     bool readsBitmapFile = true;
 };

@@ -67,6 +67,62 @@ TEST_F(PreparationTest, TheNextChangeUsesWhatWasMadeAheadUnlessItsFileChanged) {
     EXPECT_TRUE(t.HomeFileExists(QStringLiteral("murivista.next.txt")));
 }
 
+TEST_F(PreparationTest, TheDesktopIsToldBeforeTheHistoryAndSettingsAreWritten) {
+    const QVector<QColor> colours{Qt::red, Qt::green, Qt::blue, Qt::yellow};
+    PrepareHome(colours, [](Settings& s) {
+        s.ChangeOnStartup = false;
+        s.NoRepeat = true;
+    });
+    ASSERT_TRUE(agent.StartUp());
+    const struct {
+        const char* what;
+        bool readsFile;
+        bool madeAhead;
+    } cases[] = {
+        {"shown from memory, made ahead", false, true},
+        {"read from the file, made ahead", true, true},
+        {"shown from memory, made at the change", false, false},
+        {"read from the file, made at the change", true, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        t.desktop.readsBitmapFile = c.readsFile;
+        Positions& positions = program().positions();
+        ino_t madeAhead = 0;
+        if (c.madeAhead) {
+            madeAhead = WaitForPrepared();
+        } else {
+            positions.NextPicture = qint16(positions.NextPicture % colours.size() + 1);
+        }
+        const qint16 shown = positions.NextPicture;
+        for (qint16 slot = 1; slot <= colours.size(); ++slot) {
+            program().shownList().Mark(1, slot, false);
+        }
+        QFile::remove(t.HomeFile(files::ShownList));
+        QFile::remove(t.HomeFile(files::Wallpaper));
+        const QByteArray settingsBefore = t.ReadHomeFile(files::Settings);
+        bool historyAtShow = true, settingsUnchangedAtShow = false, bitmapAtShow = !c.readsFile;
+        t.desktop.onCall = [&] {
+            historyAtShow = t.HomeFileExists(files::ShownList);
+            settingsUnchangedAtShow = t.ReadHomeFile(files::Settings) == settingsBefore;
+            bitmapAtShow = t.HomeFileExists(files::Wallpaper);
+        };
+        agent.HandleTrayMessage(WM_LBUTTONDBLCLK);
+        t.desktop.onCall = nullptr;
+        EXPECT_FALSE(historyAtShow);
+        EXPECT_TRUE(settingsUnchangedAtShow);
+        EXPECT_EQ(bitmapAtShow, c.readsFile) << "in place first only where the desktop reads it";
+        // All of it written once the change has returned.
+        EXPECT_TRUE(t.HomeFileExists(files::ShownList));
+        EXPECT_TRUE(program().shownList().IsShown(1, shown));
+        EXPECT_EQ(SettingsLine(2), QStringLiteral(" %1 ").arg(shown));
+        EXPECT_EQ(WallpaperColour(), colours[shown - 1]);
+        EXPECT_EQ(WallpaperIdentity() == madeAhead, c.madeAhead);
+    }
+    EXPECT_EQ(t.desktop.calls.size(), 4);
+    EXPECT_TRUE(t.prompter.Messages().isEmpty());
+}
+
 TEST_F(PreparationTest, TheWorkerSeesNoLaterChangeOfTheLibrary) {
     PrepareHome({Qt::red, Qt::green}, [](Settings& s) { s.ChangeOnStartup = false; });
     ASSERT_TRUE(agent.StartUp());

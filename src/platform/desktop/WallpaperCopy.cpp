@@ -1,10 +1,12 @@
 #include "platform/desktop/WallpaperCopy.h"
 
 #include "platform/AtomicFile.h"
+#include "platform/OwnFiles.h"
 
 #include <QBuffer>
 #include <QDir>
 #include <QFileInfo>
+#include <QImageReader>
 
 namespace murivista {
 namespace {
@@ -48,7 +50,7 @@ QString WallpaperCopy::Write(const QString& bitmapPath, const QImage& image, con
     }
     const int number = NumberShown(bitmapPath, part) == 1 ? 2 : 1;
     const QString path = CopyName(bitmapPath, part, number);
-    if (!SaveWholeFile(path, png).ok) {
+    if (!SaveWholeFile(path, png, Links::Replace).ok) {
         // The desktop still shows the other name; the next copy tries this one again.
         return {};
     }
@@ -57,7 +59,8 @@ QString WallpaperCopy::Write(const QString& bitmapPath, const QImage& image, con
 }
 
 QString WallpaperCopy::Write(const QString& bitmapPath) {
-    return Write(bitmapPath, QImage(bitmapPath));
+    const std::unique_ptr<QFile> bitmap = OpenOwnFile(bitmapPath);
+    return Write(bitmapPath, bitmap ? QImageReader(bitmap.get(), "bmp").read() : QImage());
 }
 
 } // namespace murivista

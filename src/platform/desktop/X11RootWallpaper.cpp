@@ -2,6 +2,7 @@
 
 #include "platform/desktop/WallpaperCanvas.h"
 #include "platform/desktop/X11Monitors.h"
+#include "platform/desktop/X11SharedUpload.h"
 
 #include <QImage>
 #include <cstdlib>
@@ -109,7 +110,8 @@ std::optional<xcb_pixmap_t> PixmapProperty(xcb_connection_t* connection,
 }
 
 // Sends the image in strips that fit the server's largest request.
-bool Upload(xcb_connection_t* connection, xcb_pixmap_t pixmap, uint8_t depth, const QImage& image) {
+bool PlainUpload(xcb_connection_t* connection, xcb_pixmap_t pixmap, xcb_gcontext_t gc,
+                 uint8_t depth, const QImage& image) {
     constexpr qsizetype kRequestHeader = 24;
     const qsizetype maxBytes = qsizetype(xcb_get_maximum_request_length(connection)) * 4;
     const qsizetype lineBytes = image.bytesPerLine();
@@ -117,29 +119,52 @@ bool Upload(xcb_connection_t* connection, xcb_pixmap_t pixmap, uint8_t depth, co
     if (rowsPerStrip < 1) {
         return false;
     }
-    const xcb_gcontext_t gc = xcb_generate_id(connection);
-    xcb_create_gc(connection, gc, pixmap, 0, nullptr);
     for (int top = 0; top < image.height(); top += int(rowsPerStrip)) {
         const int rows = int(qMin<qsizetype>(rowsPerStrip, image.height() - top));
         xcb_put_image(connection, XCB_IMAGE_FORMAT_Z_PIXMAP, pixmap, gc, uint16_t(image.width()),
                       uint16_t(rows), 0, int16_t(top), 0, depth, uint32_t(rows * lineBytes),
                       image.constScanLine(top));
     }
-    xcb_free_gc(connection, gc);
     return true;
 }
 
-// A pixmap named by both properties was left by a setter that kept its
-// resources after disconnecting; killing that client frees it.
-void ReleasePrevious(xcb_connection_t* connection, xcb_window_t root, xcb_atom_t rootPixmap,
-                     xcb_atom_t esetrootPixmap) {
-    const auto askShown = AskPixmapProperty(connection, root, rootPixmap);
-    const auto askRetained = AskPixmapProperty(connection, root, esetrootPixmap);
-    const auto shown = PixmapProperty(connection, askShown);
-    const auto retained = PixmapProperty(connection, askRetained);
-    if (shown && retained && *shown == *retained) {
+bool Upload(xcb_connection_t* connection, X11SharedUpload& shared, xcb_pixmap_t pixmap,
+            uint8_t depth, const QImage& image) {
+    const xcb_gcontext_t gc = xcb_generate_id(connection);
+    xcb_create_gc(connection, gc, pixmap, 0, nullptr);
+    const bool sent = shared.Put(connection, pixmap, gc, depth, image) ||
+                      PlainUpload(connection, pixmap, gc, depth, image);
+    xcb_free_gc(connection, gc);
+    return sent;
+}
+
+bool IsOurs(xcb_connection_t* connection, uint32_t resource) {
+    const xcb_setup_t* setup = xcb_get_setup(connection);
+    return (resource & ~setup->resource_id_mask) == setup->resource_id_base;
+}
+
+// The pixmap shown before, once the new one is: ours is freed; one named by
+// both properties was left by a setter that kept its resources after
+// disconnecting (or by an earlier run of ours), and killing that client
+// frees it.
+void ReleasePrevious(xcb_connection_t* connection, std::optional<xcb_pixmap_t> shown,
+                     std::optional<xcb_pixmap_t> retained) {
+    if (!shown) {
+        return;
+    }
+    if (IsOurs(connection, *shown)) {
+        xcb_free_pixmap(connection, *shown);
+    } else if (retained && *shown == *retained) {
         // It may be gone already; that error is of no interest.
         xcb_discard_reply(connection, xcb_kill_client_checked(connection, *retained).sequence);
+    }
+}
+
+// Errors of requests whose answers nobody waits for arrive as events; a
+// connection kept for the whole run must not gather them.
+void DropEvents(xcb_connection_t* connection) {
+    while (xcb_generic_event_t* event = xcb_poll_for_event(connection)) {
+        std::free(event);
     }
 }
 
@@ -151,7 +176,54 @@ void Announce(xcb_connection_t* connection, xcb_window_t root, xcb_atom_t proper
 
 } // namespace
 
+struct X11RootWallpaper::Server {
+    Connection connection;
+    int screenNumber = 0;
+    X11SharedUpload shared;
+    ~Server() {
+        // The pixmap shown outlives the connection from here on, for the
+        // next setter to free; a setter that replaced it while we ran freed
+        // it by killing our client, which destroys what a client holds.
+        xcb_connection_t* c = connection.get();
+        if (!xcb_connection_has_error(c)) {
+            shared.Release(c);
+            Succeeded(c, xcb_set_close_down_mode_checked(c, XCB_CLOSE_DOWN_RETAIN_PERMANENT));
+        }
+    }
+};
+
 X11RootWallpaper::X11RootWallpaper(QByteArray displayName) : displayName_(std::move(displayName)) {}
+
+X11RootWallpaper::~X11RootWallpaper() = default;
+
+namespace {
+
+// One round trip: a connection the server has closed (another setter killed
+// our client) is found out before a picture is composed for it.
+bool StillConnected(xcb_connection_t* connection) {
+    Reply<xcb_get_input_focus_reply_t> reply(
+        xcb_get_input_focus_reply(connection, xcb_get_input_focus(connection), nullptr));
+    return reply != nullptr && !xcb_connection_has_error(connection);
+}
+
+} // namespace
+
+xcb_connection_t* X11RootWallpaper::Connected() {
+    if (server_ && !StillConnected(server_->connection.get())) {
+        server_->shared.Forget();
+        server_.reset();
+    }
+    if (!server_) {
+        auto server = std::make_unique<Server>();
+        server->connection.reset(xcb_connect(
+            displayName_.isEmpty() ? nullptr : displayName_.constData(), &server->screenNumber));
+        if (xcb_connection_has_error(server->connection.get())) {
+            return nullptr;
+        }
+        server_ = std::move(server);
+    }
+    return server_->connection.get();
+}
 
 bool X11RootWallpaper::Apply(const WallpaperRequest& request) {
     // Read only when the request has no picture of its own for a monitor.
@@ -159,11 +231,26 @@ bool X11RootWallpaper::Apply(const WallpaperRequest& request) {
     if (!request.monitorPicture && bitmap.isNull()) {
         return false;
     }
-    int screenNumber = 0;
-    Connection connection(
-        xcb_connect(displayName_.isEmpty() ? nullptr : displayName_.constData(), &screenNumber));
-    xcb_connection_t* c = connection.get();
-    const xcb_screen_t* screen = xcb_connection_has_error(c) ? nullptr : ScreenOf(c, screenNumber);
+    // Another setter that replaces our picture kills our client, as we kill
+    // the one it leaves; the connection is then found broken on first use
+    // and made again.
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        xcb_connection_t* c = Connected();
+        if (c == nullptr) {
+            return false;
+        }
+        const bool shown = Show(c, request, bitmap);
+        if (!xcb_connection_has_error(c)) {
+            DropEvents(c);
+            return shown;
+        }
+    }
+    return false;
+}
+
+bool X11RootWallpaper::Show(xcb_connection_t* c, const WallpaperRequest& request,
+                            const QImage& bitmap) {
+    const xcb_screen_t* screen = ScreenOf(c, server_->screenNumber);
     const QImage::Format format = screen ? RootFormat(c, screen) : QImage::Format_Invalid;
     if (format == QImage::Format_Invalid) {
         return false;
@@ -178,31 +265,42 @@ bool X11RootWallpaper::Apply(const WallpaperRequest& request) {
         return false;
     }
 
-    // Until the close-down mode is changed at the end, a failure frees the
-    // new pixmap with the connection.
+    const auto askRootPixmap = AskAtom(c, "_XROOTPMAP_ID");
+    const auto askEsetrootPixmap = AskAtom(c, "ESETROOT_PMAP_ID");
     const xcb_pixmap_t pixmap = xcb_generate_id(c);
     const auto created = xcb_create_pixmap_checked(c, screen->root_depth, pixmap, screen->root,
                                                    uint16_t(size.width()), uint16_t(size.height()));
-    if (!Upload(c, pixmap, screen->root_depth, canvas)) {
+    if (!Upload(c, server_->shared, pixmap, screen->root_depth, canvas)) {
+        xcb_free_pixmap(c, pixmap);
         return false;
     }
-    const auto askRootPixmap = AskAtom(c, "_XROOTPMAP_ID");
-    const auto askEsetrootPixmap = AskAtom(c, "ESETROOT_PMAP_ID");
     const xcb_atom_t rootPixmap = Atom(c, askRootPixmap);
     const xcb_atom_t esetrootPixmap = Atom(c, askEsetrootPixmap);
     // Answered by now, before the atoms asked after it.
     if (!Succeeded(c, created) || rootPixmap == XCB_ATOM_NONE || esetrootPixmap == XCB_ATOM_NONE) {
+        xcb_free_pixmap(c, pixmap);
         return false;
     }
-    ReleasePrevious(c, screen->root, rootPixmap, esetrootPixmap);
+    const auto askShown = AskPixmapProperty(c, screen->root, rootPixmap);
+    const auto askRetained = AskPixmapProperty(c, screen->root, esetrootPixmap);
+    const auto previous = PixmapProperty(c, askShown);
+    const auto retained = PixmapProperty(c, askRetained);
     if (!Succeeded(c, xcb_change_window_attributes_checked(c, screen->root, XCB_CW_BACK_PIXMAP,
                                                            &pixmap))) {
+        xcb_free_pixmap(c, pixmap);
         return false;
     }
     Announce(c, screen->root, rootPixmap, pixmap);
     Announce(c, screen->root, esetrootPixmap, pixmap);
     xcb_clear_area(c, 0, screen->root, 0, 0, 0, 0);
-    return Succeeded(c, xcb_set_close_down_mode_checked(c, XCB_CLOSE_DOWN_RETAIN_PERMANENT));
+    if (previous != pixmap) {
+        ReleasePrevious(c, previous, retained);
+    }
+    // One round trip: everything above has been served.
+    Reply<xcb_get_input_focus_reply_t>(
+        xcb_get_input_focus_reply(c, xcb_get_input_focus(c), nullptr));
+    server_->shared.PrepareFor(c, canvas);
+    return !xcb_connection_has_error(c);
 }
 
 } // namespace murivista

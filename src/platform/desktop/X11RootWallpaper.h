@@ -3,6 +3,10 @@
 #include "platform/desktop/WallpaperBackend.h"
 
 #include <QByteArray>
+#include <QImage>
+#include <memory>
+
+struct xcb_connection_t;
 
 namespace murivista {
 
@@ -10,17 +14,26 @@ namespace murivista {
 // pixmap, placed on each RandR monitor as that monitor alone would show it,
 // and is announced in _XROOTPMAP_ID and ESETROOT_PMAP_ID for compositors
 // and pseudo-transparent programs, the way the classic root setters do it.
-// The pixmap outlives the connection; the one an earlier change (of this
-// program or another setter) left behind is released, so nothing piles up.
+// One connection serves every change of the run; the pixmap shown last
+// outlives it when the backend ends, and the one an earlier change (of this
+// program or another setter) left behind is released, so nothing piles up. The picture goes
+// through shared memory where the server offers it.
 class X11RootWallpaper final : public WallpaperBackend {
 public:
     // An empty display name means $DISPLAY.
     explicit X11RootWallpaper(QByteArray displayName = {});
+    ~X11RootWallpaper() override;
     bool Apply(const WallpaperRequest& request) override;
     bool ReadsBitmapFile() const override { return false; }
 
 private:
+    struct Server;
+    // The connection, made again when the last one broke; null when none.
+    xcb_connection_t* Connected();
+    bool Show(xcb_connection_t* connection, const WallpaperRequest& request, const QImage& bitmap);
+
     QByteArray displayName_;
+    std::unique_ptr<Server> server_;
 };
 
 } // namespace murivista

@@ -139,7 +139,7 @@ SaveResult WriteWindowsBitmap24(const QImage& picture, const QString& path) {
     QByteArray chunk;
     PutFileHeader(chunk, kInfoHeaderBytes + rowBytes * image.height(), 0);
     PutInfoHeader(chunk, image.size(), 24, 0);
-    AtomicFileWriter file(path);
+    AtomicFileWriter file(path, Links::Replace);
     // Bottom-up, a band of rows at a time.
     for (int bottom = image.height(); bottom > 0; bottom -= bandRows) {
         const int top = qMax(0, bottom - bandRows);

@@ -5,6 +5,7 @@
 #include "platform/imaging/ImagingError.h"
 #include "platform/imaging/MonochromeFiles.h"
 #include "platform/imaging/PlainPictures.h"
+#include "platform/imaging/PngChunks.h"
 #include "platform/imaging/VideoFrames.h"
 #include "platform/imaging/VipsLoader.h"
 
@@ -24,8 +25,12 @@ namespace {
 
 QByteArray ReadHead(const QString& path) {
     QFile file(path);
-    if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly)) {
-        Unreadable(path, QStringLiteral("the file cannot be opened"));
+    const QFileInfo info(path);
+    if (info.exists() && !info.isFile()) {
+        Unreadable(path, QStringLiteral("it is not a file"));
+    }
+    if (!file.open(QIODevice::ReadOnly)) {
+        Unreadable(path, file.errorString());
     }
     const QByteArray head = file.read(kHeaderProbeBytes);
     if (head.isEmpty()) {
@@ -193,6 +198,18 @@ void ExaminePending(Examination& result, const QString& path, const QByteArray& 
                 found, chosen, pages);
 }
 
+// Checked before any decoder sees the file: libpng sets aside what a chunk
+// announces before reading it.
+void RefuseGreedyPng(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) {
+        Unreadable(path, file.errorString());
+    }
+    if (const std::optional<QString> refusal = PngRefusal(file)) {
+        Unreadable(path, *refusal);
+    }
+}
+
 void RefuseAbsurdSize(const QString& path, const FileInfo& info) {
     if (info.Width > kMaxSide || info.Height > kMaxSide ||
         qint64(info.Width) * info.Height > kMaxStreamedPixels) {
@@ -212,6 +229,9 @@ Examination ExamineFile(const QString& path, int page) {
     const qint16 code = result.info.Format;
     if (IsUnreadable(code)) {
         Unreadable(path, QStringLiteral("%1 files cannot be read").arg(FormatName(code)));
+    }
+    if (code == format::Png) {
+        RefuseGreedyPng(path);
     }
     if (IsVideo(code)) {
         ExamineVideo(result, path, page);

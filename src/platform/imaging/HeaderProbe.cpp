@@ -250,8 +250,11 @@ qint64 GifCanvasPixels(const QByteArray& file) {
             width = qMax<qint64>(width, qint64(Le16(file, at + 1)) + Le16(file, at + 5));
             height = qMax<qint64>(height, qint64(Le16(file, at + 3)) + Le16(file, at + 7));
             at = SkipGifSubBlocks(file, at + 10 + ColourTableBytes(Byte(file, at + 9)) + 1);
-        } else {
+        } else if (block == 0x3b) {
             break;
+        } else {
+            // Decoders step over stray bytes between blocks to the frames after.
+            ++at;
         }
     }
     return width * height;

@@ -3,6 +3,7 @@
 #include "platform/FileSystem.h"
 #include "platform/imaging/BitmapFile.h"
 #include "platform/imaging/FileExaminer.h"
+#include "platform/imaging/LoadPicture.h"
 #include "platform/imaging/MonochromeFiles.h"
 #include "platform/imaging/PendingPicture.h"
 #include "platform/imaging/PictureSaver.h"
@@ -23,9 +24,11 @@ namespace {
     throw ImagingError(kErrorNoBitmap, QStringLiteral("There is no picture to work on"));
 }
 
-[[noreturn]] void Unreadable(const QString& path) {
+[[noreturn]] void Unreadable(const QString& path, const QString& why = QString()) {
     throw ImagingError(kErrorFileUnreadable,
-                       QStringLiteral("Cannot read the picture %1").arg(path));
+                       why.isEmpty()
+                           ? QStringLiteral("Cannot read the picture %1").arg(path)
+                           : QStringLiteral("Cannot read the picture %1: %2").arg(path, why));
 }
 
 // The picture at the depth Load was asked for (0: as decoded).
@@ -50,7 +53,7 @@ QImage DecodeWithQt(const QString& path) {
     QImageReader reader(path);
     QImage image = reader.read();
     if (image.isNull()) {
-        Unreadable(path);
+        Unreadable(path, reader.errorString());
     }
     return image;
 }
@@ -244,13 +247,17 @@ bool ImagingControl::Paste(int flags) {
                                 ? QGuiApplication::clipboard()
                                 : nullptr;
     const QMimeData* data = clipboard ? clipboard->mimeData() : nullptr;
-    if (data == nullptr || !data->hasImage()) {
+    const QString png = QStringLiteral("image/png");
+    if (data == nullptr || (!data->hasImage() && !data->hasFormat(png))) {
         return false;
     }
     if (flags == kPasteAskOnly) {
         return true;
     }
-    const QImage picture = clipboard->image();
+    // A PNG's bytes are read here, where they are checked before Qt's
+    // decoder sees them; a picture handed over as such is taken as it is.
+    const QImage picture =
+        data->hasFormat(png) ? PictureFromData(data->data(png)) : clipboard->image();
     if (picture.isNull()) {
         throw ImagingError(kErrorClipboard, UnreadableClipboardPicture(*data));
     }

@@ -137,7 +137,7 @@ void SavePicture(const QImage& picture, const QString& path, int code, int bitsP
     // the wallpaper is, whichever format holds the pixels.
     const QImage pixels = bitsPerPixel == 24 ? OpaqueRgb(picture) : picture;
     const QByteArray bytes = Encode(path, pixels, code, bitsPerPixel, quality);
-    const SaveResult saved = SaveWholeFile(path, bytes);
+    const SaveResult saved = SaveWholeFile(path, bytes, Links::Replace);
     if (!saved.ok) {
         throw ImagingError(kErrorWriteFailed,
                            QStringLiteral("Cannot write %1: %2").arg(path, saved.error));

@@ -5,18 +5,12 @@
 
 namespace murivista {
 
-namespace {
-
-// Four keep a resize or an import busy; more cost more than they bring on a
-// machine with other work to do.
-constexpr int kMostThreads = 4;
-
-} // namespace
-
 QThreadPool& PictureWorkers() {
     static QThreadPool* const pool = [] {
         QThreadPool* global = QThreadPool::globalInstance();
-        global->setMaxThreadCount(qBound(1, QThread::idealThreadCount(), kMostThreads));
+        // An import decodes one picture a thread, as many at once as the
+        // machine has cores; the work made ahead has its own low thread.
+        global->setMaxThreadCount(qMax(1, QThread::idealThreadCount()));
         // None ends after half a minute idle to be started anew with the
         // next picture.
         global->setExpiryTimeout(-1);

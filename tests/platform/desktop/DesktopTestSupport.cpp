@@ -86,15 +86,17 @@ void Stop(QProcess& process) {
 
 } // namespace
 
-XvfbServer::XvfbServer(QSize size) {
+XvfbServer::XvfbServer(QSize size, const QStringList& arguments) {
     const QString screen = QStringLiteral("%1x%2x24").arg(size.width()).arg(size.height());
     // -displayfd picks a free display and prints its number. -noreset keeps
     // the server (and the retained root pixmap) when the last client leaves,
     // as the window manager of a real session would.
     process_.start(QStringLiteral("Xvfb"),
-                   {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-noreset"),
-                    QStringLiteral("-screen"), QStringLiteral("0"), screen,
-                    QStringLiteral("-nolisten"), QStringLiteral("tcp")});
+                   QStringList{QStringLiteral("-displayfd"), QStringLiteral("1"),
+                               QStringLiteral("-noreset"), QStringLiteral("-screen"),
+                               QStringLiteral("0"), screen, QStringLiteral("-nolisten"),
+                               QStringLiteral("tcp")} +
+                       arguments);
     if (process_.waitForStarted()) {
         const QByteArray number = FirstLine(process_);
         if (!number.isEmpty()) {

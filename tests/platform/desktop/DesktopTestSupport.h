@@ -37,7 +37,8 @@ bool RunTool(const QString& program, const QStringList& arguments,
 // An Xvfb of its own on a free display, for the life of the object.
 class XvfbServer {
 public:
-    explicit XvfbServer(QSize size);
+    // `arguments` are added to the server's own ("-extension", "MIT-SHM" turns it off).
+    explicit XvfbServer(QSize size, const QStringList& arguments = {});
     ~XvfbServer();
     // ":N", or empty when it did not start.
     const QByteArray& Display() const { return display_; }

@@ -1,6 +1,8 @@
 #include "platform/desktop/X11RootWallpaper.h"
 #include "DesktopTestSupport.h"
 
+#include <QCoreApplication>
+#include <QFile>
 #include <QTemporaryDir>
 #include <cstdlib>
 #include <gtest/gtest.h>
@@ -44,7 +46,28 @@ std::optional<QPoint> FirstDifference(const QImage& a, const QImage& b) {
     return std::nullopt;
 }
 
-class X11RootWallpaperTest : public ::testing::Test {
+// Segments of shared memory this process made that a server still maps.
+int SharedSegmentsInUse() {
+    QFile table(QStringLiteral("/proc/sysvipc/shm"));
+    if (!table.open(QIODevice::ReadOnly)) {
+        return -1;
+    }
+    int segments = 0;
+    table.readLine(); // the heading
+    for (QByteArray line = table.readLine(); !line.isEmpty(); line = table.readLine()) {
+        // key shmid perms size cpid lpid nattch ...
+        const QList<QByteArray> fields = line.simplified().split(' ');
+        if (fields.size() > 6 && fields[4].toLongLong() == QCoreApplication::applicationPid() &&
+            fields[6].toInt() > 0) {
+            ++segments;
+        }
+    }
+    return segments;
+}
+
+// Run on a server that shares memory with its clients and on one that
+// does not (the picture then goes through the socket).
+class X11RootWallpaperTest : public ::testing::TestWithParam<bool> {
 protected:
     void SetUp() override {
         ASSERT_FALSE(server.Display().isEmpty()) << "Xvfb did not start";
@@ -75,7 +98,20 @@ protected:
         return reply != nullptr;
     }
 
-    XvfbServer server{kScreen};
+    bool Sharing() const { return GetParam(); }
+
+    // The bits of a resource id that a client picks; the rest name the client.
+    xcb_pixmap_t ResourceMask() const { return xcb_get_setup(Connect().get())->resource_id_mask; }
+
+    // What a root setter does to the client that made the pixmap it replaces.
+    void KillClientOf(xcb_pixmap_t resource) const {
+        const auto c = Connect();
+        std::free(xcb_request_check(c.get(), xcb_kill_client_checked(c.get(), resource)));
+    }
+
+    XvfbServer server{
+        kScreen, Sharing() ? QStringList()
+                           : QStringList{QStringLiteral("-extension"), QStringLiteral("MIT-SHM")}};
     QTemporaryDir directory;
 
 private:
@@ -103,7 +139,7 @@ private:
     }
 };
 
-TEST_F(X11RootWallpaperTest, RootWindowShowsTheBitmapCentredOrTiled) {
+TEST_P(X11RootWallpaperTest, RootWindowShowsTheBitmapCentredOrTiled) {
     X11RootWallpaper backend(server.Display());
     const QImage small = PatternImage(31, 21);   // odd margins on both sides
     const QImage large = PatternImage(701, 503); // larger than the screen: cropped round its centre
@@ -121,13 +157,18 @@ TEST_F(X11RootWallpaperTest, RootWindowShowsTheBitmapCentredOrTiled) {
     }
 }
 
-TEST_F(X11RootWallpaperTest, FiftyChangesLeaveOnlyTheLastPixmap) {
+TEST_P(X11RootWallpaperTest, FiftyChangesLeaveOnlyTheLastPixmap) {
     X11RootWallpaper backend(server.Display());
     std::vector<xcb_pixmap_t> pixmaps;
     for (int change = 0; change < 50; ++change) {
         ASSERT_TRUE(backend.Apply({Bitmap(PatternImage(40 + change, 30)), change % 2 == 1}));
         pixmaps.push_back(Properties().first);
     }
+    // All made by one client, the backend's one connection.
+    for (const xcb_pixmap_t pixmap : pixmaps) {
+        EXPECT_EQ(pixmap & ~ResourceMask(), pixmaps.front() & ~ResourceMask());
+    }
+    EXPECT_EQ(SharedSegmentsInUse(), Sharing() ? 1 : 0);
     const xcb_pixmap_t last = pixmaps.back();
     EXPECT_TRUE(PixmapExists(last));
     for (const xcb_pixmap_t pixmap : pixmaps) {
@@ -138,7 +179,26 @@ TEST_F(X11RootWallpaperTest, FiftyChangesLeaveOnlyTheLastPixmap) {
     ExpectRootShows(PatternImage(89, 30), true);
 }
 
-TEST_F(X11RootWallpaperTest, PixmapOfAnotherRootSetterIsReleasedToo) {
+TEST_P(X11RootWallpaperTest, TheSharedMemoryGoesWithTheBackendAndThePictureStays) {
+    const QImage picture = PatternImage(kScreen.width(), kScreen.height());
+    {
+        X11RootWallpaper backend(server.Display());
+        ASSERT_TRUE(backend.Apply({Bitmap(picture), false}));
+        EXPECT_EQ(SharedSegmentsInUse(), Sharing() ? 1 : 0);
+    }
+    EXPECT_EQ(SharedSegmentsInUse(), 0);
+    ExpectRootShows(picture, false);
+    const auto [shown, retained] = Properties();
+    EXPECT_TRUE(PixmapExists(shown)) << "kept past the connection";
+
+    // A later run (another connection) frees it when it shows its own.
+    X11RootWallpaper nextRun(server.Display());
+    ASSERT_TRUE(nextRun.Apply({Bitmap(PatternImage(20, 20)), true}));
+    EXPECT_FALSE(PixmapExists(shown));
+    ExpectRootShows(PatternImage(20, 20), true);
+}
+
+TEST_P(X11RootWallpaperTest, PixmapOfAnotherRootSetterIsReleasedToo) {
     const QString bitmap = Bitmap(PatternImage(50, 50));
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("DISPLAY"), QString::fromLatin1(server.Display()));
@@ -154,9 +214,25 @@ TEST_F(X11RootWallpaperTest, PixmapOfAnotherRootSetterIsReleasedToo) {
     ExpectRootShows(PatternImage(50, 50), false);
 }
 
+// A setter that replaces the picture frees the pixmap it finds by killing
+// the client that made it, our connection: the next change makes a new one.
+TEST_P(X11RootWallpaperTest, AChangeAfterAnotherSetterKilledOurConnectionIsShown) {
+    X11RootWallpaper backend(server.Display());
+    ASSERT_TRUE(backend.Apply({Bitmap(PatternImage(30, 30)), false}));
+    const xcb_pixmap_t ours = Properties().first;
+    KillClientOf(ours);
+    ASSERT_FALSE(PixmapExists(ours));
+
+    const QImage picture = PatternImage(70, 40);
+    ASSERT_TRUE(backend.Apply({Bitmap(picture), true}));
+    ExpectRootShows(picture, true);
+    ASSERT_TRUE(backend.Apply({Bitmap(PatternImage(20, 20)), false}));
+    ExpectRootShows(PatternImage(20, 20), false);
+}
+
 // What a pseudo-transparent program does without a compositor: xprop, a
 // client of its own, names the pixmap; its pixels are read from the server.
-TEST_F(X11RootWallpaperTest, SecondClientFindsThePictureThroughXrootpmapId) {
+TEST_P(X11RootWallpaperTest, SecondClientFindsThePictureThroughXrootpmapId) {
     SKIP_WITHOUT_PROGRAM("xprop");
     const QImage picture = PatternImage(61, 43);
     ASSERT_TRUE(X11RootWallpaper(server.Display()).Apply({Bitmap(picture), false}));
@@ -177,11 +253,16 @@ TEST_F(X11RootWallpaperTest, SecondClientFindsThePictureThroughXrootpmapId) {
     EXPECT_FALSE(difference) << "pixmap differs at " << difference->x() << "," << difference->y();
 }
 
-TEST_F(X11RootWallpaperTest, RefusesWhatItCannotShow) {
+TEST_P(X11RootWallpaperTest, RefusesWhatItCannotShow) {
     EXPECT_FALSE(X11RootWallpaper(server.Display())
                      .Apply({directory.filePath(QStringLiteral("missing.bmp")), false}));
     EXPECT_FALSE(X11RootWallpaper(":4095").Apply({Bitmap(PatternImage(8, 8)), false}));
 }
+
+INSTANTIATE_TEST_SUITE_P(SharedMemory, X11RootWallpaperTest, ::testing::Bool(),
+                         [](const auto& info) {
+                             return info.param ? "Shared" : "ThroughTheSocket";
+                         });
 
 } // namespace
 } // namespace murivista::test

@@ -261,11 +261,26 @@ const QByteArray kGifWithGiantFrame(
 
 TEST(BadInput, GifFrameFarLargerThanItsScreenIsRefused) {
     FixtureDir dir;
-    // The decoder also takes a damaged version field after "GIF8".
+    // The decoder also takes a damaged version field after "GIF8", and
+    // steps over what follows an empty extension to the frame (found by the
+    // fuzzer: 16 GB each).
     const QByteArray damagedVersion = QByteArray(kGifWithGiantFrame).replace(4, 2, "\xfe\xff");
-    for (const QByteArray& bytes : {kGifWithGiantFrame, damagedVersion}) {
+    const QByteArray afterEmptyExtensions[] = {
+        QByteArray("\x47\x49\x46\x38\x39\x61\x08\x00\x06\x00\xf0\x00\x00\xff\x00\x00\x00\x00"
+                   "\x00\x21\xfb\x00\x00\x2c\xff\xf6\x00\x00\x08\x00\x06\xff\x0a\x00\x00\x02"
+                   "\x06\xa4\x8f\xa9\x3a\xff\xff\xff\xff\xff\xff\xff\xff\xff\xff\xff\xff\xff"
+                   "\xff\x3b",
+                   56),
+        QByteArray("\x47\x49\x46\x38\x39\x61\x08\x00\x06\x00\xf0\x00\x00\xff\x00\x00\x00\x00"
+                   "\x00\x21\xf9\x00\x00\x2c\x00\x00\x00\x00\x08\xff\x06\xff\x0a\x00\x00\x02"
+                   "\x06\xa4\x8f\x22\x73\x74\x61\x72\x74\x54\x69\x6d\x65\x22\xa9\x8d\xff\xff"
+                   "\xff\xff\xff\xff\xff\xff\xff\xff\xff\xff\xff\xff\xff\xff\x3b",
+                   67),
+    };
+    for (const QByteArray& bytes :
+         {kGifWithGiantFrame, damagedVersion, afterEmptyExtensions[0], afterEmptyExtensions[1]}) {
         const QString path = dir.WriteBytes("giant-frame.gif", bytes);
-        EXPECT_EQ(ErrorOfFileInfo(path), kErrorFileUnreadable);
+        ASSERT_EQ(ErrorOfFileInfo(path), kErrorFileUnreadable);
         EXPECT_EQ(ErrorOfFullUse(path), kErrorFileUnreadable);
     }
 }

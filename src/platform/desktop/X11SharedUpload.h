@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QImage>
+#include <cstddef>
+#include <xcb/xcb.h>
+
+namespace murivista {
+
+// Puts a picture into a pixmap through memory the X server shares with us
+// (MIT-SHM): one copy instead of the picture sent through the socket in
+// strips, a 1920 x 1080 screen in well under a millisecond. A new segment
+// costs more than it saves once, so it is made after a picture of its size
+// was sent the plain way (PrepareFor) and kept for the pictures after.
+// Where the server cannot share memory (no extension, a display on another
+// machine) none is made, and the caller sends every picture the plain way.
+class X11SharedUpload {
+public:
+    X11SharedUpload() = default;
+    ~X11SharedUpload();
+    X11SharedUpload(const X11SharedUpload&) = delete;
+    X11SharedUpload& operator=(const X11SharedUpload&) = delete;
+
+    // A segment for pictures of this one's size, unless there is one.
+    void PrepareFor(xcb_connection_t* connection, const QImage& image);
+    // False when the picture was not put (the plain way is left to do).
+    bool Put(xcb_connection_t* connection, xcb_pixmap_t pixmap, xcb_gcontext_t gc, uint8_t depth,
+             const QImage& image);
+    // The server lets the segment go; before the connection closes.
+    void Release(xcb_connection_t* connection);
+    // The connection was lost with the segment: only our side is let go.
+    void Forget();
+
+private:
+    bool Attach(xcb_connection_t* connection, size_t bytes);
+
+    bool unavailable_ = false;
+    void* address_ = nullptr;
+    size_t bytes_ = 0;
+    uint32_t segment_ = 0; // the server's name of the segment
+};
+
+} // namespace murivista
