@@ -8,13 +8,13 @@
 #include "platform/FileSystem.h"
 #include "platform/Prompter.h"
 #include "platform/Trim.h"
+#include "platform/Volumes.h"
 #include "window/core/AnnouncingDrafts.h"
 #include "window/core/DirectoryWalk.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
-#include <QStorageInfo>
 
 namespace murivista {
 
@@ -22,12 +22,6 @@ namespace {
 
 constexpr int kActivityStep = 20;
 constexpr int kActivityFull = 100;
-
-// The root of a mounted volume, "/" included.
-bool IsVolumeRoot(const QString& path) {
-    const QStorageInfo volume(path);
-    return volume.isValid() && QDir::cleanPath(volume.rootPath()) == path;
-}
 
 bool AskWholeVolume(Prompter& prompter) {
     return ShowMessage(
@@ -198,11 +192,12 @@ void AddDirectoryTree(Program& program, DirectoryImportHost& host, ThumbnailDraf
                       const DroppedDirectory& dropped, LeftOutEntries& leftOut) {
     LongOperation importing(host, program.flags(), LongOperation::Cancel::Offered);
     const QString root = QDir::cleanPath(dropped.path);
-    const bool wholeVolume = IsVolumeRoot(root);
+    const Volumes& volumes = host.MountedVolumes();
+    const bool wholeVolume = volumes.IsVolumeRoot(root);
     if (wholeVolume && !AskWholeVolume(program.prompter())) {
         return;
     }
-    const QString name = root == QStringLiteral("/") ? root : FileNamePart(root);
+    const QString name = root == volumes.SystemRoot() ? QStringLiteral("/") : FileNamePart(root);
     if (!dropped.nameDecodes || !FitsLibraryFile(root)) {
         RefuseDirectory(program, root);
         return;
@@ -213,7 +208,7 @@ void AddDirectoryTree(Program& program, DirectoryImportHost& host, ThumbnailDraf
     program.library().AppendFolder(name);
     host.WriteLibrary();
 
-    DirectoryWalk walk(root, name, wholeVolume ? DeviceOf(root) : std::nullopt, &leftOut);
+    DirectoryWalk walk(root, name, wholeVolume ? &volumes : nullptr, &leftOut);
     Import import(program, host, drafts, walk, importing, leftOut);
     import.Run();
     import.Stop();
