@@ -24,6 +24,9 @@ RUN=(
   # picture formats are plugins
   qt6-base-dev qt6-base-dev-tools qt6-multimedia-dev libgl-dev libxkbcommon-dev
   qt6-qpa-plugins qt6-wayland qt6-image-formats-plugins
+  # translations: lupdate/lrelease and their CMake functions to build, Qt's own
+  # translated texts to run
+  qt6-l10n-tools qt6-tools-dev qt6-translations-l10n
   # imaging
   libvips-dev libmagickcore-6.q16-dev libjpeg62-turbo-dev libavformat-dev libavcodec-dev libswscale-dev libavutil-dev
   # desktop integration

@@ -149,9 +149,9 @@ int main(int argc, char* argv[]) {
     QProcess& agent = session.Start(
         qEnvironmentVariable("MURIVISTA_BENCH_PROGRAM", QStringLiteral(MURIVISTA_EXECUTABLE)),
         {QStringLiteral("--home"), home}, environment);
-    std::optional<QRect> icon;
+    std::optional<test::ShownWindow> icon;
     if (!test::WaitUntil(
-            [&] { return (icon = session.TrayIconArea(QStringLiteral("murivista"))).has_value(); },
+            [&] { return (icon = session.TrayIcon(QStringLiteral("murivista"))).has_value(); },
             kTimeoutMs)) {
         Fail("the agent's icon did not appear");
     }
@@ -182,7 +182,7 @@ int main(int argc, char* argv[]) {
                 QThread::msleep(500);
             }
             watch.Drain();
-            const qint64 clicked = watch.DoubleClick(icon->center());
+            const qint64 clicked = watch.DoubleClick(icon->area.center());
             ms = watch.WaitForNewWallpaper(clicked, kClickTimeoutMs);
         }
         if (!ms) {

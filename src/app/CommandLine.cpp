@@ -1,5 +1,7 @@
 #include "app/CommandLine.h"
 
+#include <QCoreApplication>
+
 namespace murivista {
 
 namespace {
@@ -47,7 +49,8 @@ CommandLine ParseCommandLine(const QStringList& arguments) {
         }
         if (argument == QLatin1String("--home")) {
             if (i + 1 >= arguments.size()) {
-                return Failure(QStringLiteral("--home needs a directory"));
+                return Failure(
+                    QCoreApplication::translate("CommandLine", "--home needs a directory"));
             }
             result.home = arguments[++i];
             continue;
@@ -60,20 +63,23 @@ CommandLine ParseCommandLine(const QStringList& arguments) {
         const std::optional<CommandLine::Remote> remote =
             setWithFile ? CommandLine::Remote::Set : RemoteOf(argument);
         if (!remote) {
-            return Failure(QStringLiteral("unknown argument: %1").arg(argument));
+            return Failure(
+                QCoreApplication::translate("CommandLine", "unknown argument: %1").arg(argument));
         }
         if (result.remote != CommandLine::Remote::None &&
             (result.remote != *remote || *remote == CommandLine::Remote::Set)) {
-            return Failure(QStringLiteral("give only one command"));
+            return Failure(QCoreApplication::translate("CommandLine", "give only one command"));
         }
         result.remote = *remote;
         if (*remote == CommandLine::Remote::Set) {
             if (!setWithFile && i + 1 >= arguments.size()) {
-                return Failure(QStringLiteral("--set needs a picture file"));
+                return Failure(
+                    QCoreApplication::translate("CommandLine", "--set needs a picture file"));
             }
             result.file = setWithFile ? argument.mid(6) : arguments[++i];
             if (result.file.isEmpty()) {
-                return Failure(QStringLiteral("--set needs a picture file"));
+                return Failure(
+                    QCoreApplication::translate("CommandLine", "--set needs a picture file"));
             }
         }
     }
@@ -98,7 +104,8 @@ bool StartsNoAgent(CommandLine::Remote remote) {
 }
 
 QString HelpText() {
-    return QStringLiteral(
+    return QCoreApplication::translate(
+        "CommandLine",
         "Usage: murivista [--home DIR] [COMMAND]\n"
         "\n"
         "Murivista keeps a library of pictures and changes the desktop wallpaper\n"

@@ -1,5 +1,6 @@
 #include "app/DisplayCheck.h"
 
+#include <QCoreApplication>
 #include <QStringList>
 
 namespace murivista {
@@ -32,8 +33,9 @@ DisplayEnvironment DisplayEnvironmentFromProcess() {
 std::optional<QString> MissingDisplay(const DisplayEnvironment& environment) {
     if (environment.display.isEmpty() && environment.waylandDisplay.isEmpty() &&
         !NamesPlatformWithoutDisplay(environment.qtPlatform)) {
-        return QStringLiteral("no display found (neither DISPLAY nor WAYLAND_DISPLAY is set); "
-                              "Murivista needs a desktop session");
+        return QCoreApplication::translate(
+            "DisplayCheck", "no display found (neither DISPLAY nor WAYLAND_DISPLAY is set); "
+                            "Murivista needs a desktop session");
     }
     return std::nullopt;
 }

@@ -3,6 +3,7 @@
 #include "tray/SingleInstance.h"
 #include "tray/TaskBar.h"
 
+#include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <QThread>
@@ -84,37 +85,43 @@ int SendToAgentIfRunning(const QString& homePath, const CommandLine& command) {
     if (const std::optional<int> sent = TrySendingToRunningAgent(homePath, command)) {
         return *sent;
     }
-    return Refused(QStringLiteral("Murivista is not running"));
+    return Refused(QCoreApplication::translate("RemoteCommand", "Murivista is not running"));
 }
 
 int Answered(const QString& homePath, const CommandLine& command, const AgentReply& reply) {
     switch (reply.answer) {
     case AgentAnswer::Accepted:
         if (command.remote == CommandLine::Remote::Quit && !WaitForAgentToEnd(homePath)) {
-            return Refused(QStringLiteral("Murivista did not end; its library window may be busy"));
+            return Refused(QCoreApplication::translate(
+                "RemoteCommand", "Murivista did not end; its library window may be busy"));
         }
         if (!reply.text.isEmpty()) {
             std::printf("%s\n", qPrintable(reply.text));
         }
         return 0;
     case AgentAnswer::Refused:
-        return Refused(reply.text.isEmpty() ? QStringLiteral("Murivista refused the command")
+        return Refused(reply.text.isEmpty() ? QCoreApplication::translate(
+                                                  "RemoteCommand", "Murivista refused the command")
                                             : reply.text);
     case AgentAnswer::OtherUser:
-        return Refused(QStringLiteral("the Murivista answering on %1 belongs to another user; "
-                                      "nothing was sent to it")
-                           .arg(reply.text));
+        return Refused(
+            QCoreApplication::translate("RemoteCommand",
+                                        "the Murivista answering on %1 belongs to another user; "
+                                        "nothing was sent to it")
+                .arg(reply.text));
     case AgentAnswer::NoAnswer:
         break;
     }
-    return Refused(QStringLiteral("another Murivista uses %1 but does not answer").arg(homePath));
+    return Refused(QCoreApplication::translate("RemoteCommand",
+                                               "another Murivista uses %1 but does not answer")
+                       .arg(homePath));
 }
 
 std::optional<int> WithoutRunningAgent(CommandLine::Remote remote) {
     if (!StartsNoAgent(remote)) {
         return std::nullopt;
     }
-    return Refused(QStringLiteral("Murivista is not running"));
+    return Refused(QCoreApplication::translate("RemoteCommand", "Murivista is not running"));
 }
 
 bool RunStartCommand(TaskBar& agent, const CommandLine& command) {

@@ -59,11 +59,13 @@ int RunAgent(const QString& homePath, bool defaultHome, SingleInstance& instance
     SystemClock clock;
     MixingRandomSource random;
     TaskBar* agent = nullptr;
-    QtTickTimer timer([&agent] {
-        if (agent) {
-            agent->Timer1_Timer();
-        }
-    });
+    QtTickTimer timer(
+        [&agent] {
+            if (agent) {
+                agent->Timer1_Timer();
+            }
+        },
+        TickLengthMs(qEnvironmentVariable("MURIVISTA_TICK_MS")));
     ProgramEnd end;
     QtScreenInfo screen;
     const std::unique_ptr<DesktopSettings> desktop = MakeDesktopSettings(screen);

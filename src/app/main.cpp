@@ -1,22 +1,23 @@
 #include "app/CommandLine.h"
 #include "app/DisplayCheck.h"
 #include "app/Startup.h"
+#include "app/Translations.h"
 #include "platform/MemoryUse.h"
 #include "platform/imaging/VipsLoader.h"
 
 #include <QApplication>
 #include <QLoggingCategory>
 #include <cstdio>
+#include <optional>
 
 using namespace murivista;
 
-int main(int argc, char* argv[]) {
-    // --help and --version must work without a display.
-    QStringList arguments;
-    for (int i = 1; i < argc; ++i) {
-        arguments.append(QString::fromLocal8Bit(argv[i]));
-    }
-    const CommandLine command = ParseCommandLine(arguments);
+namespace {
+
+// What the program does instead of starting the agent: its help, its version,
+// a wrong argument, a command for the running agent, a missing display;
+// nothing when it may start. Needs a core application object.
+std::optional<int> AnswerWithoutStarting(const CommandLine& command) {
     switch (command.action) {
     case CommandLine::Action::ShowHelp:
         std::fputs(qPrintable(HelpText()), stdout);
@@ -25,24 +26,46 @@ int main(int argc, char* argv[]) {
         std::printf("murivista %s\n", MURIVISTA_VERSION);
         return 0;
     case CommandLine::Action::Error:
-        std::fprintf(stderr, "murivista: %s\nTry 'murivista --help'.\n", qPrintable(command.error));
+        std::fprintf(stderr, "murivista: %s\n%s\n", qPrintable(command.error),
+                     qPrintable(QCoreApplication::translate("main", "Try 'murivista --help'.")));
         return 2;
     case CommandLine::Action::Run:
         break;
     }
     if (StartsNoAgent(command.remote)) {
-        QCoreApplication application(argc, argv);
         QCoreApplication::setApplicationName(QStringLiteral("Murivista"));
         return RunAgentCommand(command);
     }
     // Qt would abort with its plugin list instead.
     if (const std::optional<QString> missing = MissingDisplayHere()) {
-        QCoreApplication application(argc, argv);
         if (const std::optional<int> sent = RunCommandWithoutDisplay(command)) {
             return *sent;
         }
         std::fprintf(stderr, "murivista: %s\n", qPrintable(*missing));
         return 1;
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+int main(int argc, char* argv[]) {
+    // --help and --version must work without a display.
+    QStringList arguments;
+    for (int i = 1; i < argc; ++i) {
+        arguments.append(QString::fromLocal8Bit(argv[i]));
+    }
+    const CommandLine command = ParseCommandLine(arguments);
+    if (command.action != CommandLine::Action::Run || StartsNoAgent(command.remote) ||
+        MissingDisplayHere()) {
+        // The answer in the user's language: the translations need the
+        // application object, and the texts are made again under it.
+        QCoreApplication application(argc, argv);
+        InstallTranslations();
+        if (const std::optional<int> answered =
+                AnswerWithoutStarting(ParseCommandLine(arguments))) {
+            return *answered;
+        }
     }
 
     // Both before any thread starts: the allocator's limits apply to the
@@ -56,5 +79,6 @@ int main(int argc, char* argv[]) {
     QLoggingCategory::setFilterRules(QStringLiteral("qt.gui.imageio.warning=false"));
     QApplication::setApplicationName(QStringLiteral("Murivista"));
     QApplication::setApplicationVersion(QStringLiteral(MURIVISTA_VERSION));
+    InstallTranslations();
     return RunProgram(command);
 }

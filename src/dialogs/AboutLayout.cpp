@@ -3,6 +3,7 @@
 #include "dialogs/About.h"
 #include "platform/widgets/FixedDialog.h"
 
+#include <QCoreApplication>
 #include <QGridLayout>
 #include <QLabel>
 #include <QPainter>
@@ -63,19 +64,21 @@ void frmAbout::BuildControls() {
     lblVersion = WhiteLabel("lblVersion", QStringLiteral("Version " MURIVISTA_VERSION), 8.25);
     lblDescription = WhiteLabel(
         "lblDescription",
-        QStringLiteral("Murivista keeps your pictures in a library of named folders and makes "
-                       "them your desktop wallpaper in turn: at start-up, on a timer, or "
-                       "whenever you ask from its icon in the notification area."),
+        QCoreApplication::translate(
+            "About", "Murivista keeps your pictures in a library of named folders and makes "
+                     "them your desktop wallpaper in turn: at start-up, on a timer, or "
+                     "whenever you ask from its icon in the notification area."),
         8.25);
     lblDisclaimer = WhiteLabel(
         "lblDisclaimer",
-        QStringLiteral("Warning: the library only points at your picture files. A picture that "
-                       "is moved, renamed or deleted leaves the library the next time it is "
-                       "read. Murivista comes with no warranty of any kind."),
+        QCoreApplication::translate(
+            "About", "Warning: the library only points at your picture files. A picture that "
+                     "is moved, renamed or deleted leaves the library the next time it is "
+                     "read. Murivista comes with no warranty of any kind."),
         6.75);
-    cmdOK = Button("cmdOK", QStringLiteral("&OK"));
+    cmdOK = Button("cmdOK", QCoreApplication::translate("About", "&OK"));
     cmdOK->setDefault(true);
-    cmdSysInfo = Button("cmdSysInfo", QStringLiteral("&System Info..."));
+    cmdSysInfo = Button("cmdSysInfo", QCoreApplication::translate("About", "&System Info..."));
 
     auto* buttons = new QVBoxLayout;
     buttons->addWidget(cmdOK);

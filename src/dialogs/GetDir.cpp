@@ -3,6 +3,7 @@
 #include "platform/FileSystem.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QEvent>
@@ -69,7 +70,7 @@ bool AcceptsTypedDirectory(const QString& text) {
 }
 
 GetDir::GetDir(QWidget* parent) : QDialog(parent) {
-    setWindowTitle(QStringLiteral("Get Directory"));
+    setWindowTitle(QCoreApplication::translate("GetDir", "Get Directory"));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
 
@@ -92,11 +93,11 @@ GetDir::GetDir(QWidget* parent) : QDialog(parent) {
     Text1 = new QLineEdit;
     Text1->setObjectName(QStringLiteral("Text1"));
     Text1->installEventFilter(this);
-    Dir1->setAccessibleName(QStringLiteral("Directories"));
-    Text1->setAccessibleName(QStringLiteral("Directory"));
+    Dir1->setAccessibleName(QCoreApplication::translate("GetDir", "Directories"));
+    Text1->setAccessibleName(QCoreApplication::translate("GetDir", "Directory"));
 
-    auto* Command1 = new QPushButton(QStringLiteral("&Ok"));
-    auto* Command2 = new QPushButton(QStringLiteral("&Cancel"));
+    auto* Command1 = new QPushButton(QCoreApplication::translate("GetDir", "&Ok"));
+    auto* Command2 = new QPushButton(QCoreApplication::translate("GetDir", "&Cancel"));
     Command1->setObjectName(QStringLiteral("Command1"));
     Command2->setObjectName(QStringLiteral("Command2"));
     auto* buttons = new QDialogButtonBox;
@@ -105,7 +106,7 @@ GetDir::GetDir(QWidget* parent) : QDialog(parent) {
 
     auto* layout = new QVBoxLayout(this);
     // Names the box for screen readers, which announce a box by its label.
-    auto* driveLabel = new QLabel(QStringLiteral("&Drive"));
+    auto* driveLabel = new QLabel(QCoreApplication::translate("GetDir", "&Drive"));
     driveLabel->setBuddy(Drive1);
     layout->addWidget(driveLabel);
     layout->addWidget(Drive1);

@@ -4,6 +4,7 @@
 #include "platform/FileSystem.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
@@ -32,9 +33,11 @@ QString ShippedHelpPath() {
 }
 
 HelpPage UnreadablePage(const QString& path, const QString& reason) {
-    return {QStringLiteral("<h1>Murivista Help</h1><p>The help file <code>%1</code> could not be "
-                           "read: %2.</p><p>Remove it, or put a readable page in its place, to "
-                           "see the help that comes with Murivista.</p>")
+    return {QCoreApplication::translate(
+                "HelpWindow",
+                "<h1>Murivista Help</h1><p>The help file <code>%1</code> could not be "
+                "read: %2.</p><p>Remove it, or put a readable page in its place, to "
+                "see the help that comes with Murivista.</p>")
                 .arg(path.toHtmlEscaped(), reason.toHtmlEscaped()),
             QString()};
 }
@@ -79,12 +82,12 @@ HelpPage LoadHelpPage(const HomeDirectory& home) {
 
 HelpWindow::HelpWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
     setObjectName(QStringLiteral("HelpWindow"));
-    setWindowTitle(QStringLiteral("Murivista Help"));
+    setWindowTitle(QCoreApplication::translate("HelpWindow", "Murivista Help"));
     setAttribute(Qt::WA_DeleteOnClose);
     browser_ = new QTextBrowser;
     browser_->setObjectName(QStringLiteral("HelpBrowser"));
     browser_->setOpenExternalLinks(true);
-    browser_->setAccessibleName(QStringLiteral("Help"));
+    browser_->setAccessibleName(QCoreApplication::translate("HelpWindow", "Help"));
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(browser_);

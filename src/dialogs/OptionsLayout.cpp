@@ -8,6 +8,7 @@
 #include "platform/widgets/FixedDialog.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QFrame>
 #include <QGridLayout>
@@ -35,12 +36,12 @@ struct TabText {
 
 // The keys are kept as they were always spelled; nothing reads them.
 constexpr std::array<TabText, 6> Tabs = {{
-    {"&General", "tabGeneral"},
-    {"&Directories", "tabDiretories"},
-    {"Image &Adding", "tabImageAdding"},
-    {"&Image Display", "tabImageDisplay"},
-    {"Image P&roperties", "tabImageProperties"},
-    {"M&ultiple Monitors", "tabMonitors"},
+    {QT_TRANSLATE_NOOP("Options", "&General"), "tabGeneral"},
+    {QT_TRANSLATE_NOOP("Options", "&Directories"), "tabDiretories"},
+    {QT_TRANSLATE_NOOP("Options", "Image &Adding"), "tabImageAdding"},
+    {QT_TRANSLATE_NOOP("Options", "&Image Display"), "tabImageDisplay"},
+    {QT_TRANSLATE_NOOP("Options", "Image P&roperties"), "tabImageProperties"},
+    {QT_TRANSLATE_NOOP("Options", "M&ultiple Monitors"), "tabMonitors"},
 }};
 
 template <typename Control> Control* Named(Control* control, const char* name) {
@@ -77,7 +78,7 @@ NumericBox* Options::AddThresholdBox(const char* name, qint16 Settings::*value, 
 }
 
 void Options::BuildControls() {
-    setWindowTitle(QStringLiteral("Options"));
+    setWindowTitle(QCoreApplication::translate("Options", "Options"));
     setWindowFlags(kFixedDialogFlags);
 
     TabStrip1 = Named(new QTabBar, "TabStrip1");
@@ -89,14 +90,17 @@ void Options::BuildControls() {
     Frame1[5] = BuildImagePropertiesFrame();
     Frame1[6] = BuildMonitorsFrame();
     for (int i = 1; i < int(Frame1.size()); ++i) {
-        const int tab = TabStrip1->addTab(QString::fromLatin1(Tabs[i - 1].caption));
+        const int tab =
+            TabStrip1->addTab(QCoreApplication::translate("Options", Tabs[i - 1].caption));
         TabStrip1->setTabData(tab, QString::fromLatin1(Tabs[i - 1].key));
         Frame1[i]->setFrameShape(QFrame::StyledPanel);
         frames_->addWidget(Frame1[i]);
     }
 
-    auto* Command1 = Named(new QPushButton(QStringLiteral("&OK")), "Command1");
-    auto* Command2 = Named(new QPushButton(QStringLiteral("&Cancel")), "Command2");
+    auto* Command1 =
+        Named(new QPushButton(QCoreApplication::translate("Options", "&OK")), "Command1");
+    auto* Command2 =
+        Named(new QPushButton(QCoreApplication::translate("Options", "&Cancel")), "Command2");
     auto* buttons = new QDialogButtonBox;
     buttons->addButton(Command1, QDialogButtonBox::AcceptRole);
     buttons->addButton(Command2, QDialogButtonBox::RejectRole);
@@ -120,26 +124,32 @@ void Options::BuildControls() {
 QFrame* Options::BuildGeneralFrame() {
     QFrame* frame = NewFrame(1);
     opPlaySounds =
-        AddFlagBox("opPlaySounds", QStringLiteral("&Play Sounds"), &Settings::PlaySounds);
+        AddFlagBox("opPlaySounds", QCoreApplication::translate("Options", "&Play Sounds"),
+                   &Settings::PlaySounds);
     ShowDelete =
-        AddFlagBox("ShowDelete", QStringLiteral("D&elete Confirmation"), &Settings::ConfirmDelete);
-    LoadThumbnails = AddFlagBox("LoadThumbnails", QStringLiteral("&Load Thumbnails In Settings"),
-                                &Settings::LoadThumbnails);
-    startupChange = AddFlagBox("startupChange", QStringLiteral("&New Backdrop On Startup"),
+        AddFlagBox("ShowDelete", QCoreApplication::translate("Options", "D&elete Confirmation"),
+                   &Settings::ConfirmDelete);
+    LoadThumbnails = AddFlagBox(
+        "LoadThumbnails", QCoreApplication::translate("Options", "&Load Thumbnails In Settings"),
+        &Settings::LoadThumbnails);
+    startupChange = AddFlagBox("startupChange",
+                               QCoreApplication::translate("Options", "&New Backdrop On Startup"),
                                &Settings::ChangeOnStartup);
     chngOnTimer =
-        AddFlagBox("chngOnTimer", QStringLiteral("Change On &Timer"), &Settings::ChangeOnTimer);
-    Label10 = NewLabel("Label10", QStringLiteral("Every"));
-    Label11 = NewLabel("Label11", QStringLiteral("&Hours"));
-    Label12 = NewLabel("Label12", QStringLiteral("&Minutes"));
+        AddFlagBox("chngOnTimer", QCoreApplication::translate("Options", "Change On &Timer"),
+                   &Settings::ChangeOnTimer);
+    Label10 = NewLabel("Label10", QCoreApplication::translate("Options", "Every"));
+    Label11 = NewLabel("Label11", QCoreApplication::translate("Options", "&Hours"));
+    Label12 = NewLabel("Label12", QCoreApplication::translate("Options", "&Minutes"));
     chngHours = Named(new NumericBox([] { return MaxHours; }), "chngHours");
     chngMinutes = Named(new NumericBox([] { return MaxMinutes; }), "chngMinutes");
     chngHours->setFixedWidth(kNumberBoxWidth);
     chngMinutes->setFixedWidth(kNumberBoxWidth);
     Label11->setBuddy(chngHours);
     Label12->setBuddy(chngMinutes);
-    startAtLogin =
-        Named(new QCheckBox(QStringLiteral("&Start Murivista When I Log In")), "startAtLogin");
+    startAtLogin = Named(
+        new QCheckBox(QCoreApplication::translate("Options", "&Start Murivista When I Log In")),
+        "startAtLogin");
 
     auto* interval = new QHBoxLayout;
     interval->setContentsMargins(24, 0, 0, 0);
@@ -166,12 +176,16 @@ QFrame* Options::BuildDirectoriesFrame() {
     defIconDir = Named(new QLineEdit, "defIconDir");
     auto* Command3 = Named(new QPushButton(QStringLiteral("...")), "Command3");
     auto* Command4 = Named(new QPushButton(QStringLiteral("...")), "Command4");
-    QLabel* Label1 = NewLabel("Label1", QStringLiteral("Default &Sound Directory"));
-    QLabel* Label2 = NewLabel("Label2", QStringLiteral("Default Icon Sa&ve Directory"));
+    QLabel* Label1 =
+        NewLabel("Label1", QCoreApplication::translate("Options", "Default &Sound Directory"));
+    QLabel* Label2 =
+        NewLabel("Label2", QCoreApplication::translate("Options", "Default Icon Sa&ve Directory"));
     Label1->setBuddy(defSoundDir);
     Label2->setBuddy(defIconDir);
-    Command3->setAccessibleName(QStringLiteral("Choose default sound directory"));
-    Command4->setAccessibleName(QStringLiteral("Choose default icon save directory"));
+    Command3->setAccessibleName(
+        QCoreApplication::translate("Options", "Choose default sound directory"));
+    Command4->setAccessibleName(
+        QCoreApplication::translate("Options", "Choose default icon save directory"));
     auto* layout = new QGridLayout(frame);
     layout->addWidget(Label1, 0, 0, 1, 2);
     layout->addWidget(defSoundDir, 1, 0);
@@ -196,8 +210,10 @@ QFrame* Options::BuildDirectoriesFrame() {
 
 QFrame* Options::BuildImageAddingFrame() {
     QFrame* frame = NewFrame(3);
-    setWallStyle = AddFlagBox("setWallStyle", QStringLiteral("Automatically &Set Wallpaper Style"),
-                              &Settings::AutoStyle);
+    setWallStyle =
+        AddFlagBox("setWallStyle",
+                   QCoreApplication::translate("Options", "Automatically &Set Wallpaper Style"),
+                   &Settings::AutoStyle);
     struct Row {
         const char* label;
         const char* caption;
@@ -208,26 +224,28 @@ QFrame* Options::BuildImageAddingFrame() {
         qint16 Settings::*y;
     };
     const Row rows[] = {
-        {"Label3", "Centre If Bigger Than", "CentreX", "Label4", "CentreY", &Settings::CentreX,
-         &Settings::CentreY},
-        {"Label5", "Tile If Smaller Than", "TileX", "Label6", "TileY", &Settings::TileX,
-         &Settings::TileY},
-        {"Label7", "Stretch If Bigger Than", "StretchX", "Label8", "StretchY", &Settings::StretchX,
-         &Settings::StretchY},
+        {"Label3", QT_TRANSLATE_NOOP("Options", "Centre If Bigger Than"), "CentreX", "Label4",
+         "CentreY", &Settings::CentreX, &Settings::CentreY},
+        {"Label5", QT_TRANSLATE_NOOP("Options", "Tile If Smaller Than"), "TileX", "Label6", "TileY",
+         &Settings::TileX, &Settings::TileY},
+        {"Label7", QT_TRANSLATE_NOOP("Options", "Stretch If Bigger Than"), "StretchX", "Label8",
+         "StretchY", &Settings::StretchX, &Settings::StretchY},
     };
     auto* grid = new QGridLayout;
     grid->setContentsMargins(24, 0, 0, 0);
     int labelNumber = 3;
     for (int r = 0; r < 3; ++r) {
         const Row& row = rows[r];
-        QLabel* caption = NewLabel(row.label, QString::fromLatin1(row.caption));
+        QLabel* caption = NewLabel(row.label, QCoreApplication::translate("Options", row.caption));
         QLabel* by = NewLabel(row.byLabel, QStringLiteral("X"));
         thresholdLabels_[labelNumber++] = caption;
         thresholdLabels_[labelNumber++] = by;
         NumericBox* width = AddThresholdBox(row.xName, row.x, true);
         NumericBox* height = AddThresholdBox(row.yName, row.y, false);
-        width->setAccessibleName(caption->text() + QStringLiteral(", width"));
-        height->setAccessibleName(caption->text() + QStringLiteral(", height"));
+        width->setAccessibleName(
+            QCoreApplication::translate("Options", "%1, width").arg(caption->text()));
+        height->setAccessibleName(
+            QCoreApplication::translate("Options", "%1, height").arg(caption->text()));
         grid->addWidget(caption, r, 0);
         grid->addWidget(width, r, 1);
         grid->addWidget(by, r, 2);
@@ -244,17 +262,22 @@ QFrame* Options::BuildImageAddingFrame() {
 
 QFrame* Options::BuildImageDisplayFrame() {
     QFrame* frame = NewFrame(4);
-    dispInMenu = AddFlagBox("dispInMenu", QStringLiteral("Display Images In &Tray Menu"),
+    dispInMenu = AddFlagBox("dispInMenu",
+                            QCoreApplication::translate("Options", "Display Images In &Tray Menu"),
                             &Settings::ShowInTrayMenu);
-    showBigInMain = AddFlagBox("showBigInMain", QStringLiteral("Show &Large Image In Main Screen"),
-                               &Settings::ShowLargeInMain);
+    showBigInMain = AddFlagBox(
+        "showBigInMain", QCoreApplication::translate("Options", "Show &Large Image In Main Screen"),
+        &Settings::ShowLargeInMain);
     showRandom =
-        AddFlagBox("showRandom", QStringLiteral("Show I&mages In Order"), &Settings::ShowInOrder);
-    noRepeat =
-        AddFlagBox("noRepeat", QStringLiteral("&Never Show Same Image Twice"), &Settings::NoRepeat);
-    showScaled =
-        AddFlagBox("showScaled", QStringLiteral("Show Main Image Scal&ed (Stretched Otherwise)"),
-                   &Settings::ShowScaled);
+        AddFlagBox("showRandom", QCoreApplication::translate("Options", "Show I&mages In Order"),
+                   &Settings::ShowInOrder);
+    noRepeat = AddFlagBox("noRepeat",
+                          QCoreApplication::translate("Options", "&Never Show Same Image Twice"),
+                          &Settings::NoRepeat);
+    showScaled = AddFlagBox(
+        "showScaled",
+        QCoreApplication::translate("Options", "Show Main Image Scal&ed (Stretched Otherwise)"),
+        &Settings::ShowScaled);
     auto* layout = new QVBoxLayout(frame);
     for (QWidget* box : std::initializer_list<QWidget*>{dispInMenu, showBigInMain, showRandom,
                                                         noRepeat, showScaled}) {
@@ -268,13 +291,17 @@ QFrame* Options::BuildImageDisplayFrame() {
 QFrame* Options::BuildImagePropertiesFrame() {
     QFrame* frame = NewFrame(5);
     showBigInProp =
-        AddFlagBox("showBigInProp", QStringLiteral("Show &Large Image In Property Dialogue"),
+        AddFlagBox("showBigInProp",
+                   QCoreApplication::translate("Options", "Show &Large Image In Property Dialogue"),
                    &Settings::ShowLargeInProperties);
-    NOCOp = Named(new QRadioButton(QStringLiteral("&Number Of Colours")), "NOCOp");
-    BPPOp = Named(new QRadioButton(QStringLiteral("&Bits Per Pixel")), "BPPOp");
+    NOCOp = Named(new QRadioButton(QCoreApplication::translate("Options", "&Number Of Colours")),
+                  "NOCOp");
+    BPPOp =
+        Named(new QRadioButton(QCoreApplication::translate("Options", "&Bits Per Pixel")), "BPPOp");
     auto* layout = new QVBoxLayout(frame);
     layout->addWidget(showBigInProp);
-    layout->addWidget(NewLabel("Label9", QStringLiteral("Show Number Of Colours In :")));
+    layout->addWidget(
+        NewLabel("Label9", QCoreApplication::translate("Options", "Show Number Of Colours In :")));
     layout->addWidget(NOCOp);
     layout->addWidget(BPPOp);
     layout->addStretch();

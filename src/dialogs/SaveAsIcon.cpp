@@ -6,6 +6,7 @@
 #include "platform/imaging/BitmapFile.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QImageWriter>
 
@@ -20,7 +21,6 @@ struct Target {
     IconFormat format;
 };
 
-const QString kFilter = QStringLiteral("Icons (*.ICO)|*.ico|Bitmap (*.BMP)|*.bmp|");
 constexpr int kBitmapBits = 8;
 
 QString Extension(IconFormat format) {
@@ -49,7 +49,7 @@ struct Encoded {
 
 Encoded Encode(const QImage& thumbnail, IconFormat format) {
     if (thumbnail.isNull()) {
-        return {{}, QStringLiteral("there is no thumbnail to save")};
+        return {{}, QCoreApplication::translate("SaveAsIcon", "there is no thumbnail to save")};
     }
     if (format == IconFormat::Bitmap) {
         return {WindowsBitmapFile(thumbnail, kBitmapBits), {}};
@@ -68,8 +68,10 @@ Encoded Encode(const QImage& thumbnail, IconFormat format) {
 
 std::optional<QString> SaveAsIcon(Program& program, const QImage& thumbnail) {
     Prompter& prompter = program.prompter();
-    FileDialogRequest request{QStringLiteral("Save As"), kFilter, program.settings().DefaultIconDir,
-                              QString()};
+    FileDialogRequest request{
+        QCoreApplication::translate("SaveAsIcon", "Save As"),
+        QCoreApplication::translate("SaveAsIcon", "Icons (*.ICO)|*.ico|Bitmap (*.BMP)|*.bmp|"),
+        program.settings().DefaultIconDir, QString()};
     // The question is ours, asked about the name with its extension added.
     request.confirmOverwrite = false;
     for (;;) {

@@ -2,6 +2,7 @@
 
 #include "platform/Prompter.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QProcess>
@@ -35,7 +36,9 @@ void StartSysInfo(Prompter& prompter, const QString& pathVariable, const Program
     if (found && start(*found)) {
         return;
     }
-    ShowMessage(prompter, QStringLiteral("System Information Is Unavailable At This Time"),
+    ShowMessage(prompter,
+                QCoreApplication::translate("SystemInformation",
+                                            "System Information Is Unavailable At This Time"),
                 QStringLiteral("Murivista"), MessageIcon::None);
 }
 

@@ -5,6 +5,7 @@
 #include "engine/SettingsFile.h"
 #include "platform/Prompter.h"
 
+#include <QCoreApplication>
 #include <QFile>
 
 namespace murivista {
@@ -16,10 +17,12 @@ bool RunFirstRun(Program& program, const std::function<void()>& showOptionsDialo
     WriteDefaultSettings(program);
     ReadSettings(program);
     ShowMessage(program.prompter(),
-                QStringLiteral("You have not run this program before. You will now be taken into "
-                               "the options screen. If you press cancel on the next screen, the "
-                               "defaults will be assumed"),
-                QStringLiteral("Welcome To Murivista"), MessageIcon::Information);
+                QCoreApplication::translate(
+                    "FirstRun", "You have not run this program before. You will now be taken into "
+                                "the options screen. If you press cancel on the next screen, the "
+                                "defaults will be assumed"),
+                QCoreApplication::translate("FirstRun", "Welcome To Murivista"),
+                MessageIcon::Information);
     showOptionsDialog();
     return true;
 }

@@ -11,6 +11,7 @@
 #include "platform/TextFile.h"
 #include "platform/TickTimer.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <algorithm>
 #include <cmath>
@@ -20,15 +21,14 @@ namespace murivista {
 
 namespace {
 
-const QString kNoPicturesText =
-    QStringLiteral("There Are No Pictures In The Database To Switch Between.");
-
 void ShowNoPictures(Program& program) {
     if (std::exchange(program.flags().NoPicturesTold, true)) {
         return;
     }
-    ShowMessage(program.prompter(), kNoPicturesText, QStringLiteral("Error"),
-                MessageIcon::Critical);
+    ShowMessage(program.prompter(),
+                QCoreApplication::translate(
+                    "Rotation", "There Are No Pictures In The Database To Switch Between."),
+                QCoreApplication::translate("Rotation", "Error"), MessageIcon::Critical);
 }
 
 void ClearAllPositions(Program& program) {
@@ -225,10 +225,11 @@ bool CurrentPositionValid(const Program& program) {
 
 void FatalErrorRecovery(Program& program) {
     ShowMessage(program.prompter(),
-                QStringLiteral("A fatal error has occured. This could be due to the program "
-                               "crashing last time it was run. Attempting to recover. Please "
-                               "rerun this program"),
-                QStringLiteral("Fatal Error"), MessageIcon::Critical);
+                QCoreApplication::translate(
+                    "Rotation", "A fatal error has occured. This could be due to the program "
+                                "crashing last time it was run. Attempting to recover. Please "
+                                "rerun this program"),
+                QCoreApplication::translate("Rotation", "Fatal Error"), MessageIcon::Critical);
     program.positions().CurrentPicture = 0;
     program.positions().CurrentFolder = 0;
     SaveLibrary(program);

@@ -3,6 +3,7 @@
 #include "engine/Program.h"
 #include "platform/Prompter.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <optional>
 
@@ -25,8 +26,10 @@ std::optional<QByteArray> ReadWhole(const QString& path) {
 
 void Tell(Program& program, const QString& path, const QString& whatWasKept) {
     ShowMessage(program.prompter(),
-                QStringLiteral("Murivista could not read all of its library file \"%1\" and has "
-                               "loaded only the part before the damage. %2")
+                QCoreApplication::translate(
+                    "DamagedLibrary",
+                    "Murivista could not read all of its library file \"%1\" and has "
+                    "loaded only the part before the damage. %2")
                     .arg(path, whatWasKept),
                 QStringLiteral("Murivista"), MessageIcon::Information);
 }
@@ -48,10 +51,13 @@ void KeepDamagedLibrary(Program& program, const QString& path) {
     QFile file(path);
     if (file.copy(copy)) {
         Tell(program, path,
-             QStringLiteral("A copy of the whole file is kept as \"%1\".").arg(copy));
+             QCoreApplication::translate("DamagedLibrary",
+                                         "A copy of the whole file is kept as \"%1\".")
+                 .arg(copy));
     } else {
         Tell(program, path,
-             QStringLiteral("No copy of the file could be kept: %1.").arg(file.errorString()));
+             QCoreApplication::translate("DamagedLibrary", "No copy of the file could be kept: %1.")
+                 .arg(file.errorString()));
     }
 }
 

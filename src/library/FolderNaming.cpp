@@ -5,6 +5,8 @@
 #include "platform/Prompter.h"
 #include "platform/Trim.h"
 
+#include <QCoreApplication>
+
 namespace murivista {
 
 namespace {
@@ -14,7 +16,7 @@ constexpr int kNumberedNewFolders = 100;
 } // namespace
 
 std::optional<QString> NewFolderName(const Library& library) {
-    const QString base = QStringLiteral("New Folder");
+    const QString base = QCoreApplication::translate("FolderNaming", "New Folder");
     if (library.FindFolder(base) == 0) {
         return base;
     }
@@ -43,33 +45,43 @@ RenameVerdict JudgeNewFolderName(const Library& library, const QString& answer) 
 
 std::optional<QString> AskNewFolderName(Program& program, const QString& presentName) {
     Prompter& prompter = program.prompter();
-    const QString error = QStringLiteral("Error");
+    const QString error = QCoreApplication::translate("FolderNaming", "Error");
     for (;;) {
         const QString answer =
             prompter
-                .InputBox({QStringLiteral("Please enter the new name for the selected folder."),
-                           QStringLiteral("Rename"), presentName})
+                .InputBox(
+                    {QCoreApplication::translate(
+                         "FolderNaming", "Please enter the new name for the selected folder."),
+                     QCoreApplication::translate("FolderNaming", "Rename"), presentName})
                 .value_or(QString());
         switch (JudgeNewFolderName(program.library(), answer)) {
         case RenameVerdict::Accepted:
             return TrimSpaces(answer);
         case RenameVerdict::NotTextOnly:
-            ShowMessage(prompter, QStringLiteral("Folder Name Must Be Text Only"), error,
-                        MessageIcon::Critical);
+            ShowMessage(
+                prompter,
+                QCoreApplication::translate("FolderNaming", "Folder Name Must Be Text Only"), error,
+                MessageIcon::Critical);
             return std::nullopt;
         case RenameVerdict::NotStorable:
             ShowMessage(prompter,
-                        QStringLiteral("The folder name holds a line break, a tab or another "
-                                       "character that the library file cannot keep."),
+                        QCoreApplication::translate(
+                            "FolderNaming", "The folder name holds a line break, a tab or another "
+                                            "character that the library file cannot keep."),
                         error, MessageIcon::Critical);
             return std::nullopt;
         case RenameVerdict::Blank:
-            ShowMessage(prompter, QStringLiteral("Folder Name Must Not Be Blank"), error,
-                        MessageIcon::Critical);
+            ShowMessage(
+                prompter,
+                QCoreApplication::translate("FolderNaming", "Folder Name Must Not Be Blank"), error,
+                MessageIcon::Critical);
             return std::nullopt;
         case RenameVerdict::AlreadyExists:
-            ShowMessage(prompter, QStringLiteral("Folder Already Exists. Please pick a new name."),
-                        QStringLiteral("Already Exists."), MessageIcon::Critical);
+            ShowMessage(prompter,
+                        QCoreApplication::translate(
+                            "FolderNaming", "Folder Already Exists. Please pick a new name."),
+                        QCoreApplication::translate("FolderNaming", "Already Exists."),
+                        MessageIcon::Critical);
             break;
         }
     }

@@ -12,6 +12,7 @@
 #include "platform/TextFile.h"
 #include "platform/Trim.h"
 
+#include <QCoreApplication>
 #include <QFile>
 
 namespace murivista {
@@ -153,11 +154,14 @@ private:
 
 void ShowDroppedMessage(Program& program) {
     ShowMessage(program.prompter(),
-                QStringLiteral("Some pictures have been removed due to an error whilst loading. "
-                               "This could be caused by the file or folder in which it is "
-                               "contained being moved or deleted. This problem could also be "
-                               "caused if the file has been corrupted by another application."),
-                QStringLiteral("Error Loading File "), MessageIcon::Information);
+                QCoreApplication::translate(
+                    "LibraryFile",
+                    "Some pictures have been removed due to an error whilst loading. "
+                    "This could be caused by the file or folder in which it is "
+                    "contained being moved or deleted. This problem could also be "
+                    "caused if the file has been corrupted by another application."),
+                QCoreApplication::translate("LibraryFile", "Error Loading File "),
+                MessageIcon::Information);
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "platform/Prompter.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QStringDecoder>
 #include <QStringEncoder>
@@ -44,7 +45,7 @@ void ReportUnkeepableName(Prompter& prompter, const QString& refusal) {
                 refusal + QStringLiteral(": its name holds a line break, a tab, another control "
                                          "character or bytes the system's character set cannot "
                                          "read, and the library file cannot keep such a name."),
-                QStringLiteral("Error"), MessageIcon::Critical);
+                QCoreApplication::translate("LibraryText", "Error"), MessageIcon::Critical);
 }
 
 bool HasForbiddenNameCharacter(const QString& name) {

@@ -9,6 +9,7 @@
 #include "platform/Prompter.h"
 #include "platform/Trim.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <limits>
 
@@ -16,10 +17,13 @@ namespace murivista {
 
 namespace {
 
-const QString kErrorCaption = QStringLiteral("Error");
+QString ErrorCaption() {
+    return QCoreApplication::translate("PictureAdding", "Error");
+}
 
 QString PictureRefusal(const QString& path) {
-    return QStringLiteral("The picture %1 has not been added to the database")
+    return QCoreApplication::translate("PictureAdding",
+                                       "The picture %1 has not been added to the database")
         .arg(PrintableText(path));
 }
 
@@ -85,7 +89,7 @@ bool AddPicture(Program& program, const QString& path, const QString& folderName
                     PictureRefusal(path) +
                         QStringLiteral(": a folder has the same name, and the tree could not "
                                        "tell the two apart."),
-                    kErrorCaption, MessageIcon::Critical);
+                    ErrorCaption(), MessageIcon::Critical);
         return false;
     }
     if (!draft.thumbnail) {
@@ -114,25 +118,29 @@ bool AddPicture(Program& program, const QString& path, const QString& folderName
 bool NewFolderNameAllowed(Program& program, const QString& name) {
     Prompter& prompter = program.prompter();
     if (!FitsLibraryFile(name)) {
-        ReportUnkeepableName(prompter,
-                             QStringLiteral("The folder %1 has not been added to the database")
-                                 .arg(PrintableText(name)));
+        ReportUnkeepableName(
+            prompter, QCoreApplication::translate(
+                          "PictureAdding", "The folder %1 has not been added to the database")
+                          .arg(PrintableText(name)));
         return false;
     }
     if (program.library().FindFolder(name) != 0) {
         ShowMessage(prompter,
-                    QStringLiteral("The Folder ") + name +
-                        QStringLiteral(" Already Exists, The Folder Has Not Been Added To The "
-                                       "Database."),
-                    kErrorCaption, MessageIcon::Critical);
+                    QCoreApplication::translate("PictureAdding",
+                                                "The Folder %1 Already Exists, The Folder Has "
+                                                "Not Been Added To The Database.")
+                        .arg(name),
+                    ErrorCaption(), MessageIcon::Critical);
         return false;
     }
     if (PictureNameInLibrary(program.library(), name)) {
         ShowMessage(prompter,
-                    QStringLiteral("The folder %1 has not been added to the database: a picture "
-                                   "has the same name, and the tree could not tell the two apart.")
+                    QCoreApplication::translate(
+                        "PictureAdding",
+                        "The folder %1 has not been added to the database: a picture "
+                        "has the same name, and the tree could not tell the two apart.")
                         .arg(name),
-                    kErrorCaption, MessageIcon::Critical);
+                    ErrorCaption(), MessageIcon::Critical);
         return false;
     }
     return true;

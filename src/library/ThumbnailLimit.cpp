@@ -5,6 +5,8 @@
 #include "platform/EventPump.h"
 #include "platform/Prompter.h"
 
+#include <QCoreApplication>
+
 namespace murivista {
 
 void CheckThumbnailLimit(Program& program) {
@@ -12,10 +14,13 @@ void CheckThumbnailLimit(Program& program) {
         !program.settings().LoadThumbnails) {
         return;
     }
-    ShowMessage(program.prompter(),
-                QStringLiteral("You do not have enough free system resources to load in more "
-                               "than 400 thumbnail images, thumbnails have been disabled."),
-                QStringLiteral("Not enough free resources"), MessageIcon::Critical);
+    ShowMessage(
+        program.prompter(),
+        QCoreApplication::translate("ThumbnailLimit",
+                                    "You do not have enough free system resources to load in more "
+                                    "than 400 thumbnail images, thumbnails have been disabled."),
+        QCoreApplication::translate("ThumbnailLimit", "Not enough free resources"),
+        MessageIcon::Critical);
     program.settings().LoadThumbnails = false;
     program.pump().DoEvents();
     WriteSettings(program);

@@ -1,5 +1,6 @@
 #include "platform/AtomicFile.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -65,8 +66,9 @@ int ModeOf(const QString& path) {
 // directory say EINVAL; the file's own bytes are on the disk already.
 SaveResult SyncDirectory(SaveCalls& calls, const QString& directory) {
     if (calls.SyncDirectory(QFile::encodeName(directory)) != 0 && errno != EINVAL) {
-        return {false, QStringLiteral("the file was replaced, but its directory could not be "
-                                      "written to the disk: %1")
+        return {false, QCoreApplication::translate(
+                           "AtomicFile", "the file was replaced, but its directory could not be "
+                                         "written to the disk: %1")
                            .arg(SystemReason(errno))};
     }
     return {};
@@ -115,9 +117,10 @@ public:
             return Failed(errno);
         }
         if (size != appended_) {
-            return {
-                false,
-                QStringLiteral("only %1 of %2 bytes reached the disk").arg(size).arg(appended_)};
+            return {false, QCoreApplication::translate("AtomicFile",
+                                                       "only %1 of %2 bytes reached the disk")
+                               .arg(size)
+                               .arg(appended_)};
         }
         const int fd = fd_;
         fd_ = -1;
@@ -262,7 +265,8 @@ SaveResult PreparedFile::PutInPlace(const QString& path) {
         return written_;
     }
     if (!temporary_) {
-        return {false, QStringLiteral("the file was put in place already")};
+        return {false,
+                QCoreApplication::translate("AtomicFile", "the file was put in place already")};
     }
     const SaveResult placed = temporary_->save.Place(path, false);
     temporary_.reset();

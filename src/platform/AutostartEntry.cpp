@@ -1,5 +1,6 @@
 #include "platform/AutostartEntry.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -120,14 +121,17 @@ QString DecidingUserEntry(const AutostartPlaces& places) {
 SaveResult RemoveFile(const QString& path) {
     QFile file(path);
     if (file.exists() && !file.remove()) {
-        return {false, QStringLiteral("cannot remove %1: %2").arg(path, file.errorString())};
+        return {false, QCoreApplication::translate("AutostartEntry", "cannot remove %1: %2")
+                           .arg(path, file.errorString())};
     }
     return {};
 }
 
 SaveResult WriteUserEntry(const AutostartPlaces& places, const QByteArray& text) {
     if (!QDir().mkpath(places.userDirectory)) {
-        return {false, QStringLiteral("cannot create the directory %1").arg(places.userDirectory)};
+        return {false,
+                QCoreApplication::translate("AutostartEntry", "cannot create the directory %1")
+                    .arg(places.userDirectory)};
     }
     return SaveWholeFile(places.UserEntry(), text);
 }
@@ -173,8 +177,9 @@ SaveResult SetAutostartEnabled(const AutostartPlaces& places, bool enabled,
     if (enabled) {
         const std::optional<QString> exec = DesktopExecValue({program});
         if (!exec) {
-            return {false, QStringLiteral("the program's path %1 cannot be started from an "
-                                          "autostart entry")
+            return {false, QCoreApplication::translate(
+                               "AutostartEntry", "the program's path %1 cannot be started from an "
+                                                 "autostart entry")
                                .arg(program)};
         }
         const SaveResult written = WriteUserEntry(places, EntryText(*exec));

@@ -18,8 +18,6 @@ struct DirectoryEntry {
     Kind kind = Kind::Other;
     // The entry is a symbolic link (of a file, for the kind File).
     bool link = false;
-    // The file system a directory lives on; 0 for the other kinds.
-    quint64 device = 0;
     // The system encoding gives the name's bytes back as they are on disk.
     bool nameDecodes = true;
 };

@@ -54,7 +54,6 @@ DirectoryEntry Examine(int directory, const dirent& raw) {
     }
     if (S_ISDIR(status.st_mode)) {
         entry.kind = DirectoryEntry::Kind::Directory;
-        entry.device = static_cast<quint64>(status.st_dev);
     } else if (S_ISREG(status.st_mode)) {
         entry.kind = DirectoryEntry::Kind::File;
     } else if (S_ISLNK(status.st_mode)) {

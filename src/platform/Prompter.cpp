@@ -1,5 +1,6 @@
 #include "platform/Prompter.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 
 namespace murivista {
@@ -32,15 +33,19 @@ bool ConfirmReplace(Prompter& prompter, const QString& path) {
     if (!QFileInfo(path).exists()) {
         return true;
     }
-    return ShowMessage(prompter, QStringLiteral("File already exists. Do you wish to overwrite ?"),
-                       QStringLiteral("Already Exists"), MessageIcon::Question,
-                       MessageButtons::YesNo) == MessageAnswer::Yes;
+    return ShowMessage(prompter,
+                       QCoreApplication::translate(
+                           "Prompter", "File already exists. Do you wish to overwrite ?"),
+                       QCoreApplication::translate("Prompter", "Already Exists"),
+                       MessageIcon::Question, MessageButtons::YesNo) == MessageAnswer::Yes;
 }
 
 void ReportSaveFailure(Prompter& prompter, const QString& path, const QString& error) {
-    ShowMessage(prompter,
-                QStringLiteral("Murivista could not save the file \"%1\": %2").arg(path, error),
-                QStringLiteral("Error Saving File"), MessageIcon::Critical);
+    ShowMessage(
+        prompter,
+        QCoreApplication::translate("Prompter", "Murivista could not save the file \"%1\": %2")
+            .arg(path, error),
+        QCoreApplication::translate("Prompter", "Error Saving File"), MessageIcon::Critical);
 }
 
 } // namespace murivista

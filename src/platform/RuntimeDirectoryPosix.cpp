@@ -1,5 +1,6 @@
 #include "platform/RuntimeDirectory.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <cerrno>
 #include <cstring>
@@ -20,13 +21,13 @@ QString WhyNotPrivate(const QString& path) {
         return QString::fromLocal8Bit(std::strerror(errno));
     }
     if (!S_ISDIR(status.st_mode)) {
-        return QStringLiteral("it is not a directory");
+        return QCoreApplication::translate("RuntimeDirectoryPosix", "it is not a directory");
     }
     if (status.st_uid != ::geteuid()) {
-        return QStringLiteral("it belongs to another user");
+        return QCoreApplication::translate("RuntimeDirectoryPosix", "it belongs to another user");
     }
     if ((status.st_mode & (S_IRWXG | S_IRWXO)) != 0) {
-        return QStringLiteral("other users may enter it");
+        return QCoreApplication::translate("RuntimeDirectoryPosix", "other users may enter it");
     }
     return {};
 }

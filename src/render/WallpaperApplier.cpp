@@ -13,6 +13,7 @@
 #include "render/WallpaperBitmap.h"
 #include "render/WallpaperPreparer.h"
 
+#include <QCoreApplication>
 #include <utility>
 
 namespace murivista {
@@ -26,7 +27,7 @@ bool IsResizedToScreen(qint16 style) {
 
 // `reason`, when known, says why in the decoder's or the system's words.
 void TellUserItFailed(Program& program, const QString& reason = QString()) {
-    QString text = QStringLiteral("Error changing wallpaper");
+    QString text = QCoreApplication::translate("WallpaperApplier", "Error changing wallpaper");
     if (!reason.isEmpty()) {
         text += QStringLiteral("\n\n") + reason;
     }

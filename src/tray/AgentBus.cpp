@@ -5,6 +5,7 @@
 #include "tray/SingleInstance.h"
 #include "tray/TaskBar.h"
 
+#include <QCoreApplication>
 #include <QDBusConnectionInterface>
 #include <QDBusMessage>
 #include <QUrl>
@@ -77,7 +78,7 @@ AgentBus::~AgentBus() {
 bool AgentBus::Register(const QDBusConnection& bus, const QString& name) {
     bus_ = bus;
     if (!bus_.isConnected()) {
-        error_ = QStringLiteral("there is no session bus");
+        error_ = QCoreApplication::translate("AgentBus", "there is no session bus");
         return false;
     }
     if (!bus_.registerObject(
@@ -118,9 +119,9 @@ void AgentBus::ForwardThisCall(const AgentCommand& command) {
     const QDBusMessage call = message();
     setDelayedReply(true);
     if (!CallerIsOwnUser(caller, call)) {
-        caller.send(
-            call.createErrorReply(QStringLiteral("org.freedesktop.DBus.Error.AccessDenied"),
-                                  QStringLiteral("this Murivista belongs to another user")));
+        caller.send(call.createErrorReply(
+            QStringLiteral("org.freedesktop.DBus.Error.AccessDenied"),
+            QCoreApplication::translate("AgentBus", "this Murivista belongs to another user")));
         return;
     }
     agent_.Request(command, [caller, call, request = command.request](const AgentReply& reply) {
@@ -201,7 +202,7 @@ void ApplicationAdaptor::ActivateAction(const QString& action, const QVariantLis
             return;
         }
     }
-    bus_.RefuseThisCall(QStringLiteral("no action %1").arg(action));
+    bus_.RefuseThisCall(QCoreApplication::translate("AgentBus", "no action %1").arg(action));
 }
 
 } // namespace murivista

@@ -2,6 +2,7 @@
 
 #include "tray/PeerUser.h"
 
+#include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFileInfo>
@@ -73,7 +74,7 @@ QString WhyNoFileCanBeMade(const QString& directory) {
     QFile probe(QDir(directory).filePath(QStringLiteral("murivista.probe")));
     if (probe.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
         probe.remove();
-        return QStringLiteral("unknown error");
+        return QCoreApplication::translate("SingleInstance", "unknown error");
     }
     return probe.errorString();
 }
@@ -126,7 +127,8 @@ SingleInstance::~SingleInstance() {
 
 SingleInstance::Claim SingleInstance::ClaimHome() {
     if (!lock_) {
-        error_ = QStringLiteral("there is no private directory for its lock file (%1)")
+        error_ = QCoreApplication::translate("SingleInstance",
+                                             "there is no private directory for its lock file (%1)")
                      .arg(runtime_.error);
         return Claim::Failed;
     }
@@ -136,7 +138,8 @@ SingleInstance::Claim SingleInstance::ClaimHome() {
     if (lock_->error() == QLockFile::LockFailedError) {
         return Claim::HeldByAnother;
     }
-    error_ = QStringLiteral("its lock file could not be created in %1 (%2)")
+    error_ = QCoreApplication::translate("SingleInstance",
+                                         "its lock file could not be created in %1 (%2)")
                  .arg(runtime_.path, WhyNoFileCanBeMade(runtime_.path));
     return Claim::Failed;
 }
@@ -168,7 +171,9 @@ void SingleInstance::Answer(QLocalSocket* socket) {
         return;
     }
     if (!SameUserAtTheOtherEnd(*socket)) {
-        socket->write(Line(kRefusedWord, QStringLiteral("this Murivista belongs to another user")));
+        socket->write(Line(kRefusedWord,
+                           QCoreApplication::translate("SingleInstance",
+                                                       "this Murivista belongs to another user")));
         socket->flush();
         socket->disconnectFromServer();
         return;

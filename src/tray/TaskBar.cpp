@@ -25,6 +25,7 @@
 #include "tray/LibraryWindowHost.h"
 #include "tray/TrayIcon.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QTimer>
 #include <utility>
@@ -114,7 +115,8 @@ void TaskBar::TellNoNotificationArea() {
     // A home that cannot keep the mark hears it again next time, which is
     // better than never.
     SaveWholeFile(told, {});
-    hooks_.tellWithoutWaiting(QStringLiteral(
+    hooks_.tellWithoutWaiting(QCoreApplication::translate(
+        "TaskBar",
         "Murivista could not find a notification area on this desktop, so its icon cannot be "
         "shown. Murivista keeps running and changes the wallpaper as set in its options. To "
         "reach it, right-click Murivista in the applications menu or dock (Change Wallpaper, "
@@ -294,12 +296,13 @@ void TaskBar::TellPictureMissing(PicturePlace place) {
     }
     ShowMessage(
         program_.prompter(),
-        QStringLiteral("Murivista was unable to find this picture, this could be due to the "
+        QCoreApplication::translate(
+            "TaskBar", "Murivista was unable to find this picture, this could be due to the "
                        "file, or folder that contains the image, has been renamed or deleted. "
                        "This is classed as a fatal error and Murivista will now shut down. To "
                        "fix this error, simply restart Murivista, and the image database will "
                        "be recalculated."),
-        QStringLiteral("Error Loading Image"), MessageIcon::Critical);
+        QCoreApplication::translate("TaskBar", "Error Loading Image"), MessageIcon::Critical);
     EndOnceReturned(EndMode::Exit);
 }
 

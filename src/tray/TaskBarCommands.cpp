@@ -10,6 +10,7 @@
 #include "tray/Holds.h"
 #include "tray/TaskBar.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 
 namespace murivista {
@@ -74,12 +75,14 @@ std::optional<QString> TaskBar::PreviousWallpaper() {
     // picture it covered.
     const bool coveredByOutside = outside_.has_value() && history_.Current();
     if (!coveredByOutside && !history_.StepBack(program_.library())) {
-        return QStringLiteral("no picture was shown before this one since Murivista started");
+        return QCoreApplication::translate(
+            "TaskBarCommands", "no picture was shown before this one since Murivista started");
     }
     qint16 folder = 0;
     qint16 picture = 0;
     if (!FindLivePicture(program_.library(), *history_.Current(), folder, picture)) {
-        return QStringLiteral("the picture shown before is no longer in the library");
+        return QCoreApplication::translate("TaskBarCommands",
+                                           "the picture shown before is no longer in the library");
     }
     ShowPicture(folder, picture, HistoryStep::Back);
     return std::nullopt;

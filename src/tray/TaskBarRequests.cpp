@@ -8,6 +8,7 @@
 #include "tray/TrayIcon.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QWidget>
 
 namespace murivista {
@@ -22,16 +23,19 @@ bool TaskBar::HandlerRunning() const {
 
 std::optional<QString> TaskBar::WhyInTheWay() const {
     if (ended_) {
-        return QStringLiteral("Murivista is ending");
+        return QCoreApplication::translate("TaskBarRequests", "Murivista is ending");
     }
     if (!startedUp_) {
-        return QStringLiteral("Murivista is still starting; try again when it is done");
+        return QCoreApplication::translate(
+            "TaskBarRequests", "Murivista is still starting; try again when it is done");
     }
     if (ModalDialogOpen()) {
-        return QStringLiteral("a dialog of Murivista is open; close it first");
+        return QCoreApplication::translate("TaskBarRequests",
+                                           "a dialog of Murivista is open; close it first");
     }
     if (busy_ || running_ > 0) {
-        return QStringLiteral("Murivista is changing the wallpaper; try again when it is done");
+        return QCoreApplication::translate(
+            "TaskBarRequests", "Murivista is changing the wallpaper; try again when it is done");
     }
     return std::nullopt;
 }
@@ -43,7 +47,8 @@ std::optional<QString> TaskBar::WhyChangeRefused() const {
     // While the library window is open, its own Switch To changes the
     // wallpaper; the icon does not.
     if (!program_.flags().InTray) {
-        return QStringLiteral("the library window of Murivista is open; close it first");
+        return QCoreApplication::translate(
+            "TaskBarRequests", "the library window of Murivista is open; close it first");
     }
     return std::nullopt;
 }
@@ -53,15 +58,19 @@ std::vector<CommandEntry<TrayCommand>> TaskBar::MenuCommands() {
     const auto item = [this](TrayCommand command, const char* name, const char* caption,
                              void (TaskBar::*handler)()) {
         return CommandEntry<TrayCommand>{command, QString::fromLatin1(name),
-                                         QString::fromLatin1(caption),
+                                         QCoreApplication::translate("TaskBar", caption),
                                          [this, handler] { MenuCommand(handler); }};
     };
     return {
-        item(C::WallpaperSettings, "WSetup", "&Wallpaper Settings", &TaskBar::WSetup_Click),
-        item(C::Options, "mnuOptions2", "&Options", &TaskBar::mnuOptions2_Click),
-        item(C::ChangeTo, "mnuChangeTo", "&Change To", &TaskBar::mnuChangeTo_Click),
-        item(C::Pause, "mnuPause", "&Pause Changes", &TaskBar::mnuPause_Click),
-        item(C::Exit, "mnuExit", "E&xit", &TaskBar::mnuExit_Click),
+        item(C::WallpaperSettings, "WSetup", QT_TRANSLATE_NOOP("TaskBar", "&Wallpaper Settings"),
+             &TaskBar::WSetup_Click),
+        item(C::Options, "mnuOptions2", QT_TRANSLATE_NOOP("TaskBar", "&Options"),
+             &TaskBar::mnuOptions2_Click),
+        item(C::ChangeTo, "mnuChangeTo", QT_TRANSLATE_NOOP("TaskBar", "&Change To"),
+             &TaskBar::mnuChangeTo_Click),
+        item(C::Pause, "mnuPause", QT_TRANSLATE_NOOP("TaskBar", "&Pause Changes"),
+             &TaskBar::mnuPause_Click),
+        item(C::Exit, "mnuExit", QT_TRANSLATE_NOOP("TaskBar", "E&xit"), &TaskBar::mnuExit_Click),
     };
 }
 
@@ -92,7 +101,8 @@ std::optional<QString> TaskBar::WhyCommandRefused(const AgentCommand& command) c
             return WhyInTheWay();
         }
         if (CurrentDescription().isEmpty()) {
-            return QStringLiteral("no picture of Murivista is on the desktop");
+            return QCoreApplication::translate("TaskBarRequests",
+                                               "no picture of Murivista is on the desktop");
         }
         return std::nullopt;
     case AgentRequest::ChangeWallpaper:
@@ -198,11 +208,15 @@ void TaskBar::SecondStartRequested() {
 void TaskBar::TellAlreadyRunning() {
     const QString text =
         icon_.IsAvailable()
-            ? QStringLiteral("Murivista is already running. Its icon is in the notification area.")
-            : QStringLiteral("Murivista is already running, but this desktop has no notification "
-                             "area to show its icon in. The icon appears as soon as a "
-                             "notification area is started. Until then, \"murivista --change\" "
-                             "changes the wallpaper and \"murivista --quit\" ends Murivista.");
+            ? QCoreApplication::translate(
+                  "TaskBarRequests",
+                  "Murivista is already running. Its icon is in the notification area.")
+            : QCoreApplication::translate(
+                  "TaskBarRequests",
+                  "Murivista is already running, but this desktop has no notification "
+                  "area to show its icon in. The icon appears as soon as a "
+                  "notification area is started. Until then, \"murivista --change\" "
+                  "changes the wallpaper and \"murivista --quit\" ends Murivista.");
     const CountHold running(running_);
     ShowMessage(program_.prompter(), text, kAgentCaption, MessageIcon::Information);
 }

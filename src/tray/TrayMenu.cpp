@@ -5,6 +5,7 @@
 #include "tray/OwnSizeIcon.h"
 
 #include <QAction>
+#include <QCoreApplication>
 
 namespace murivista {
 
@@ -51,16 +52,19 @@ TrayMenu::TrayMenu(const std::vector<CommandEntry<TrayCommand>>& commands)
     Q_ASSERT(CarriesEveryCommand(commands));
     QMenu& menu = *mnuSystemTray;
     menu.setObjectName(QStringLiteral("mnuSystemTray"));
-    menu.setTitle(QStringLiteral("Menu"));
+    menu.setTitle(QCoreApplication::translate("TrayMenu", "Menu"));
     menu.setStyle(style_.get());
     WSetup = AddCommand(menu, commands, TrayCommand::WallpaperSettings);
     mnuOptions2 = AddCommand(menu, commands, TrayCommand::Options);
     None2 = AddSeparator(menu, "None2");
-    None3 = AddItem(menu, "None3", QStringLiteral("Current Picture"), false);
-    CurPic1 = AddItem(menu, "CurPic1", QStringLiteral("Current Picture"), false);
+    None3 =
+        AddItem(menu, "None3", QCoreApplication::translate("TrayMenu", "Current Picture"), false);
+    CurPic1 =
+        AddItem(menu, "CurPic1", QCoreApplication::translate("TrayMenu", "Current Picture"), false);
     None = AddSeparator(menu, "None");
-    None5 = AddItem(menu, "None5", QStringLiteral("Next Picture"), false);
-    NextPic1 = AddItem(menu, "NextPic1", QStringLiteral("Next Picture"), true);
+    None5 = AddItem(menu, "None5", QCoreApplication::translate("TrayMenu", "Next Picture"), false);
+    NextPic1 =
+        AddItem(menu, "NextPic1", QCoreApplication::translate("TrayMenu", "Next Picture"), true);
     mnuChangeTo = AddCommand(menu, commands, TrayCommand::ChangeTo);
     changeToCaption_ = mnuChangeTo->text();
     mnuPause = AddCommand(menu, commands, TrayCommand::Pause);
@@ -73,7 +77,8 @@ void TrayMenu::ShowPreviews(bool show) {
     for (QAction* item : {None3, CurPic1, None, None5, NextPic1}) {
         item->setVisible(show);
     }
-    mnuChangeTo->setText(show ? changeToCaption_ : QStringLiteral("&Next Wallpaper"));
+    mnuChangeTo->setText(show ? changeToCaption_
+                              : QCoreApplication::translate("TrayMenu", "&Next Wallpaper"));
 }
 
 void TrayMenu::SetPreviews(const QPixmap& current, const QPixmap& next) {

@@ -10,6 +10,7 @@
 #include "window/core/DetailsText.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QFontDatabase>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -18,6 +19,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QResizeEvent>
+#include <array>
 
 namespace murivista {
 
@@ -47,9 +49,11 @@ private:
 
 constexpr QSize kThumbnailBox{34, 34};
 constexpr int kDetailLines = 3;
-const QStringList kStyleNames = {
-    QStringLiteral("Centred On Screen"), QStringLiteral("Tiled On Screen"),
-    QStringLiteral("Stretched To Fit"), QStringLiteral("Scale To Fit")};
+constexpr std::array<const char*, 4> kStyleNames = {
+    QT_TRANSLATE_NOOP("DetailsPane", "Centred On Screen"),
+    QT_TRANSLATE_NOOP("DetailsPane", "Tiled On Screen"),
+    QT_TRANSLATE_NOOP("DetailsPane", "Stretched To Fit"),
+    QT_TRANSLATE_NOOP("DetailsPane", "Scale To Fit")};
 
 QLabel* NewLabel(const char* name, const QString& caption, QWidget* parent) {
     auto* label = new QLabel(caption, parent);
@@ -73,22 +77,25 @@ DetailsPane::DetailsPane(Program& program, Hooks hooks, QWidget* parent)
 }
 
 void DetailsPane::BuildControls() {
-    Frame1 = new QGroupBox(QStringLiteral("Wallpaper"), this);
+    Frame1 = new QGroupBox(QCoreApplication::translate("DetailsPane", "Wallpaper"), this);
     Frame1->setObjectName(QStringLiteral("Frame1"));
     Image1_ = new ImagingView(this);
     Image1_->setObjectName(QStringLiteral("Image1"));
 
     auto* column = new QVBoxLayout;
     column->addWidget(BuildDetailsFrame());
-    Label2 = NewLabel("Label2", QStringLiteral("Sound File"), Frame1);
+    Label2 = NewLabel("Label2", QCoreApplication::translate("DetailsPane", "Sound File"), Frame1);
     column->addWidget(Label2);
     column->addWidget(BuildSoundRow());
-    Label3 = NewLabel("Label3", QStringLiteral("Wallpaper Style"), Frame1);
+    Label3 =
+        NewLabel("Label3", QCoreApplication::translate("DetailsPane", "Wallpaper Style"), Frame1);
     column->addWidget(Label3);
     Combo1 = new QComboBox(Frame1);
     Combo1->setObjectName(QStringLiteral("Combo1"));
     Label3->setBuddy(Combo1);
-    Combo1->addItems(kStyleNames);
+    for (const char* name : kStyleNames) {
+        Combo1->addItem(QCoreApplication::translate("DetailsPane", name));
+    }
     Combo1->setEnabled(false);
     Combo1->installEventFilter(this);
     connect(Combo1, &QComboBox::activated, this, &DetailsPane::Combo1_Click);
@@ -104,15 +111,17 @@ void DetailsPane::BuildControls() {
 }
 
 QGroupBox* DetailsPane::BuildDetailsFrame() {
-    Frame2 = new QGroupBox(QStringLiteral("File Details"), Frame1);
+    Frame2 = new QGroupBox(QCoreApplication::translate("DetailsPane", "File Details"), Frame1);
     Frame2->setObjectName(QStringLiteral("Frame2"));
     Picture2_ = new ImagingView(Frame2);
     Picture2_->setObjectName(QStringLiteral("Picture2"));
     Picture2_->setFixedSize(kThumbnailBox);
-    Label4 = NewLabel("Label4", QStringLiteral("Thumbnail Image"), Frame2);
+    Label4 =
+        NewLabel("Label4", QCoreApplication::translate("DetailsPane", "Thumbnail Image"), Frame2);
     Label4->setAlignment(Qt::AlignCenter);
     Label4->setWordWrap(true);
-    Command3 = NewButton("Command3", QStringLiteral("Save As Icon"), Frame2);
+    Command3 =
+        NewButton("Command3", QCoreApplication::translate("DetailsPane", "Save As Icon"), Frame2);
     connect(Command3, &QPushButton::clicked, this, &DetailsPane::Command3_Click);
     Label1 = NewLabel("Label1", QString(), Frame2);
     // Fixed pitch, so that the values line up.
@@ -184,7 +193,8 @@ QString DetailsPane::Details() const {
 void DetailsPane::ShowStyle(qint16 style) {
     Command3->setEnabled(true);
     Combo1->setEnabled(true);
-    Combo1->setCurrentIndex(style >= 0 && style < kStyleNames.size() ? style : -1);
+    Combo1->setCurrentIndex(style >= 0 && style < static_cast<int>(kStyleNames.size()) ? style
+                                                                                       : -1);
 }
 
 void DetailsPane::ShowSound(Picture& picture) {

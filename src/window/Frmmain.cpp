@@ -16,6 +16,7 @@
 
 #include <QAction>
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QLabel>
 #include <QMenu>
 #include <QProgressBar>
@@ -57,7 +58,7 @@ void Frmmain::Form_Load() {
         Picture1->Image1().SetVisible(false);
     }
     show();
-    SetStatus(QStringLiteral("Loading Thumbnails. Please Wait ..."));
+    SetStatus(QCoreApplication::translate("Frmmain", "Loading Thumbnails. Please Wait ..."));
     DoEvents();
     ReadLibrary();
     BuildTree();
@@ -82,7 +83,7 @@ void Frmmain::closeEvent(QCloseEvent* event) {
 }
 
 void Frmmain::Form_Unload() {
-    SetStatus(QStringLiteral("Clearing Cache, Please Wait ..."));
+    SetStatus(QCoreApplication::translate("Frmmain", "Clearing Cache, Please Wait ..."));
     SaveLibraryUnlessPartial();
     DoEvents();
     DoEvents();
@@ -91,9 +92,10 @@ void Frmmain::Form_Unload() {
     Positions& positions = program_.positions();
     if (!CurrentPositionValid(program_)) {
         ShowMessage(program_.prompter(),
-                    QStringLiteral("Unable to load next picture due to changes in the image "
+                    QCoreApplication::translate(
+                        "Frmmain", "Unable to load next picture due to changes in the image "
                                    "database. Sequence will now be restarted."),
-                    QStringLiteral("Restarting"), MessageIcon::Critical);
+                    QCoreApplication::translate("Frmmain", "Restarting"), MessageIcon::Critical);
         positions.CurrentFolder = 0;
         positions.CurrentPicture = 0;
     }

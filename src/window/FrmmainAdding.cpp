@@ -3,6 +3,7 @@
 #include "library/PictureAdding.h"
 #include "library/ThumbnailDrafts.h"
 #include "library/ThumbnailPaths.h"
+#include "platform/Volumes.h"
 #include "platform/imaging/ImagingControl.h"
 #include "platform/imaging/LoadPicture.h"
 #include "platform/imaging/PictureWorkers.h"
@@ -56,6 +57,7 @@ public:
     ThumbnailImageList& ImageList() override { return images_; }
     void ClearThumbnailView() override { window_.Picture1->Picture2().SetPicture(QImage()); }
     void WriteLibrary() override { window_.WriteLibrary(); }
+    const Volumes& MountedVolumes() const override { return volumes_; }
     void RefreshTree() override { window_.RefreshTree(); }
     void SetStatus(const QString& text) override { window_.SetStatus(text); }
     std::optional<TreeItem> SelectedItem() const override {
@@ -70,6 +72,7 @@ public:
 private:
     Frmmain& window_;
     ImageListFiller images_;
+    SystemVolumes volumes_;
 };
 
 void Frmmain::ConnectTreeEvents() {

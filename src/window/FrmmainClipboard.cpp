@@ -10,6 +10,8 @@
 #include "window/DetailsPane.h"
 #include "window/Frmmain.h"
 
+#include <QCoreApplication>
+
 namespace murivista {
 
 namespace {
@@ -19,13 +21,18 @@ constexpr int kNewImageQuality = 20;
 
 void ReportCopyFailure(Prompter& prompter, const QString& reason) {
     ShowMessage(prompter,
-                QStringLiteral("Murivista could not put this picture on the clipboard: ") + reason,
-                QStringLiteral("Error Copying Image"), MessageIcon::Critical);
+                QCoreApplication::translate(
+                    "Frmmain", "Murivista could not put this picture on the clipboard: ") +
+                    reason,
+                QCoreApplication::translate("Frmmain", "Error Copying Image"),
+                MessageIcon::Critical);
 }
 
 void ReportNoData(Prompter& prompter) {
-    ShowMessage(prompter, QStringLiteral("There is no data which can be pasted on the clipboard."),
-                QStringLiteral("No Data"), MessageIcon::Information);
+    ShowMessage(prompter,
+                QCoreApplication::translate(
+                    "Frmmain", "There is no data which can be pasted on the clipboard."),
+                QCoreApplication::translate("Frmmain", "No Data"), MessageIcon::Information);
 }
 
 // The live folder a new picture goes into: the selected folder, or the
@@ -44,7 +51,7 @@ void Frmmain::mnuCopyImage_Click() {
     LongOperation copying(*this, program_.flags());
     copying.SetToolbarAtEnd(LongOperation::ToolbarAtEnd::ForPicture);
     CopySelectedImage();
-    SetStatus(QStringLiteral("Re-Scaling Image ..."));
+    SetStatus(QCoreApplication::translate("Frmmain", "Re-Scaling Image ..."));
     ScaleLargeViewBack();
 }
 
@@ -67,7 +74,7 @@ void Frmmain::mnuCutImage_Click() {
 // painting held, and puts it on the clipboard. False, after telling the
 // user why, when the clipboard did not get it.
 bool Frmmain::CopySelectedImage() {
-    SetStatus(QStringLiteral("Copying Image ... "));
+    SetStatus(QCoreApplication::translate("Frmmain", "Copying Image ... "));
     ImagingControl& image1 = Picture1->Image1();
     image1.SetAutoRepaint(false);
     const Library& library = program_.library();
@@ -75,8 +82,9 @@ bool Frmmain::CopySelectedImage() {
     const qint16 folder = library.FindFolder(library.FolderOfPicture(key));
     const qint16 slot = folder == 0 ? 0 : library.FindPicture(key, folder);
     if (slot == 0) {
-        ReportCopyFailure(program_.prompter(),
-                          QStringLiteral("no picture of the library is selected."));
+        ReportCopyFailure(
+            program_.prompter(),
+            QCoreApplication::translate("Frmmain", "no picture of the library is selected."));
         return false;
     }
     const Picture picture = library.FolderAt(folder).Pictures[slot];
@@ -86,8 +94,9 @@ bool Frmmain::CopySelectedImage() {
         if (image1.Copy(kCopyEmptyFirst)) {
             return true;
         }
-        ReportCopyFailure(program_.prompter(),
-                          QStringLiteral("there is no clipboard to put it on."));
+        ReportCopyFailure(
+            program_.prompter(),
+            QCoreApplication::translate("Frmmain", "there is no clipboard to put it on."));
     } catch (const ImagingError& error) {
         ReportCopyFailure(program_.prompter(), error.Message());
     }
@@ -120,13 +129,14 @@ void Frmmain::PasteNewImage() {
     const QString folder = TargetFolder(library, Tree->SelectedNode());
     if (folder.isEmpty()) {
         ShowMessage(program_.prompter(),
-                    QStringLiteral("Please choose the folder for the new image first: select the "
+                    QCoreApplication::translate(
+                        "Frmmain", "Please choose the folder for the new image first: select the "
                                    "folder, or a picture in it, and paste again."),
-                    QStringLiteral("No Folder"), MessageIcon::Critical);
+                    QCoreApplication::translate("Frmmain", "No Folder"), MessageIcon::Critical);
         return;
     }
     LongOperation pasting(*this, program_.flags());
-    SetStatus(QStringLiteral("Pasting In New Image. Please Wait ..."));
+    SetStatus(QCoreApplication::translate("Frmmain", "Pasting In New Image. Please Wait ..."));
     ImagingControl& image1 = Picture1->Image1();
     image1.SetAutoRepaint(false);
     largePicture_.reset();
@@ -138,9 +148,11 @@ void Frmmain::PasteNewImage() {
             return;
         }
     } catch (const ImagingError& error) {
-        ShowMessage(program_.prompter(),
-                    QStringLiteral("Murivista could not paste the image: ") + error.Message(),
-                    QStringLiteral("Error Pasting Image"), MessageIcon::Critical);
+        ShowMessage(
+            program_.prompter(),
+            QCoreApplication::translate("Frmmain", "Murivista could not paste the image: ") +
+                error.Message(),
+            QCoreApplication::translate("Frmmain", "Error Pasting Image"), MessageIcon::Critical);
         AbortPaste();
         return;
     }
@@ -151,11 +163,13 @@ void Frmmain::PasteNewImage() {
     }
     if (!AddPictureFile(saved->Path(), folder)) {
         ShowMessage(program_.prompter(),
-                    QStringLiteral("The new image was saved as \"%1\", but it has not been "
+                    QCoreApplication::translate(
+                        "Frmmain", "The new image was saved as \"%1\", but it has not been "
                                    "added to the library: Murivista could not read the file back "
                                    "or make its thumbnail.")
                         .arg(saved->Path()),
-                    QStringLiteral("Error Adding Image"), MessageIcon::Critical);
+                    QCoreApplication::translate("Frmmain", "Error Adding Image"),
+                    MessageIcon::Critical);
         AbortPaste();
         return;
     }
@@ -171,8 +185,9 @@ void Frmmain::PasteNewImage() {
 std::optional<NewImageName> Frmmain::SaveNewImage() {
     Prompter& prompter = program_.prompter();
     ShowMessage(prompter,
-                QStringLiteral("Please choose the directory and filename for the new image."),
-                QStringLiteral("New Image"), MessageIcon::Information);
+                QCoreApplication::translate(
+                    "Frmmain", "Please choose the directory and filename for the new image."),
+                QCoreApplication::translate("Frmmain", "New Image"), MessageIcon::Information);
     FileDialogRequest request{QString(), NewImageFilter(),     DefaultStartDirectory(),
                               QString(), kNewImageFilterEntry, false};
     for (;;) {
@@ -184,25 +199,29 @@ std::optional<NewImageName> Frmmain::SaveNewImage() {
         const NewImageName name = NameNewImage(*chosen);
         if (name.tooManyFullStops) {
             ShowMessage(prompter,
-                        QStringLiteral("Your filename must not contain more than one full stop."),
-                        QStringLiteral("Error"), MessageIcon::None);
+                        QCoreApplication::translate(
+                            "Frmmain", "Your filename must not contain more than one full stop."),
+                        QCoreApplication::translate("Frmmain", "Error"), MessageIcon::None);
             continue;
         }
         // Names the library could not take are refused before anything is
         // written.
         if (!FitsLibraryFile(name.Path())) {
-            ReportUnkeepableName(prompter, QStringLiteral("The new image cannot be saved as %1")
+            ReportUnkeepableName(prompter, QCoreApplication::translate(
+                                               "Frmmain", "The new image cannot be saved as %1")
                                                .arg(PrintableText(name.Path())));
             continue;
         }
         const Library& library = program_.library();
         if (PictureNameInLibrary(library, name.Path()) ||
             library.FindFolder(name.FileName()) != 0) {
-            const MessageAnswer answer = ShowMessage(
-                prompter,
-                QStringLiteral("File already exists in array. Press OK to choose a new "
-                               "filename, or cancel to abort this process"),
-                QStringLiteral("Already Exists"), MessageIcon::Critical, MessageButtons::OkCancel);
+            const MessageAnswer answer =
+                ShowMessage(prompter,
+                            QCoreApplication::translate(
+                                "Frmmain", "File already exists in array. Press OK to choose a new "
+                                           "filename, or cancel to abort this process"),
+                            QCoreApplication::translate("Frmmain", "Already Exists"),
+                            MessageIcon::Critical, MessageButtons::OkCancel);
             if (answer == MessageAnswer::Ok) {
                 continue;
             }

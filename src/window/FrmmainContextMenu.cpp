@@ -5,6 +5,8 @@
 #include "window/Frmmain.h"
 #include "window/RightClick.h"
 
+#include <QCoreApplication>
+
 #include <QTimer>
 
 namespace murivista {
@@ -15,15 +17,21 @@ std::vector<CommandEntry<ContextCommand>> Frmmain::ContextRows() {
     const auto item = [](ContextCommand command, const char* name, const char* caption,
                          std::function<void()> handler) {
         return CommandEntry<ContextCommand>{command, QString::fromLatin1(name),
-                                            QString::fromLatin1(caption), std::move(handler)};
+                                            QCoreApplication::translate("Frmmain", caption),
+                                            std::move(handler)};
     };
     return {
-        item(C::Delete, "mnuDelete", "&Delete", [this] { DeleteNode(ContextNode()); }),
-        item(C::Rename, "mnuRename", "&Rename", Handler(&Frmmain::mnuRename_Click)),
-        item(C::Properties, "mnuProperties", "&Properties", Handler(&Frmmain::mnuProperties_Click)),
-        item(C::PickFrame, "mnuPickFrame", "P&ick Frame", Handler(&Frmmain::mnuPickFrame_Click)),
+        item(C::Delete, "mnuDelete", QT_TRANSLATE_NOOP("Frmmain", "&Delete"),
+             [this] { DeleteNode(ContextNode()); }),
+        item(C::Rename, "mnuRename", QT_TRANSLATE_NOOP("Frmmain", "&Rename"),
+             Handler(&Frmmain::mnuRename_Click)),
+        item(C::Properties, "mnuProperties", QT_TRANSLATE_NOOP("Frmmain", "&Properties"),
+             Handler(&Frmmain::mnuProperties_Click)),
+        item(C::PickFrame, "mnuPickFrame", QT_TRANSLATE_NOOP("Frmmain", "P&ick Frame"),
+             Handler(&Frmmain::mnuPickFrame_Click)),
         Separator<ContextCommand>("mnuNone1"),
-        item(C::SwitchTo, "mnuSwitchTo", "&Switch To", Handler(&Frmmain::mnuSwitchTo_Click)),
+        item(C::SwitchTo, "mnuSwitchTo", QT_TRANSLATE_NOOP("Frmmain", "&Switch To"),
+             Handler(&Frmmain::mnuSwitchTo_Click)),
     };
 }
 

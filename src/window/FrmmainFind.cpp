@@ -4,6 +4,8 @@
 #include "window/Frmmain.h"
 #include "window/core/PictureSearch.h"
 
+#include <QCoreApplication>
+
 namespace murivista {
 
 void Frmmain::mnuFindImage_Click() {
@@ -12,20 +14,22 @@ void Frmmain::mnuFindImage_Click() {
     const PictureSlot start =
         selected ? SearchStart(library, selected->key, selected->parentKey) : PictureSlot{1, 1};
     const std::optional<QString> answer = program_.prompter().InputBox(
-        {QStringLiteral("Please type the string you would like to search for."),
-         QStringLiteral("Find In Files"), QString()});
+        {QCoreApplication::translate("Frmmain",
+                                     "Please type the string you would like to search for."),
+         QCoreApplication::translate("Frmmain", "Find In Files"), QString()});
     if (!answer || TrimSpaces(*answer).isEmpty()) {
         return;
     }
-    SetStatus(QStringLiteral("Searching For File, Please Wait ..."));
+    SetStatus(QCoreApplication::translate("Frmmain", "Searching For File, Please Wait ..."));
     const std::optional<PictureSlot> match = FindNextPicture(library, start, *answer);
     const int node = match ? PictureNodeOf(match->folder, match->slot) : 0;
     if (node != 0) {
         Tree->SelectNode(node);
         ClickNode(node);
     } else {
-        ShowMessage(program_.prompter(), QStringLiteral("Search String Could Not Be Found"),
-                    QStringLiteral("Finished"), MessageIcon::Information);
+        ShowMessage(program_.prompter(),
+                    QCoreApplication::translate("Frmmain", "Search String Could Not Be Found"),
+                    QCoreApplication::translate("Frmmain", "Finished"), MessageIcon::Information);
     }
     ShowCounts();
 }

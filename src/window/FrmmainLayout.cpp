@@ -9,6 +9,7 @@
 #include "window/core/OpeningSize.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QMenuBar>
@@ -130,7 +131,7 @@ void Frmmain::BuildStatusBar() {
     panel1_ = new QLabel(bar);
     panel1_->setObjectName(QStringLiteral("Panel1"));
     bar->addWidget(panel1_, 1);
-    Cancel = new QPushButton(QStringLiteral("Cancel"), bar);
+    Cancel = new QPushButton(QCoreApplication::translate("Frmmain", "Cancel"), bar);
     Cancel->setObjectName(QStringLiteral("Cancel"));
     Cancel->setEnabled(false);
     Cancel->setVisible(false);

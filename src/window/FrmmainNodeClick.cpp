@@ -10,6 +10,7 @@
 #include "window/Frmmain.h"
 #include "window/core/DetailsText.h"
 
+#include <QCoreApplication>
 #include <QEvent>
 
 namespace murivista {
@@ -103,9 +104,9 @@ void Frmmain::LoadLargePicture(const Picture& picture, const QString& shownOn) {
     const QString path = picture.Path.trimmed();
     image1.SetAutoRepaint(false);
     try {
-        SetStatus(QStringLiteral("Loading Image ..."));
+        SetStatus(QCoreApplication::translate("Frmmain", "Loading Image ..."));
         LoadPictureInto(image1, path, picture.Frame);
-        SetStatus(QStringLiteral("Scaling Image ..."));
+        SetStatus(QCoreApplication::translate("Frmmain", "Scaling Image ..."));
         FitToDisplay();
         largePicture_ = picture;
         largeShownOn_ = shownOn;
@@ -125,10 +126,12 @@ void Frmmain::LoadLargePicture(const Picture& picture, const QString& shownOn) {
         image1.SetAutoRepaint(true);
         Picture1->SetDetails(QString());
         ShowMessage(program_.prompter(),
-                    QStringLiteral("The picture that you have chosen could not be read, so it "
+                    QCoreApplication::translate(
+                        "Frmmain", "The picture that you have chosen could not be read, so it "
                                    "cannot be shown: ") +
                         error.Message(),
-                    QStringLiteral("Error Loading Picture"), MessageIcon::Critical);
+                    QCoreApplication::translate("Frmmain", "Error Loading Picture"),
+                    MessageIcon::Critical);
     }
 }
 
@@ -172,11 +175,13 @@ void Frmmain::RefitLargeView() {
 
 void Frmmain::ShowMissingPicture() {
     ShowMessage(program_.prompter(),
-                QStringLiteral("The picture that you have chosen, no longer exists. This picture "
+                QCoreApplication::translate(
+                    "Frmmain", "The picture that you have chosen, no longer exists. This picture "
                                "will not be shown, and will not appear as your backdrop. You can "
                                "delete this link by pressing 'DELETE' once you have closed this "
                                "message box."),
-                QStringLiteral("Error Loading Picture"), MessageIcon::Critical);
+                QCoreApplication::translate("Frmmain", "Error Loading Picture"),
+                MessageIcon::Critical);
     PictureMissing = true;
     ClearPane();
 }

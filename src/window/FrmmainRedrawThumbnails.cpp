@@ -6,6 +6,7 @@
 #include "window/Frmmain.h"
 #include "window/core/TreeLayout.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 
 namespace murivista {
@@ -15,7 +16,7 @@ void Frmmain::ReThumb_Click() {
     const float step = ProgressStep(program_.library());
     SetProgress(0);
     LongOperation redrawing(*this, program_.flags(), LongOperation::Cancel::Offered);
-    SetStatus(QStringLiteral("Redrawing Thumbnails, Please Wait ..."));
+    SetStatus(QCoreApplication::translate("Frmmain", "Redrawing Thumbnails, Please Wait ..."));
     DoEvents();
     ClearPane();
     DeleteThumbnailFiles(home);

@@ -8,6 +8,7 @@
 #include "window/DetailsPane.h"
 #include "window/Frmmain.h"
 
+#include <QCoreApplication>
 #include <QFile>
 
 namespace murivista {
@@ -34,10 +35,11 @@ void Frmmain::DeletePressed() {
 void Frmmain::DeleteNode(const std::optional<TreeNode>& node) {
     const bool confirmed =
         !node || !program_.settings().ConfirmDelete ||
-        ShowMessage(program_.prompter(),
-                    QStringLiteral("Are you sure you want to delete this item ?"),
-                    QStringLiteral("Confirm"), MessageIcon::Question,
-                    MessageButtons::YesNo) == MessageAnswer::Yes;
+        ShowMessage(
+            program_.prompter(),
+            QCoreApplication::translate("Frmmain", "Are you sure you want to delete this item ?"),
+            QCoreApplication::translate("Frmmain", "Confirm"), MessageIcon::Question,
+            MessageButtons::YesNo) == MessageAnswer::Yes;
     if (node && confirmed) {
         if (DeleteItem(program_, ItemOf(*node))) {
             WriteLibrary();
@@ -54,10 +56,11 @@ void Frmmain::DeleteNode(const std::optional<TreeNode>& node) {
 void Frmmain::mnuRemoveFolders_Click() {
     Prompter& prompter = program_.prompter();
     if (ShowMessage(prompter,
-                    QStringLiteral("Are you sure you want to remove all the folders, this action "
+                    QCoreApplication::translate(
+                        "Frmmain", "Are you sure you want to remove all the folders, this action "
                                    "is permanent !! "),
-                    QStringLiteral("Delete All Folders"), MessageIcon::Question,
-                    MessageButtons::YesNo) != MessageAnswer::Yes) {
+                    QCoreApplication::translate("Frmmain", "Delete All Folders"),
+                    MessageIcon::Question, MessageButtons::YesNo) != MessageAnswer::Yes) {
         return;
     }
     LongOperation removing(*this, program_.flags());
@@ -65,15 +68,16 @@ void Frmmain::mnuRemoveFolders_Click() {
     if (!IsOrdinaryFile(libraryFile)) {
         return;
     }
-    SetStatus(QStringLiteral("Clearing Caches, Please Wait ..."));
+    SetStatus(QCoreApplication::translate("Frmmain", "Clearing Caches, Please Wait ..."));
     QFile file(libraryFile);
     // The thumbnails go only once the library that names them has gone.
     if (!file.remove()) {
         ShowMessage(prompter,
-                    QStringLiteral("Murivista could not remove the library file \"%1\", so the "
+                    QCoreApplication::translate(
+                        "Frmmain", "Murivista could not remove the library file \"%1\", so the "
                                    "folders and thumbnails have been kept: %2")
                         .arg(libraryFile, file.errorString()),
-                    QStringLiteral("Error"), MessageIcon::Critical);
+                    QCoreApplication::translate("Frmmain", "Error"), MessageIcon::Critical);
         return;
     }
     DeleteThumbnailFiles(program_.Home());

@@ -1,5 +1,6 @@
 #include "window/LibraryTree.h"
 
+#include <QCoreApplication>
 #include <QHeaderView>
 
 namespace murivista {
@@ -18,7 +19,7 @@ LibraryTree::LibraryTree(TreeImageList& images, QWidget* parent)
     : QTreeWidget(parent), images_(images) {
     setHeaderHidden(true);
     setColumnCount(1);
-    setAccessibleName(QStringLiteral("Library"));
+    setAccessibleName(QCoreApplication::translate("LibraryTree", "Library"));
     setIconSize(QSize(kThumbnailSide, kThumbnailSide));
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setSelectionMode(QAbstractItemView::SingleSelection);

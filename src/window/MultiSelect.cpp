@@ -8,6 +8,7 @@
 #include "window/SoundChoice.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -57,7 +58,7 @@ void MultiSelect::LoadIntoList(qint16 folderSlot) {
         }
     }
     filling_ = false;
-    Label1->setText(QStringLiteral("Folder Name: ") + name);
+    Label1->setText(QCoreApplication::translate("MultiSelect", "Folder Name: ") + name);
     SetControlsEnabled(false, false, false, false, false);
     Text1->clear();
     Combo1->setCurrentIndex(-1);
@@ -114,8 +115,9 @@ void MultiSelect::Command3_Click() {
 void MultiSelect::Command4_Click() {
     if (program_.settings().ConfirmDelete &&
         ShowMessage(program_.prompter(),
-                    QStringLiteral("Are you sure you want to delete this item ?"),
-                    QStringLiteral("Confirm"), MessageIcon::Question,
+                    QCoreApplication::translate("MultiSelect",
+                                                "Are you sure you want to delete this item ?"),
+                    QCoreApplication::translate("MultiSelect", "Confirm"), MessageIcon::Question,
                     MessageButtons::YesNo) != MessageAnswer::Yes) {
         return;
     }

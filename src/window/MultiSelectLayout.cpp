@@ -5,6 +5,7 @@
 #include "window/SoundChoice.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -28,7 +29,7 @@ template <typename Control> Control* Named(Control* control, const char* name) {
 } // namespace
 
 void MultiSelect::BuildControls() {
-    setWindowTitle(QStringLiteral("Generic Change"));
+    setWindowTitle(QCoreApplication::translate("MultiSelect", "Generic Change"));
     setWindowFlags(kFixedDialogFlags);
 
     Slider1 = Named(new QSlider(Qt::Horizontal), "Slider1");
@@ -39,7 +40,7 @@ void MultiSelect::BuildControls() {
     List1 = Named(new QListWidget, "List1");
     List1->setSelectionMode(QAbstractItemView::ExtendedSelection);
     List1->setFixedSize(kListSize);
-    Label2 = Named(new QLabel(QStringLiteral("&Sound File")), "Label2");
+    Label2 = Named(new QLabel(QCoreApplication::translate("MultiSelect", "&Sound File")), "Label2");
     Text1 = Named(new QLineEdit, "Text1");
     Text1->setReadOnly(true);
     Text1->installEventFilter(this);
@@ -50,17 +51,22 @@ void MultiSelect::BuildControls() {
         button->setAutoDefault(false);
     }
     NameSoundControls(*Label2, *Text1, *Command1, *Command2);
-    Slider1->setAccessibleName(QStringLiteral("Folder"));
-    List1->setAccessibleName(QStringLiteral("Pictures"));
-    Label3 = Named(new QLabel(QStringLiteral("&Wallpaper Style")), "Label3");
+    Slider1->setAccessibleName(QCoreApplication::translate("MultiSelect", "Folder"));
+    List1->setAccessibleName(QCoreApplication::translate("MultiSelect", "Pictures"));
+    Label3 =
+        Named(new QLabel(QCoreApplication::translate("MultiSelect", "&Wallpaper Style")), "Label3");
     Combo1 = Named(new QComboBox, "Combo1");
     Label3->setBuddy(Combo1);
-    Combo1->addItems({QStringLiteral("Centred On Screen"), QStringLiteral("Tiled On Screen"),
-                      QStringLiteral("Stretched To Fit"), QStringLiteral("Scale To Fit")});
+    Combo1->addItems({QCoreApplication::translate("MultiSelect", "Centred On Screen"),
+                      QCoreApplication::translate("MultiSelect", "Tiled On Screen"),
+                      QCoreApplication::translate("MultiSelect", "Stretched To Fit"),
+                      QCoreApplication::translate("MultiSelect", "Scale To Fit")});
     Combo1->installEventFilter(this);
-    Command4 = Named(new QPushButton(QStringLiteral("&Delete")), "Command4");
+    Command4 =
+        Named(new QPushButton(QCoreApplication::translate("MultiSelect", "&Delete")), "Command4");
     Command4->setAutoDefault(false);
-    Command3 = Named(new QPushButton(QStringLiteral("&OK")), "Command3");
+    Command3 =
+        Named(new QPushButton(QCoreApplication::translate("MultiSelect", "&OK")), "Command3");
     Command3->setDefault(true);
 
     connect(Slider1, &QSlider::valueChanged, this, &MultiSelect::Slider1_Change);

@@ -4,6 +4,7 @@
 #include "platform/widgets/ImagingView.h"
 #include "window/Properties.h"
 
+#include <QCoreApplication>
 #include <QFontDatabase>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -22,7 +23,7 @@ constexpr int kDetailLines = 4;
 } // namespace
 
 void Properties::BuildControls() {
-    setWindowTitle(QStringLiteral("Properties"));
+    setWindowTitle(QCoreApplication::translate("Properties", "Properties"));
     setWindowFlags(kFixedDialogFlags);
 
     Frame1 = new QGroupBox;
@@ -35,8 +36,8 @@ void Properties::BuildControls() {
     // Fixed pitch, so that the values line up.
     Label1->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
     Label1->setMinimumHeight(Label1->fontMetrics().lineSpacing() * kDetailLines);
-    Label1->setMinimumWidth(
-        Label1->fontMetrics().horizontalAdvance(QStringLiteral("Colours: 16.7M")));
+    Label1->setMinimumWidth(Label1->fontMetrics().horizontalAdvance(
+        QCoreApplication::translate("Properties", "Colours: 16.7M")));
     Label1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     Label1->setTextInteractionFlags(Qt::TextSelectableByMouse);
     auto* frameLayout = new QVBoxLayout(Frame1);
@@ -48,11 +49,11 @@ void Properties::BuildControls() {
     pageLayout->addWidget(Frame1);
     TabStrip1 = new QTabWidget;
     TabStrip1->setObjectName(QStringLiteral("TabStrip1"));
-    TabStrip1->addTab(page, QStringLiteral("&General"));
-    TabStrip1->setAccessibleName(QStringLiteral("Picture properties"));
+    TabStrip1->addTab(page, QCoreApplication::translate("Properties", "&General"));
+    TabStrip1->setAccessibleName(QCoreApplication::translate("Properties", "Picture properties"));
 
     // The one button answers both Enter and Esc.
-    Command1 = new QPushButton(QStringLiteral("&Ok"));
+    Command1 = new QPushButton(QCoreApplication::translate("Properties", "&Ok"));
     Command1->setObjectName(QStringLiteral("Command1"));
     Command1->setDefault(true);
     connect(Command1, &QPushButton::clicked, this, &Properties::Command1_Click);

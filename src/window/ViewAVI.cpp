@@ -11,6 +11,7 @@
 #include "window/core/FrameNumber.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QEvent>
 #include <QLabel>
 #include <QSlider>
@@ -42,31 +43,36 @@ bool ViewAVI::Form_Load() {
     PickFolder = library.FindFolder(library.FolderOfPicture(key));
     PickPicture = PickFolder == 0 ? 0 : library.FindPicture(key, PickFolder);
     if (PickPicture == 0) {
-        Refuse(QStringLiteral("The library holds no picture named \"%1\".").arg(key));
+        Refuse(QCoreApplication::translate("ViewAVI", "The library holds no picture named \"%1\".")
+                   .arg(key));
         return false;
     }
     const Picture& picture = library.FolderAt(PickFolder).Pictures[PickPicture];
     path_ = TrimSpaces(picture.Path);
     if (!IsOrdinaryFile(path_)) {
-        Refuse(QStringLiteral("The file of this picture, \"%1\", no longer exists.").arg(path_));
+        Refuse(QCoreApplication::translate("ViewAVI",
+                                           "The file of this picture, \"%1\", no longer exists.")
+                   .arg(path_));
         return false;
     }
     try {
         OpenFrames();
     } catch (const ImagingError& error) {
-        Refuse(
-            QStringLiteral("The frames of \"%1\" cannot be read: %2").arg(path_, error.Message()));
+        Refuse(QCoreApplication::translate("ViewAVI", "The frames of \"%1\" cannot be read: %2")
+                   .arg(path_, error.Message()));
         return false;
     }
     if (ShowFrame(1) != Shown::Yes) {
-        Refuse(QStringLiteral("The first frame of \"%1\" cannot be read.").arg(path_));
+        Refuse(QCoreApplication::translate("ViewAVI", "The first frame of \"%1\" cannot be read.")
+                   .arg(path_));
         return false;
     }
     shown_ = 1;
     wanted_ = 1;
     StretchOverView();
     Slider1->setRange(1, FrameCount_);
-    Label1->setText(QStringLiteral("Total Frames : ") + QString::number(FrameCount_));
+    Label1->setText(QCoreApplication::translate("ViewAVI", "Total Frames : ") +
+                    QString::number(FrameCount_));
     // A stored frame the file does not have is shown as the nearest it has.
     const int frame = std::clamp<int>(picture.Frame, 1, FrameCount_);
     Text1->setText(QString::number(frame));
@@ -88,7 +94,8 @@ void ViewAVI::OpenFrames() {
     });
     QApplication::restoreOverrideCursor();
     if (!video_) {
-        throw ImagingError(kErrorFileUnreadable, QStringLiteral("its video cannot be decoded"));
+        throw ImagingError(kErrorFileUnreadable,
+                           QCoreApplication::translate("ViewAVI", "its video cannot be decoded"));
     }
 }
 
@@ -197,8 +204,9 @@ QString ViewAVI::TotalText() const {
 }
 
 void ViewAVI::Refuse(const QString& text) {
-    ShowMessage(program_.prompter(), text + QStringLiteral(" No frame can be picked."),
-                QStringLiteral("Pick Frame"), MessageIcon::Critical);
+    ShowMessage(program_.prompter(),
+                text + QCoreApplication::translate("ViewAVI", " No frame can be picked."),
+                QCoreApplication::translate("ViewAVI", "Pick Frame"), MessageIcon::Critical);
 }
 
 } // namespace murivista

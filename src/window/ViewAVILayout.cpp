@@ -5,6 +5,7 @@
 #include "platform/widgets/ImagingView.h"
 #include "window/ViewAVI.h"
 
+#include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -21,7 +22,7 @@ constexpr int kFrameBoxWidth = 56;
 } // namespace
 
 void ViewAVI::BuildControls() {
-    setWindowTitle(QStringLiteral("Pick Frame"));
+    setWindowTitle(QCoreApplication::translate("ViewAVI", "Pick Frame"));
     setWindowFlags(kFixedDialogFlags);
 
     AviViewPort = new ImagingView(this);
@@ -35,14 +36,14 @@ void ViewAVI::BuildControls() {
     Text1->setAlignment(Qt::AlignCenter);
     Text1->setFixedWidth(kFrameBoxWidth);
     Text1->installEventFilter(this);
-    Slider1->setAccessibleName(QStringLiteral("Frame"));
-    Text1->setAccessibleName(QStringLiteral("Frame number"));
+    Slider1->setAccessibleName(QCoreApplication::translate("ViewAVI", "Frame"));
+    Text1->setAccessibleName(QCoreApplication::translate("ViewAVI", "Frame number"));
     Label1 = new QLabel(this);
     Label1->setObjectName(QStringLiteral("Label1"));
-    Command1 = new QPushButton(QStringLiteral("&Ok"), this);
+    Command1 = new QPushButton(QCoreApplication::translate("ViewAVI", "&Ok"), this);
     Command1->setObjectName(QStringLiteral("Command1"));
     Command1->setAutoDefault(false);
-    Command2 = new QPushButton(QStringLiteral("&Cancel"), this);
+    Command2 = new QPushButton(QCoreApplication::translate("ViewAVI", "&Cancel"), this);
     Command2->setObjectName(QStringLiteral("Command2"));
     Command2->setAutoDefault(false);
 

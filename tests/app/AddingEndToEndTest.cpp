@@ -7,7 +7,6 @@
 
 #include <QDir>
 #include <QImageReader>
-#include <QThread>
 #include <gtest/gtest.h>
 
 namespace murivista::test {
@@ -69,76 +68,75 @@ void SaveScreenshot(const QImage& screen, const char* name) {
     }
 }
 
+// The next line `process` prints that `wanted` accepts; empty when none
+// came in time.
+std::optional<QByteArray> WaitForLine(QProcess& process,
+                                      const std::function<bool(const QByteArray&)>& wanted) {
+    std::optional<QByteArray> found;
+    WaitUntil([&] {
+        while (process.canReadLine() || process.waitForReadyRead(0)) {
+            if (!process.canReadLine()) {
+                break;
+            }
+            const QByteArray line = process.readLine().trimmed();
+            if (wanted(line)) {
+                found = line;
+                return true;
+            }
+        }
+        return false;
+    });
+    return found;
+}
+
 class AddingEndToEndTest : public ::testing::Test {
 protected:
     QByteArray Xdotool(const QStringList& arguments) {
         return session.Run(QStringLiteral("xdotool"), arguments);
     }
-    void Key(const char* keys) { Xdotool({QStringLiteral("key"), QString::fromLatin1(keys)}); }
+    void Key(const char* keys) { PressKeys(session, keys); }
     void MoveTo(const QPoint& point) {
         Xdotool(
             {QStringLiteral("mousemove"), QString::number(point.x()), QString::number(point.y())});
     }
-    // Waits until `area` of the screen no longer looks as it did before the
-    // last action: a menu or a dialog has been drawn there.
-    bool ScreenChanges(const QImage& before, const QRect& area) {
-        return WaitUntil(
-            [&] {
-                const QImage now = session.RootWindow();
-                return !now.isNull() && now.copy(area) != before.copy(area);
-            },
-            10000);
-    }
     // A right click, once the menu it opens is drawn.
     bool RightClick(const QPoint& point) {
         MoveTo(point);
-        QThread::msleep(200);
         const QImage before = session.RootWindow();
         Xdotool({QStringLiteral("click"), QStringLiteral("3")});
-        return ScreenChanges(before, QRect(point + QPoint(4, 30), QSize(60, 60)));
+        return WaitForPopUp(session, before).has_value();
     }
-    // Gives the library window the keyboard, through the window manager.
-    void ActivateLibraryWindow() {
-        const QByteArray found = Xdotool({QStringLiteral("search"), QStringLiteral("--onlyvisible"),
-                                          QStringLiteral("--name"), QStringLiteral("^Murivista$")});
-        for (const QByteArray& id : found.trimmed().split('\n')) {
-            if (!id.isEmpty()) {
-                Xdotool({QStringLiteral("windowactivate"), QStringLiteral("--sync"),
-                         QString::fromLatin1(id)});
-            }
-        }
+    // The window has the keyboard and takes commands: its tree is enabled
+    // and shows a chosen node.
+    bool WindowReady() {
+        return ActivateLibraryWindow(session) && WaitForLibraryWindowReady(session).has_value();
     }
-    // Opens the tree's last folder from the keyboard until `shown` finds on
-    // the screen what it looks for: on a busy machine the window may take
-    // the keys late.
+    // Opens the tree's last folder from the keyboard, then waits until
+    // `shown` finds on the screen what it looks for.
     bool OpenLastFolderUntil(const std::function<bool(const QImage&)>& shown) {
-        return WaitUntil(
-            [&] {
-                ActivateLibraryWindow();
-                Key("End");
-                Key("Right");
-                QThread::msleep(300);
-                return shown(session.RootWindow());
-            },
-            15000);
-    }
-    std::optional<QRect> LibraryWindow() {
-        const std::optional<QRect> window = session.LargestWindow(QStringLiteral("murivista"));
-        return window && window->width() >= 523 && window->height() >= 271 ? window : std::nullopt;
-    }
-    // Drags from the source window to `target` as a hand would, in steps.
-    void DragTo(const QRect& source, const QPoint& target) {
-        MoveTo(source.center());
-        QThread::msleep(300);
-        Xdotool({QStringLiteral("mousedown"), QStringLiteral("1")});
-        QThread::msleep(300);
-        const QPoint from = source.center();
-        for (int step = 1; step <= 10; ++step) {
-            MoveTo(from + (target - from) * step / 10);
-            QThread::msleep(80);
+        if (!WindowReady()) {
+            return false;
         }
-        QThread::msleep(300);
+        Key("End");
+        Key("Right");
+        return WaitUntil([&] { return shown(session.RootWindow()); });
+    }
+    // Drags from the source window to `target` as a hand would, in steps,
+    // and lets go once the window under the pointer has taken the drag.
+    bool DragTo(QProcess& source, const QRect& from, const QPoint& target) {
+        MoveTo(from.center());
+        Xdotool({QStringLiteral("mousedown"), QStringLiteral("1")});
+        if (!WaitForLine(source, [](const QByteArray& line) { return line == "dragging"; })) {
+            return false;
+        }
+        for (int step = 1; step <= 10; ++step) {
+            MoveTo(from.center() + (target - from.center()) * step / 10);
+        }
+        const bool accepted = WaitForLine(source, [](const QByteArray& line) {
+                                  return line == "accepted copy";
+                              }).has_value();
         Xdotool({QStringLiteral("mouseup"), QStringLiteral("1")});
+        return accepted;
     }
 
     X11Session session;
@@ -152,41 +150,36 @@ TEST_F(AddingEndToEndTest, ADroppedDirectoryBecomesAFolderAndItsPicturesAreDelet
     TestProgram home;
     PrepareHome(home);
     QProcess& agent = StartAgent(session, home.HomePath());
-    const std::optional<QRect> icon = WaitForAgentIcon(session);
+    const std::optional<ShownWindow> icon = WaitForAgentIcon(session);
     ASSERT_TRUE(icon) << "no icon in the tray";
     ASSERT_TRUE(OpenAgentMenu(session, *icon)) << "the icon's menu did not open";
     Key("w"); // "&Wallpaper Settings"
-    std::optional<QRect> window;
-    ASSERT_TRUE(WaitUntil(
-        [&] {
-            window = LibraryWindow();
-            return window.has_value();
-        },
-        20000))
+    ASSERT_TRUE(WaitUntil([&] { return LibraryWindow(session).has_value(); }))
         << "the library window did not open";
+    const std::optional<QRect> window = WaitForLibraryWindowReady(session);
+    ASSERT_TRUE(window) << "the tree did not come up with its folder chosen"
+                        << KeptScreen(session, "not-ready");
+
+    const QRect tree = TreeArea(*window);
 
     // A file manager's drag of the directory onto the tree.
     QProcess& source =
         session.Start(QStringLiteral(MURIVISTA_DRAG_SOURCE), {kNature}, session.Environment());
     std::optional<QRect> sourceWindow;
-    ASSERT_TRUE(WaitUntil(
-        [&] {
-            sourceWindow = session.LargestWindow(QStringLiteral("murivista_drag_source"));
-            return sourceWindow.has_value();
-        },
-        10000))
-        << "the drag source did not show";
-    const QRect tree(window->left(), window->top(), window->width() / 3, window->height());
-    DragTo(*sourceWindow, tree.center());
-    ASSERT_TRUE(WaitUntil(
-        [&] {
-            return LibraryText(home).contains(
-                QStringLiteral("\r\nnature\r\n%1\r\n").arg(photographs.size()));
-        },
-        60000))
-        << "the drop added no folder: " << LibraryText(home).toStdString();
-    ASSERT_TRUE(source.canReadLine() || source.waitForReadyRead(5000));
-    EXPECT_EQ(source.readLine().trimmed(), QByteArray("copy")) << "a drop is always a copy";
+    ASSERT_TRUE(WaitUntil([&] {
+        sourceWindow = session.LargestWindow(QStringLiteral("murivista_drag_source"));
+        return sourceWindow.has_value();
+    })) << "the drag source did not show";
+    ASSERT_TRUE(DragTo(source, *sourceWindow, tree.center())) << "the tree did not take the drag";
+    const std::optional<QByteArray> answer = WaitForLine(source, [](const QByteArray& line) {
+        return line == "copy" || line == "move" || line == "ignored";
+    });
+    EXPECT_EQ(answer, QByteArray("copy")) << "a drop is always a copy";
+    ASSERT_TRUE(WaitUntil([&] {
+        return LibraryText(home).contains(
+            QStringLiteral("\r\nnature\r\n%1\r\n").arg(photographs.size()));
+    })) << "the drop added no folder: "
+        << LibraryText(home).toStdString();
     for (const QString& name : photographs) {
         EXPECT_FALSE(Thumbnail(home, name).isNull()) << "no thumbnail of " << name.toStdString();
     }
@@ -210,12 +203,12 @@ TEST_F(AddingEndToEndTest, ADroppedDirectoryBecomesAFolderAndItsPicturesAreDelet
     SaveScreenshot(session.RootWindow(), "menu.png");
     const QImage beforeQuestion = session.RootWindow();
     Key("d");
-    ASSERT_TRUE(
-        ScreenChanges(beforeQuestion, QRect(window->center() - QPoint(40, 20), QSize(80, 40))))
-        << "no question";
+    const std::optional<ShownWindow> question = WaitForPopUp(session, beforeQuestion);
+    ASSERT_TRUE(question) << "no question";
+    ASSERT_TRUE(WaitUntilActive(session, *question)) << "the question does not have the keyboard";
     SaveScreenshot(session.RootWindow(), "confirm.png");
     Key("y");
-    EXPECT_TRUE(WaitUntil([&] { return !LibraryText(home).contains(photographs[1]); }, 10000))
+    EXPECT_TRUE(WaitUntil([&] { return !LibraryText(home).contains(photographs[1]); }))
         << "the picture was not deleted";
     EXPECT_TRUE(LibraryText(home).contains(photographs[2]));
     EXPECT_TRUE(QFile::exists(kNature + QStringLiteral("/") + photographs[1]));
@@ -234,14 +227,11 @@ TEST_F(AddingEndToEndTest, ADroppedDirectoryBecomesAFolderAndItsPicturesAreDelet
     reader.setScaledSize(screen.size());
     const QImage expected = reader.read().convertToFormat(QImage::Format_RGB32);
     const QRect corner(screen.width() - 60, screen.height() - 60, 40, 40);
-    EXPECT_TRUE(WaitUntil(
-        [&] {
-            const QImage root = session.RootWindow();
-            return !root.isNull() &&
-                   Near(MeanColour(root, corner), MeanColour(expected, corner), 16);
-        },
-        20000))
-        << "the wallpaper is not " << photographs[2].toStdString();
+    EXPECT_TRUE(WaitUntil([&] {
+        const QImage root = session.RootWindow();
+        return !root.isNull() && Near(MeanColour(root, corner), MeanColour(expected, corner), 16);
+    })) << "the wallpaper is not "
+        << photographs[2].toStdString();
     SaveScreenshot(session.RootWindow(), "switched.png");
     EXPECT_EQ(agent.state(), QProcess::Running);
 }

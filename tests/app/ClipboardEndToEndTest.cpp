@@ -7,7 +7,6 @@
 
 #include <QDir>
 #include <QPainter>
-#include <QThread>
 #include <gtest/gtest.h>
 
 namespace murivista::test {
@@ -68,30 +67,59 @@ void SaveScreenshot(const QImage& screen, const char* name) {
     }
 }
 
+// The pane shows the picture made by Quarters(..., Qt::red): its four
+// colours, each over a block of pixels.
+bool ShowsQuarters(const QImage& screen, const QRect& pane) {
+    const QRect inside = pane.intersected(screen.rect());
+    for (const QColor& colour :
+         {QColor(Qt::red), QColor(Qt::green), QColor(Qt::blue), QColor(Qt::yellow)}) {
+        int count = 0;
+        for (int y = inside.top(); y <= inside.bottom(); y += 2) {
+            for (int x = inside.left(); x <= inside.right(); x += 2) {
+                count += Near(screen.pixelColor(x, y), colour, 8);
+            }
+        }
+        if (count < 100) {
+            return false;
+        }
+    }
+    return true;
+}
+
 class ClipboardEndToEndTest : public ::testing::Test {
 protected:
     QByteArray Xdotool(const QStringList& arguments) {
         return session.Run(QStringLiteral("xdotool"), arguments);
     }
-    void Key(const char* keys) {
-        Xdotool({QStringLiteral("key"), QString::fromLatin1(keys)});
-        QThread::msleep(300);
-    }
+    void Key(const char* keys) { PressKeys(session, keys); }
     QByteArray Clipboard(const char* target) {
         return session.Run(QStringLiteral("xclip"),
                            {QStringLiteral("-o"), QStringLiteral("-selection"),
                             QStringLiteral("clipboard"), QStringLiteral("-t"),
                             QString::fromLatin1(target)});
     }
-    std::optional<QRect> LibraryWindow() {
-        const std::optional<QRect> window = session.LargestWindow(QStringLiteral("murivista"));
-        return window && window->width() >= 523 && window->height() >= 271 ? window : std::nullopt;
+    // The window has the keyboard and takes commands with its picture shown
+    // (or, `shown` false, with none shown).
+    bool ReadyShowing(bool shown) {
+        return ActivateLibraryWindow(session) && WaitUntil([&] {
+                   const std::optional<QRect> window = LibraryWindow(session);
+                   if (!window) {
+                       return false;
+                   }
+                   const QRect tree = TreeArea(*window);
+                   const QRect pane(tree.right(), window->top(), window->width() - tree.width(),
+                                    window->height());
+                   const QImage screen = session.RootWindow();
+                   return ShowsChosenNode(screen, tree) && ShowsQuarters(screen, pane) == shown;
+               });
     }
-    // The window's title bar clicked, as the window manager focuses on a click.
-    void Activate(const QRect& window) {
-        Xdotool({QStringLiteral("mousemove"), QString::number(window.center().x()),
-                 QString::number(window.top() - 8), QStringLiteral("click"), QStringLiteral("1")});
-        QThread::msleep(400);
+    // Presses a key that opens a box, and waits until the box is drawn and
+    // has the keyboard.
+    bool KeyOpeningBox(const char* keys) {
+        const QImage before = session.RootWindow();
+        Key(keys);
+        const std::optional<ShownWindow> box = WaitForPopUp(session, before);
+        return box && WaitUntilActive(session, *box);
     }
 
     X11Session session;
@@ -102,27 +130,21 @@ TEST_F(ClipboardEndToEndTest, CopiedPicturesReachOtherProgramsAndTheirImagesAreP
     TestProgram home;
     const QString picture = PrepareHome(home);
     QProcess& agent = StartAgent(session, home.HomePath());
-    const std::optional<QRect> icon = WaitForAgentIcon(session);
+    const std::optional<ShownWindow> icon = WaitForAgentIcon(session);
     ASSERT_TRUE(icon) << "no icon in the tray";
     ASSERT_TRUE(OpenAgentMenu(session, *icon)) << "the icon's menu did not open";
     Key("w"); // "&Wallpaper Settings"
-    std::optional<QRect> window;
-    ASSERT_TRUE(WaitUntil(
-        [&] {
-            window = LibraryWindow();
-            return window.has_value();
-        },
-        20000))
+    ASSERT_TRUE(WaitUntil([&] { return LibraryWindow(session).has_value(); }))
         << "the library window did not open";
-    QThread::msleep(1000);
+    ASSERT_TRUE(ReadyShowing(false))
+        << "the tree did not come up with its folder chosen" << KeptScreen(session, "not-ready");
 
     // "C&opy Selected Image" on the picture: other programs read it as PNG.
-    Activate(*window);
     Key("Right");
     Key("Down");
-    QThread::msleep(1000);
+    ASSERT_TRUE(ReadyShowing(true)) << "the picture was not shown";
     Key("ctrl+c");
-    ASSERT_TRUE(WaitUntil([&] { return Clipboard("TARGETS").contains("image/png"); }, 10000))
+    ASSERT_TRUE(WaitUntil([&] { return Clipboard("TARGETS").contains("image/png"); }))
         << "the clipboard offers " << Clipboard("TARGETS").toStdString();
     const QImage copied = QImage::fromData(Clipboard("image/png"), "PNG");
     EXPECT_TRUE(SamePicture(copied.convertToFormat(QImage::Format_RGB32), QImage(picture)))
@@ -136,38 +158,33 @@ TEST_F(ClipboardEndToEndTest, CopiedPicturesReachOtherProgramsAndTheirImagesAreP
                    QStringLiteral("clipboard"), QStringLiteral("-t"), QStringLiteral("image/png"),
                    QStringLiteral("-i"), given},
                   session.Environment());
-    ASSERT_TRUE(WaitUntil(
-        [&] {
-            return SamePicture(QImage::fromData(Clipboard("image/png"), "PNG")
-                                   .convertToFormat(QImage::Format_RGB32),
-                               QImage(given).convertToFormat(QImage::Format_RGB32));
-        },
-        10000))
-        << "xclip does not hold the image";
+    ASSERT_TRUE(WaitUntil([&] {
+        return SamePicture(
+            QImage::fromData(Clipboard("image/png"), "PNG").convertToFormat(QImage::Format_RGB32),
+            QImage(given).convertToFormat(QImage::Format_RGB32));
+    })) << "xclip does not hold the image";
     // Choosing the picture again has the window look at the clipboard anew.
-    Activate(*window);
     Key("Up");
+    ASSERT_TRUE(ReadyShowing(false)) << "the folder was not chosen";
     Key("Down");
-    QThread::msleep(800);
-    Key("ctrl+v");
-    QThread::msleep(800);
+    ASSERT_TRUE(ReadyShowing(true)) << "the picture was not shown again";
+    ASSERT_TRUE(KeyOpeningBox("ctrl+v")) << "pasting asked nothing";
     SaveScreenshot(session.RootWindow(), "paste-new-image.png");
-    Key("Return"); // "Please choose the directory and filename for the new image."
-    QThread::msleep(1500);
+    // "Please choose the directory and filename for the new image."
+    ASSERT_TRUE(KeyOpeningBox("Return")) << "no box to save the new image";
     SaveScreenshot(session.RootWindow(), "paste-save-box.png");
     const QString target = home.HomeFile(QStringLiteral("new/pasted.png"));
     Xdotool({QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("20"), target});
     Key("Return");
     const QString written = home.HomeFile(QStringLiteral("new/pasted.PNG"));
-    ASSERT_TRUE(WaitUntil(
-        [&] { return QString::fromLocal8Bit(home.ReadHomeFile(files::Library)).contains(written); },
-        15000))
-        << "no new picture in " << home.ReadHomeFile(files::Library).toStdString();
+    ASSERT_TRUE(WaitUntil([&] {
+        return QString::fromLocal8Bit(home.ReadHomeFile(files::Library)).contains(written);
+    })) << "no new picture in "
+        << home.ReadHomeFile(files::Library).toStdString();
     EXPECT_TRUE(SamePicture(QImage(written).convertToFormat(QImage::Format_RGB32),
                             QImage(given).convertToFormat(QImage::Format_RGB32)));
     EXPECT_FALSE(
         QImage(ThumbnailFilePath(home.program().Home(), QStringLiteral("pasted.wdt"))).isNull());
-    QThread::msleep(800);
     SaveScreenshot(session.RootWindow(), "pasted.png");
     EXPECT_EQ(agent.state(), QProcess::Running);
 }

@@ -9,7 +9,7 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QPainter>
-#include <QThread>
+#include <QtEndian>
 #include <csignal>
 #include <gtest/gtest.h>
 
@@ -64,14 +64,9 @@ QStringList SettingsLines(const TestProgram& home) {
     return QString::fromLocal8Bit(home.ReadHomeFile(files::Settings)).split(QStringLiteral("\r\n"));
 }
 
-bool Near(const QColor& a, const QColor& b) {
-    return std::abs(a.red() - b.red()) <= 2 && std::abs(a.green() - b.green()) <= 2 &&
-           std::abs(a.blue() - b.blue()) <= 2;
-}
-
 bool ShowsPicture(const QImage& root, const QColor& left, const QColor& right) {
-    return !root.isNull() && Near(root.pixelColor(100, 400), left) &&
-           Near(root.pixelColor(900, 400), right) && Near(root.pixelColor(600, 700), right);
+    return !root.isNull() && Near(root.pixelColor(100, 400), left, 2) &&
+           Near(root.pixelColor(900, 400), right, 2) && Near(root.pixelColor(600, 700), right, 2);
 }
 
 bool ShowsSecondPicture(const QImage& root) {
@@ -95,6 +90,28 @@ QStringList HomeState(const QString& path) {
                          .arg(QString::fromLatin1(hash)));
     }
     state.sort();
+    return state;
+}
+
+// The home once nothing is being written in it: no temporary of a save is
+// there, and both wallpaper bitmaps are written to their last byte (a
+// bitmap's header gives its full size).
+std::optional<QStringList> SettledHomeState(const TestProgram& home) {
+    for (const char* bitmap : {"murivista.bmp", "murivista.next.bmp"}) {
+        QFile file(home.HomeFile(QString::fromLatin1(bitmap)));
+        if (!file.open(QIODevice::ReadOnly)) {
+            return std::nullopt;
+        }
+        const QByteArray header = file.read(6);
+        if (header.size() < 6 || !header.startsWith("BM") ||
+            qFromLittleEndian<quint32>(header.constData() + 2) != file.size()) {
+            return std::nullopt;
+        }
+    }
+    QStringList state = HomeState(home.HomePath());
+    if (!state.filter(QStringLiteral(".murivista-")).isEmpty()) {
+        return std::nullopt;
+    }
     return state;
 }
 
@@ -126,7 +143,7 @@ protected:
     // Runs a later start of the program to its end.
     Finished RunToEnd(const QStringList& commands) {
         QProcess& process = Start(commands);
-        if (!process.waitForFinished(30000)) {
+        if (!process.waitForFinished(kPatientWaitMs)) {
             return {};
         }
         return {process.exitCode(), QString::fromLocal8Bit(process.readAllStandardError())};
@@ -139,45 +156,46 @@ protected:
 TEST_F(EndToEndTest, AgentChangesTheWallpaperShowsItsIconAndExitsFromItsMenu) {
     QProcess& agent = Start();
 
-    ASSERT_TRUE(
-        WaitUntil([&] { return SettingsLines(home).value(1) == QStringLiteral(" 2 "); }, 20000))
+    ASSERT_TRUE(WaitUntil([&] { return SettingsLines(home).value(1) == QStringLiteral(" 2 "); }))
         << "config.cfg: " << home.ReadHomeFile(files::Settings).toStdString();
     EXPECT_EQ(SettingsLines(home).value(0), QStringLiteral(" 1 "));
-    EXPECT_TRUE(WaitUntil([&] { return ShowsSecondPicture(session.RootWindow()); }, 20000))
+    EXPECT_TRUE(WaitUntil([&] { return ShowsSecondPicture(session.RootWindow()); }))
         << "the root window does not show the picture";
-    const std::optional<QRect> icon = WaitForAgentIcon(session);
+    const std::optional<ShownWindow> icon = WaitForAgentIcon(session);
     ASSERT_TRUE(icon) << "no icon in the tray";
 
     // The next wallpaper is made ahead beside the bitmap.
     const QString prepared = home.HomeFile(QStringLiteral("murivista.next.bmp"));
-    EXPECT_TRUE(WaitUntil([&] { return QFileInfo::exists(prepared); }, 20000));
+    std::optional<QStringList> before;
+    ASSERT_TRUE(WaitUntil([&] { return (before = SettledHomeState(home)).has_value(); }))
+        << "the wallpaper and the next one were not written";
 
     // A second start hands over to this one, which opens its library
     // window; nothing in the home changes.
-    const QStringList before = HomeState(home.HomePath());
     QProcess& second = Start();
-    ASSERT_TRUE(second.waitForFinished(15000));
+    ASSERT_TRUE(second.waitForFinished(kPatientWaitMs));
     EXPECT_EQ(second.exitCode(), 0) << second.readAllStandardError().toStdString();
     EXPECT_EQ(agent.state(), QProcess::Running);
-    const auto libraryWindowOpen = [&] {
-        const std::optional<QRect> window = session.LargestWindow(QStringLiteral("murivista"));
-        return window && window->width() >= 523 && window->height() >= 271;
-    };
-    ASSERT_TRUE(WaitUntil(libraryWindowOpen, 20000)) << "the library window did not open";
-    EXPECT_EQ(HomeState(home.HomePath()), before);
-    session.Run(QStringLiteral("xdotool"), {QStringLiteral("key"), QStringLiteral("alt+f")});
-    QThread::msleep(300);
-    session.Run(QStringLiteral("xdotool"), {QStringLiteral("key"), QStringLiteral("x")});
-    ASSERT_TRUE(WaitUntil([&] { return !libraryWindowOpen(); }, 15000))
+    ASSERT_TRUE(WaitUntil([&] { return LibraryWindow(session).has_value(); }))
+        << "the library window did not open";
+    // The window writes the library again as it shows it; the same bytes.
+    EXPECT_TRUE(WaitUntil([&] { return SettledHomeState(home) == before; }))
+        << "the home now holds:\n"
+        << HomeState(home.HomePath()).join(QLatin1Char('\n')).toStdString() << "\nwhere it held:\n"
+        << before->join(QLatin1Char('\n')).toStdString();
+    const QImage beforeMenu = session.RootWindow();
+    PressKeys(session, "alt+f");
+    ASSERT_TRUE(WaitForPopUp(session, beforeMenu)) << "the File menu did not open";
+    PressKeys(session, "x");
+    ASSERT_TRUE(WaitUntil([&] { return !LibraryWindow(session).has_value(); }))
         << "the library window did not close";
 
     // "E&xit" from the icon's menu.
     const std::optional<QRect> menu = OpenAgentMenu(session, *icon);
     ASSERT_TRUE(menu) << "the menu did not open";
-    QThread::msleep(300); // let it paint
-    SaveMenuScreenshot(session.RootWindow(), *icon, *menu);
-    session.Run(QStringLiteral("xdotool"), {QStringLiteral("key"), QStringLiteral("x")});
-    ASSERT_TRUE(agent.waitForFinished(15000)) << "the agent did not end";
+    SaveMenuScreenshot(session.RootWindow(), icon->area, *menu);
+    PressKeys(session, "x");
+    ASSERT_TRUE(agent.waitForFinished(kPatientWaitMs)) << "the agent did not end";
     EXPECT_EQ(agent.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(agent.exitCode(), 0) << agent.readAllStandardError().toStdString();
     // The unloading ran: the history was written, the prepared bitmap kept
@@ -186,7 +204,7 @@ TEST_F(EndToEndTest, AgentChangesTheWallpaperShowsItsIconAndExitsFromItsMenu) {
     EXPECT_TRUE(QFileInfo::exists(prepared));
     EXPECT_TRUE(home.HomeFileExists(QStringLiteral("murivista.next.txt")));
     EXPECT_EQ(SettingsLines(home).value(1), QStringLiteral(" 2 "));
-    EXPECT_FALSE(session.TrayIconArea(QStringLiteral("murivista")).has_value());
+    EXPECT_FALSE(session.TrayIcon(QStringLiteral("murivista")).has_value());
 }
 
 TEST_F(EndToEndTest, RemoteCommandsChangeTheWallpaperAndEndTheAgent) {
@@ -199,17 +217,15 @@ TEST_F(EndToEndTest, RemoteCommandsChangeTheWallpaperAndEndTheAgent) {
     // With no agent, --change starts one: its start-up change shows the
     // second picture, and the command the first again.
     QProcess& agent = Start({QStringLiteral("--change")});
-    ASSERT_TRUE(
-        WaitUntil([&] { return SettingsLines(home).value(1) == QStringLiteral(" 1 "); }, 20000))
+    ASSERT_TRUE(WaitUntil([&] { return SettingsLines(home).value(1) == QStringLiteral(" 1 "); }))
         << "config.cfg: " << home.ReadHomeFile(files::Settings).toStdString();
-    EXPECT_TRUE(
-        WaitUntil([&] { return ShowsPicture(session.RootWindow(), Left1, Right1); }, 20000));
+    EXPECT_TRUE(WaitUntil([&] { return ShowsPicture(session.RootWindow(), Left1, Right1); }));
     EXPECT_EQ(agent.state(), QProcess::Running);
     ASSERT_TRUE(WaitForAgentIcon(session));
 
     const Finished change = RunToEnd({QStringLiteral("--change")});
     EXPECT_EQ(change.exitCode, 0) << change.errors.toStdString();
-    EXPECT_TRUE(WaitUntil([&] { return ShowsSecondPicture(session.RootWindow()); }, 20000))
+    EXPECT_TRUE(WaitUntil([&] { return ShowsSecondPicture(session.RootWindow()); }))
         << "--change did not change the wallpaper";
     EXPECT_EQ(SettingsLines(home).value(1), QStringLiteral(" 2 "));
 
@@ -219,10 +235,10 @@ TEST_F(EndToEndTest, RemoteCommandsChangeTheWallpaperAndEndTheAgent) {
     // --quit returns once the agent has unloaded and given up the home.
     EXPECT_TRUE(home.HomeFileExists(files::ShownList));
     EXPECT_FALSE(home.HomeFileExists(QStringLiteral("murivista.lock")));
-    ASSERT_TRUE(agent.waitForFinished(15000));
+    ASSERT_TRUE(agent.waitForFinished(kPatientWaitMs));
     EXPECT_EQ(agent.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(agent.exitCode(), 0) << agent.readAllStandardError().toStdString();
-    EXPECT_FALSE(session.TrayIconArea(QStringLiteral("murivista")).has_value());
+    EXPECT_FALSE(session.TrayIcon(QStringLiteral("murivista")).has_value());
 }
 
 // The session ends the agent with SIGTERM at logout: it unloads as Exit
@@ -231,11 +247,11 @@ TEST_F(EndToEndTest, TheSessionsEndUnloadsTheAgentAndKeepsTheNextWallpaper) {
     const QString note = QStringLiteral("murivista.next.txt");
 
     QProcess& agent = Start();
-    ASSERT_TRUE(WaitUntil([&] { return ShowsSecondPicture(session.RootWindow()); }, 20000));
-    ASSERT_TRUE(WaitUntil([&] { return home.HomeFileExists(QStringLiteral("murivista.next.bmp")); },
-                          20000));
+    ASSERT_TRUE(WaitUntil([&] { return ShowsSecondPicture(session.RootWindow()); }));
+    ASSERT_TRUE(
+        WaitUntil([&] { return home.HomeFileExists(QStringLiteral("murivista.next.bmp")); }));
     agent.terminate();
-    ASSERT_TRUE(agent.waitForFinished(15000));
+    ASSERT_TRUE(agent.waitForFinished(kPatientWaitMs));
     EXPECT_EQ(agent.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(agent.exitCode(), 0) << agent.readAllStandardError().toStdString();
     EXPECT_TRUE(home.HomeFileExists(files::ShownList));
@@ -244,28 +260,21 @@ TEST_F(EndToEndTest, TheSessionsEndUnloadsTheAgentAndKeepsTheNextWallpaper) {
 
     // The next start shows the picture after the second: the first.
     QProcess& next = Start();
-    EXPECT_TRUE(
-        WaitUntil([&] { return ShowsPicture(session.RootWindow(), Left1, Right1); }, 20000));
-    EXPECT_TRUE(
-        WaitUntil([&] { return SettingsLines(home).value(1) == QStringLiteral(" 1 "); }, 20000));
+    EXPECT_TRUE(WaitUntil([&] { return ShowsPicture(session.RootWindow(), Left1, Right1); }));
+    EXPECT_TRUE(WaitUntil([&] { return SettingsLines(home).value(1) == QStringLiteral(" 1 "); }));
     EXPECT_FALSE(home.HomeFileExists(note)) << "read once";
     next.terminate();
-    EXPECT_TRUE(next.waitForFinished(15000));
+    EXPECT_TRUE(next.waitForFinished(kPatientWaitMs));
 }
 
 // With no agent running, --settings starts one and opens its library window.
 TEST_F(EndToEndTest, SettingsWithNoAgentStartsOneWithTheLibraryWindowOpen) {
     QProcess& agent = Start({QStringLiteral("--settings")});
-    EXPECT_TRUE(WaitUntil(
-        [&] {
-            const std::optional<QRect> window = session.LargestWindow(QStringLiteral("murivista"));
-            return window && window->width() >= 523 && window->height() >= 271;
-        },
-        20000))
+    EXPECT_TRUE(WaitUntil([&] { return LibraryWindow(session).has_value(); }))
         << "the library window did not open";
     EXPECT_EQ(agent.state(), QProcess::Running);
     agent.terminate();
-    EXPECT_TRUE(agent.waitForFinished(15000));
+    EXPECT_TRUE(agent.waitForFinished(kPatientWaitMs));
 }
 
 // Logout on the first run, with the greeting open over the start-up: the
@@ -276,12 +285,12 @@ class SessionEndTest : public EndToEndTest, public ::testing::WithParamInterface
 TEST_P(SessionEndTest, ClosesTheOpenBoxAndUnloadsWithoutTheStartUpChange) {
     ASSERT_TRUE(QFile::remove(home.HomeFile(files::Settings))); // the first run
     QProcess& agent = Start();
-    ASSERT_TRUE(WaitUntil(
-        [&] { return session.LargestWindow(QStringLiteral("murivista")).has_value(); }, 20000))
-        << "the greeting did not show";
+    ASSERT_TRUE(WaitUntil([&] {
+        return session.LargestWindow(QStringLiteral("murivista")).has_value();
+    })) << "the greeting did not show";
     const QByteArray defaults = home.ReadHomeFile(files::Settings); // written before it
     ASSERT_EQ(::kill(static_cast<pid_t>(agent.processId()), GetParam()), 0);
-    ASSERT_TRUE(agent.waitForFinished(15000)) << "still running after the signal";
+    ASSERT_TRUE(agent.waitForFinished(kPatientWaitMs)) << "still running after the signal";
     EXPECT_EQ(agent.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(agent.exitCode(), 0) << agent.readAllStandardError().toStdString();
     EXPECT_TRUE(home.HomeFileExists(files::ShownList));

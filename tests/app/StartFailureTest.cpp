@@ -18,14 +18,15 @@ struct Outcome {
 // The program started outside any desktop session.
 Outcome RunWithoutDisplay(const QStringList& arguments, const QString& home) {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) {
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "LANGUAGE"}) {
         environment.remove(QString::fromLatin1(name));
     }
+    environment.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));
     environment.insert(QStringLiteral("MURIVISTA_HOME"), home);
     QProcess process;
     process.setProcessEnvironment(environment);
     process.start(QStringLiteral(MURIVISTA_EXECUTABLE), arguments);
-    if (!process.waitForFinished(30000)) {
+    if (!process.waitForFinished(kPatientWaitMs)) {
         process.kill();
         process.waitForFinished();
         ADD_FAILURE() << "murivista " << arguments.join(' ').toStdString() << " did not end";
@@ -66,16 +67,14 @@ TEST(StartFailureTest, AHomeThatCannotBeWrittenIsToldInAMessageBox) {
     QProcess& agent = session.Start(QStringLiteral(MURIVISTA_EXECUTABLE),
                                     {QStringLiteral("--home"), home}, session.Environment());
     QByteArray window;
-    ASSERT_TRUE(WaitUntil(
-        [&] {
-            window = session
-                         .Run(QStringLiteral("xdotool"),
-                              {QStringLiteral("search"), QStringLiteral("--onlyvisible"),
-                               QStringLiteral("--name"), QStringLiteral("^Murivista$")})
-                         .trimmed();
-            return !window.isEmpty() || agent.waitForFinished(50);
-        },
-        20000));
+    ASSERT_TRUE(WaitUntil([&] {
+        window = session
+                     .Run(QStringLiteral("xdotool"),
+                          {QStringLiteral("search"), QStringLiteral("--onlyvisible"),
+                           QStringLiteral("--name"), QStringLiteral("^Murivista$")})
+                     .trimmed();
+        return !window.isEmpty() || agent.waitForFinished(50);
+    }));
     ASSERT_FALSE(window.isEmpty())
         << "no message box; stderr: " << agent.readAllStandardError().toStdString();
     EXPECT_EQ(agent.state(), QProcess::Running) << "the box waits for the user";
@@ -83,7 +82,7 @@ TEST(StartFailureTest, AHomeThatCannotBeWrittenIsToldInAMessageBox) {
                 {QStringLiteral("windowactivate"), QStringLiteral("--sync"),
                  QString::fromLatin1(window.split('\n').first()), QStringLiteral("key"),
                  QStringLiteral("Return")});
-    ASSERT_TRUE(agent.waitForFinished(15000)) << "the program did not end after the box";
+    ASSERT_TRUE(agent.waitForFinished(kPatientWaitMs)) << "the program did not end after the box";
     EXPECT_EQ(agent.exitCode(), 1);
     EXPECT_TRUE(QString::fromLocal8Bit(agent.readAllStandardError()).contains(home));
 }

@@ -8,7 +8,6 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QImageReader>
-#include <QThread>
 #include <gtest/gtest.h>
 
 namespace murivista::test {
@@ -107,16 +106,27 @@ void SaveWindowScreenshot(const QImage& screen, const QRect& window) {
     }
 }
 
+// The current position, the first two lines of config.cfg.
+QStringList Position(const TestProgram& home) {
+    return SettingsLines(home).mid(0, 2);
+}
+
+// The timer's minute lasts 12 s, so that a timed change comes soon.
+QProcessEnvironment ShortMinutes() {
+    QProcessEnvironment environment;
+    environment.insert(QStringLiteral("MURIVISTA_TICK_MS"), QStringLiteral("200"));
+    return environment;
+}
+
 class WindowEndToEndTest : public ::testing::Test {
 protected:
-    void Key(const char* keys) {
-        session.Run(QStringLiteral("xdotool"), {QStringLiteral("key"), QString::fromLatin1(keys)});
-    }
-
-    // The library window: the largest window of the program that is no menu.
-    std::optional<QRect> LibraryWindow() {
-        const std::optional<QRect> window = session.LargestWindow(QStringLiteral("murivista"));
-        return window && window->width() >= 523 && window->height() >= 271 ? window : std::nullopt;
+    void Key(const char* keys) { PressKeys(session, keys); }
+    // Opens a menu of the library window from the keyboard and picks an item.
+    void Choose(const char* menu, const char* item) {
+        const QImage before = session.RootWindow();
+        Key(menu);
+        ASSERT_TRUE(WaitForPopUp(session, before)) << menu << " opened no menu";
+        Key(item);
     }
 
     X11Session session;
@@ -127,78 +137,82 @@ TEST_F(WindowEndToEndTest, TheIconsMenuOpensTheLibraryWindowAndClosingHandsBackT
     ASSERT_TRUE(QDir(kPhotographs).exists()) << "scripts/install-deps.sh installs mate-backgrounds";
     TestProgram home;
     PrepareHome(home);
-    QProcess& agent = StartAgent(session, home.HomePath());
-    const std::optional<QRect> icon = WaitForAgentIcon(session);
+    QProcess& agent = StartAgent(session, home.HomePath(), {}, ShortMinutes());
+    const std::optional<ShownWindow> icon = WaitForAgentIcon(session);
     ASSERT_TRUE(icon) << "no icon in the tray";
 
     // "&Wallpaper Settings" from the icon's menu.
     ASSERT_TRUE(OpenAgentMenu(session, *icon)) << "the menu did not open";
     Key("w");
-    std::optional<QRect> window;
-    ASSERT_TRUE(WaitUntil(
-        [&] {
-            window = LibraryWindow();
-            return window.has_value();
-        },
-        20000))
+    ASSERT_TRUE(WaitUntil([&] { return LibraryWindow(session).has_value(); }))
         << "the library window did not open";
-    QThread::msleep(1000); // the tree is built, the window painted
+    const std::optional<QRect> window = WaitForLibraryWindowReady(session);
+    ASSERT_TRUE(window) << "the tree did not come up with its first folder chosen"
+                        << KeptScreen(session, "not-ready");
 
-    // The first folder opened and its first photograph chosen.
+    const QRect tree = TreeArea(*window);
+
+    // The first folder opened: the tree shows its photographs' thumbnails.
     Key("Right");
-    QThread::msleep(500);
-    const QImage before = session.RootWindow();
-    Key("Down");
-    QThread::msleep(2500);
-    const QImage shown = session.RootWindow();
-    const QRect tree(window->left(), window->top(), window->width() / 3, window->height());
     const QStringList nature =
         QDir(kPhotographs + QStringLiteral("/nature")).entryList(QDir::Files, QDir::Name);
-    for (int i = 1; i <= 3; ++i) {
-        EXPECT_TRUE(Shows(shown, tree,
-                          QImage(ThumbnailFilePath(home.program().Home(), ThumbFileFor(nature[i])))
-                              .convertToFormat(QImage::Format_RGB32)))
-            << "the tree does not show the thumbnail of " << nature[i].toStdString();
-    }
+    QImage opened;
+    QStringList missing;
+    EXPECT_TRUE(WaitUntil([&] {
+        opened = session.RootWindow();
+        missing.clear();
+        for (int i = 1; i <= 3; ++i) {
+            const QImage thumbnail =
+                QImage(ThumbnailFilePath(home.program().Home(), ThumbFileFor(nature[i])))
+                    .convertToFormat(QImage::Format_RGB32);
+            if (!Shows(opened, tree, thumbnail)) {
+                missing.append(nature[i]);
+            }
+        }
+        return missing.isEmpty();
+    })) << "the tree does not show the thumbnails of "
+        << missing.join(QStringLiteral(", ")).toStdString();
+
+    // Its first photograph chosen: the large view shows it.
+    Key("Down");
     const QRect pane(window->left() + window->width() / 3, window->top(), window->width() * 2 / 3,
                      window->height());
-    const std::optional<QColor> large = MeanOfLargestChange(before, shown, pane);
     const QColor expected =
         ScaledPicture(kPhotographs + QStringLiteral("/nature/") + nature[0], {1, 1})
             .pixelColor(0, 0);
-    ASSERT_TRUE(large.has_value()) << "the large view shows nothing";
-    EXPECT_TRUE(Near(*large, expected, 24))
-        << "the large view shows " << large->name().toStdString() << ", the picture is "
+    QImage shown;
+    std::optional<QColor> large;
+    EXPECT_TRUE(WaitUntil([&] {
+        shown = session.RootWindow();
+        large = MeanOfLargestChange(opened, shown, pane);
+        return large && Near(*large, expected, 24);
+    })) << "the large view shows "
+        << (large ? large->name().toStdString() : std::string("nothing")) << ", the picture is "
         << expected.name().toStdString();
     SaveWindowScreenshot(shown, *window);
 
     // Redraw All Thumbnails from the View menu makes every thumbnail anew.
     const qint64 redrawStart = QDateTime::currentMSecsSinceEpoch() - 1000;
-    Key("alt+v");
-    QThread::msleep(300);
-    Key("r");
-    EXPECT_TRUE(WaitUntil([&] { return OldestThumbnail(home) > redrawStart; }, 30000))
+    Choose("alt+v", "r");
+    EXPECT_TRUE(WaitUntil([&] { return OldestThumbnail(home) > redrawStart; }))
         << "the thumbnails were not redrawn";
-    QThread::msleep(1000);
+    ASSERT_TRUE(WaitForLibraryWindowReady(session))
+        << "the window did not take commands again after the redraw";
 
     // "E&xit" of the File menu closes the window and hands back to the tray:
-    // the settings are written and the timer's change comes a minute on.
-    const QString settingsBefore = SettingsLines(home).join(QStringLiteral("|"));
-    Key("alt+f");
-    QThread::msleep(300);
-    Key("x");
-    EXPECT_TRUE(WaitUntil([&] { return !LibraryWindow().has_value(); }, 15000))
+    // the settings are written and the timer changes the wallpaper again.
+    Choose("alt+f", "x");
+    EXPECT_TRUE(WaitUntil([&] { return !LibraryWindow(session).has_value(); }))
         << "the library window did not close";
     EXPECT_EQ(agent.state(), QProcess::Running);
-    EXPECT_TRUE(
-        WaitUntil([&] { return SettingsLines(home).value(0) == QStringLiteral(" 1 "); }, 75000))
-        << "no timed change after closing: " << SettingsLines(home).join(' ').toStdString()
-        << " (before: " << settingsBefore.toStdString() << ")";
+    const QStringList closed = Position(home);
+    EXPECT_TRUE(WaitUntil([&] { return Position(home) != closed; }))
+        << "no timed change after closing: still at " << closed.join(' ').toStdString();
 
     ASSERT_TRUE(OpenAgentMenu(session, *icon))
         << "the icon's menu does not open after the window closed";
     Key("x");
-    ASSERT_TRUE(agent.waitForFinished(15000)) << "the agent did not end";
+    ASSERT_TRUE(agent.waitForFinished(kPatientWaitMs)) << "the agent did not end";
     EXPECT_EQ(agent.exitCode(), 0) << agent.readAllStandardError().toStdString();
 }
 

@@ -2,29 +2,26 @@
 
 #include "support/SessionServers.h"
 
-#include <QElapsedTimer>
 #include <QRegularExpression>
-#include <QThread>
 
 namespace murivista::test {
 
 namespace {
 
-constexpr int StartTimeoutMs = 15000;
-
-// One line of `xwininfo -root -tree`: its depth, WM_CLASS and place.
+// One line of `xwininfo -root -tree`: its depth, name, WM_CLASS and place.
 struct TreeLine {
     qsizetype indent = 0;
     QString id;
+    QString name;
     QString instance;
     QString windowClass;
     QRect area;
 };
 
 std::vector<TreeLine> ParseTree(const QByteArray& text) {
-    static const QRegularExpression pattern(
-        QString::fromLatin1(R"re(^(\s*)(0x[0-9a-f]+) .*\("([^"]*)" "([^"]*)"\)\s+(\d+)x(\d+))re"
-                            R"re([+-]\d+[+-]\d+\s+\+(-?\d+)\+(-?\d+)\s*$)re"));
+    static const QRegularExpression pattern(QString::fromLatin1(
+        R"re(^(\s*)(0x[0-9a-f]+) "?(.*?)"?: \("([^"]*)" "([^"]*)"\)\s+(\d+)x(\d+))re"
+        R"re([+-]\d+[+-]\d+\s+\+(-?\d+)\+(-?\d+)\s*$)re"));
     std::vector<TreeLine> lines;
     for (const QByteArray& raw : text.split('\n')) {
         const QRegularExpressionMatch match = pattern.match(QString::fromLocal8Bit(raw));
@@ -32,9 +29,9 @@ std::vector<TreeLine> ParseTree(const QByteArray& text) {
             continue;
         }
         lines.push_back({match.capturedLength(1), match.captured(2), match.captured(3),
-                         match.captured(4),
-                         QRect(match.captured(7).toInt(), match.captured(8).toInt(),
-                               match.captured(5).toInt(), match.captured(6).toInt())});
+                         match.captured(4), match.captured(5),
+                         QRect(match.captured(8).toInt(), match.captured(9).toInt(),
+                               match.captured(6).toInt(), match.captured(7).toInt())});
     }
     return lines;
 }
@@ -45,18 +42,6 @@ bool IsOfClass(const TreeLine& line, const QString& windowClass) {
 }
 
 } // namespace
-
-bool WaitUntil(const std::function<bool()>& condition, int milliseconds) {
-    QElapsedTimer clock;
-    clock.start();
-    while (!condition()) {
-        if (clock.elapsed() > milliseconds) {
-            return false;
-        }
-        QThread::msleep(100);
-    }
-    return true;
-}
 
 bool Near(const QColor& a, const QColor& b, int tolerance) {
     return std::abs(a.red() - b.red()) <= tolerance &&
@@ -86,15 +71,16 @@ X11Session::X11Session(QSize screen, Tray tray) {
     if (!StartServer(screen)) {
         return;
     }
-    Start(QStringLiteral("openbox"), {}, Environment());
-    if (!WaitUntil(
-            [this] {
-                return Run(QStringLiteral("xprop"),
-                           {QStringLiteral("-root"), QStringLiteral("_NET_SUPPORTING_WM_CHECK")})
-                    .contains("window id");
-            },
-            StartTimeoutMs)) {
-        error_ = QStringLiteral("openbox did not start");
+    QProcess& openbox = Start(QStringLiteral("openbox"), {}, Environment());
+    if (!WaitUntil([&] {
+            return openbox.state() != QProcess::Running ||
+                   Run(QStringLiteral("xprop"),
+                       {QStringLiteral("-root"), QStringLiteral("_NET_SUPPORTING_WM_CHECK")})
+                       .contains("window id");
+        }) ||
+        openbox.state() != QProcess::Running) {
+        error_ = QStringLiteral("openbox did not start: ") +
+                 QString::fromLocal8Bit(openbox.readAllStandardError());
         return;
     }
     if (tray == Tray::None) {
@@ -106,13 +92,11 @@ X11Session::X11Session(QSize screen, Tray tray) {
            QStringLiteral("--height"), QStringLiteral("32"), QStringLiteral("--SetDockType"),
            QStringLiteral("true"), QStringLiteral("--transparent"), QStringLiteral("false")},
           Environment());
-    if (!WaitUntil(
-            [this] {
-                return Run(QStringLiteral("xwininfo"),
-                           {QStringLiteral("-root"), QStringLiteral("-tree")})
-                    .contains("(\"panel\" \"trayer\")");
-            },
-            StartTimeoutMs)) {
+    if (!WaitUntil([this] {
+            return Run(QStringLiteral("xwininfo"),
+                       {QStringLiteral("-root"), QStringLiteral("-tree")})
+                .contains("(\"panel\" \"trayer\")");
+        })) {
         error_ = QStringLiteral("trayer did not start");
     }
 }
@@ -134,9 +118,12 @@ QProcessEnvironment X11Session::Environment() const {
     // Nothing of the desktop this test may run in reaches the session.
     for (const char* name :
          {"WAYLAND_DISPLAY", "DBUS_SESSION_BUS_ADDRESS", "XDG_CURRENT_DESKTOP", "XDG_SESSION_TYPE",
-          "SWAYSOCK", "HYPRLAND_INSTANCE_SIGNATURE", "MURIVISTA_HOME", "MURIVISTA_DESKTOP"}) {
+          "SWAYSOCK", "HYPRLAND_INSTANCE_SIGNATURE", "MURIVISTA_HOME", "MURIVISTA_DESKTOP",
+          "MURIVISTA_TICK_MS", "QT_STYLE_OVERRIDE", "QT_QPA_PLATFORMTHEME", "LANGUAGE"}) {
         environment.remove(QString::fromLatin1(name));
     }
+    // The texts the tests read are the English ones, whatever the developer's language.
+    environment.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));
     // No bus either: libdbus would otherwise start one for the display that
     // outlives the session.
     environment.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), QStringLiteral("disabled:"));
@@ -151,7 +138,7 @@ QProcess& X11Session::Start(const QString& program, const QStringList& arguments
     auto process = std::make_unique<QProcess>();
     process->setProcessEnvironment(environment);
     process->start(program, arguments);
-    process->waitForStarted(StartTimeoutMs);
+    process->waitForStarted(kPatientWaitMs);
     processes_.push_back(std::move(process));
     return *processes_.back();
 }
@@ -160,7 +147,7 @@ QByteArray X11Session::Run(const QString& program, const QStringList& arguments)
     QProcess process;
     process.setProcessEnvironment(Environment());
     process.start(program, arguments);
-    if (!process.waitForFinished(StartTimeoutMs)) {
+    if (!process.waitForFinished(kPatientWaitMs)) {
         process.kill();
         process.waitForFinished();
         return QByteArray();
@@ -175,7 +162,7 @@ QImage X11Session::RootWindow() const {
         "PNG");
 }
 
-std::optional<QRect> X11Session::TrayIconArea(const QString& windowClass) const {
+std::optional<ShownWindow> X11Session::TrayIcon(const QString& windowClass) const {
     const std::vector<TreeLine> lines = ParseTree(
         Run(QStringLiteral("xwininfo"), {QStringLiteral("-root"), QStringLiteral("-tree")}));
     for (size_t i = 0; i < lines.size(); ++i) {
@@ -184,30 +171,40 @@ std::optional<QRect> X11Session::TrayIconArea(const QString& windowClass) const 
             continue;
         }
         for (size_t j = i + 1; j < lines.size() && lines[j].indent > lines[i].indent; ++j) {
-            if (IsOfClass(lines[j], windowClass)) {
-                return lines[j].area;
+            // Docked before it is mapped: a click there would reach the tray.
+            if (IsOfClass(lines[j], windowClass) && IsViewable(lines[j].id)) {
+                return ShownWindow{lines[j].id, lines[j].name, lines[j].area};
             }
         }
     }
     return std::nullopt;
 }
 
-std::optional<QRect> X11Session::LargestWindow(const QString& windowClass) const {
-    std::optional<QRect> largest;
+std::vector<ShownWindow> X11Session::VisibleWindows(const QString& windowClass) const {
+    std::vector<ShownWindow> windows;
     const std::vector<TreeLine> lines = ParseTree(
         Run(QStringLiteral("xwininfo"), {QStringLiteral("-root"), QStringLiteral("-tree")}));
     for (const TreeLine& line : lines) {
-        if (!IsOfClass(line, windowClass) ||
-            !Run(QStringLiteral("xwininfo"), {QStringLiteral("-id"), line.id})
-                 .contains("IsViewable")) {
-            continue;
+        if (IsOfClass(line, windowClass) && IsViewable(line.id)) {
+            windows.push_back({line.id, line.name, line.area});
         }
-        const auto area = [](const QRect& r) { return r.width() * r.height(); };
-        if (!largest || area(line.area) > area(*largest)) {
-            largest = line.area;
+    }
+    return windows;
+}
+
+std::optional<QRect> X11Session::LargestWindow(const QString& windowClass) const {
+    std::optional<QRect> largest;
+    const auto area = [](const QRect& r) { return r.width() * r.height(); };
+    for (const ShownWindow& window : VisibleWindows(windowClass)) {
+        if (!largest || area(window.area) > area(*largest)) {
+            largest = window.area;
         }
     }
     return largest;
+}
+
+bool X11Session::IsViewable(const QString& id) const {
+    return Run(QStringLiteral("xwininfo"), {QStringLiteral("-id"), id}).contains("IsViewable");
 }
 
 } // namespace murivista::test

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "support/Waiting.h"
+
 #include <QColor>
 #include <QImage>
 #include <QProcess>
@@ -8,15 +10,11 @@
 #include <QSize>
 #include <QStringList>
 #include <QTemporaryDir>
-#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
 
 namespace murivista::test {
-
-// Polls `condition` until it holds or `milliseconds` have passed.
-bool WaitUntil(const std::function<bool()>& condition, int milliseconds);
 
 // Colours equal within `tolerance` per channel.
 bool Near(const QColor& a, const QColor& b, int tolerance);
@@ -27,6 +25,13 @@ std::optional<QPoint> FindShown(const QImage& screen, const QRect& area, const Q
 inline bool Shows(const QImage& screen, const QRect& area, const QImage& needle) {
     return FindShown(screen, area, needle).has_value();
 }
+
+// A window the X server shows: its id, title and where it is on the screen.
+struct ShownWindow {
+    QString id;
+    QString name;
+    QRect area;
+};
 
 // A private X session for one test: Xvfb on a display it picks itself,
 // openbox as the window manager and trayer as the notification area (or no
@@ -51,13 +56,18 @@ public:
     QByteArray Run(const QString& program, const QStringList& arguments) const;
 
     QImage RootWindow() const;
-    // Where the notification area shows the window of class `windowClass`.
-    std::optional<QRect> TrayIconArea(const QString& windowClass) const;
+    // The window of class `windowClass` the notification area shows, once
+    // it is mapped there.
+    std::optional<ShownWindow> TrayIcon(const QString& windowClass) const;
+    // The visible windows of class `windowClass`, the notification area's
+    // included.
+    std::vector<ShownWindow> VisibleWindows(const QString& windowClass) const;
     // The largest visible top-level window of class `windowClass`.
     std::optional<QRect> LargestWindow(const QString& windowClass) const;
 
 private:
     bool StartServer(QSize screen);
+    bool IsViewable(const QString& id) const;
 
     QTemporaryDir runtime_;
     QString display_;

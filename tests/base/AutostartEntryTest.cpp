@@ -1,12 +1,12 @@
 #include "platform/AutostartEntry.h"
 #include "support/ScopedVariable.h"
+#include "support/Waiting.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
-#include <QThread>
 #include <gtest/gtest.h>
 
 namespace murivista {
@@ -207,11 +207,10 @@ TEST_F(AutostartEntryTest, TheDesktopsLauncherStartsTheProgramOfTheEntry) {
     launcher.start(QStringLiteral("gio"), {QStringLiteral("launch"), places.UserEntry()});
     ASSERT_TRUE(launcher.waitForFinished(10000));
     EXPECT_EQ(launcher.exitCode(), 0) << launcher.readAllStandardError().toStdString();
-    for (int i = 0; i < 100 && !QFile::exists(marker); ++i) {
-        QThread::msleep(50);
-    }
+    ASSERT_TRUE(test::WaitUntil([&] { return QFile::exists(marker); }))
+        << "the program did not start";
     QFile started(marker);
-    ASSERT_TRUE(started.open(QIODevice::ReadOnly)) << "the program did not start";
+    ASSERT_TRUE(started.open(QIODevice::ReadOnly));
     EXPECT_EQ(QString::fromUtf8(started.readAll()), program);
 }
 

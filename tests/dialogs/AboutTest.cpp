@@ -1,16 +1,15 @@
 #include "dialogs/About.h"
 #include "dialogs/SystemInformation.h"
 #include "support/TestProgram.h"
+#include "support/Waiting.h"
 #include "support/WidgetApplication.h"
 
-#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QThread>
 #include <gtest/gtest.h>
 
 namespace murivista::test {
@@ -135,12 +134,9 @@ TEST(SystemInformationTest, TheProgramRunsWithItsArgumentsAndNoShell) {
     ScriptedPrompter prompter;
     StartSysInfo(prompter, fake.Dir(dir), StartDetached);
 
-    QDeadlineTimer deadline(20000);
-    while (!QFile::exists(log) && !deadline.hasExpired()) {
-        QThread::msleep(20);
-    }
+    ASSERT_TRUE(WaitUntil([&] { return QFile::exists(log); })) << "the program did not run";
     QFile file(log);
-    ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << "the program did not run";
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_EQ(file.readAll(), QByteArray("--show-system-tab\n"));
 }
 

@@ -1,5 +1,6 @@
 #include "dialogs/GetDir.h"
 #include "platform/FileSystem.h"
+#include "support/ScopedVariable.h"
 #include "support/WidgetApplication.h"
 
 #include <QComboBox>
@@ -64,6 +65,9 @@ protected:
     static void Cancel(GetDir& form) { form.Command2_Click(); }
 
     QTemporaryDir tree;
+    // A picker that starts at the user's home lists this one.
+    QTemporaryDir userHome;
+    ScopedVariable homeVariable{"HOME", QFile::encodeName(userHome.path())};
 };
 
 TEST_F(GetDirTest, CancelReturnsAUsableStartAndOtherwiseNothing) {

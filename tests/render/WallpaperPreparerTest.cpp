@@ -4,15 +4,14 @@
 #include "platform/imaging/ImagingControl.h"
 #include "render/WallpaperApplier.h"
 #include "support/TestProgram.h"
+#include "support/Waiting.h"
 
 #include <QDir>
 #include <QDirIterator>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
 #include <QTemporaryDir>
-#include <QThread>
 #include <chrono>
 #include <filesystem>
 #include <gtest/gtest.h>
@@ -26,17 +25,9 @@ Message ErrorChangingWallpaper() {
             MessageIcon::None, MessageButtons::Ok};
 }
 
-// Polls until the worker has written the prepared bitmap.
+// Waits until the worker has written the prepared bitmap.
 bool WaitForFile(const QString& path) {
-    QElapsedTimer clock;
-    clock.start();
-    while (!QFileInfo::exists(path)) {
-        if (clock.elapsed() > 20000) {
-            return false;
-        }
-        QThread::msleep(10);
-    }
-    return true;
+    return WaitUntil([&] { return QFileInfo::exists(path); });
 }
 
 QString WritePicture(TestProgram& t, const QString& name, QSize size, QColor colour) {
@@ -71,13 +62,11 @@ void ReplaceKeepingTheTime(const QString& path, QColor colour) {
     const qint64 size = QFileInfo(path).size();
     QImage image(QImage(path).size(), QImage::Format_RGB32);
     image.fill(colour);
-    QElapsedTimer clock;
-    clock.start();
-    do {
-        ASSERT_TRUE(image.save(path));
+    ASSERT_TRUE(WaitUntil([&] {
+        const bool saved = image.save(path);
         std::filesystem::last_write_time(file, written);
-        ASSERT_LT(clock.elapsed(), 20000) << "the change time never moved";
-    } while (ChangeTime(path) == changed);
+        return saved && ChangeTime(path) != changed;
+    })) << "the change time never moved";
     ASSERT_EQ(QFileInfo(path).size(), size);
     ASSERT_EQ(std::filesystem::last_write_time(file), written);
 }

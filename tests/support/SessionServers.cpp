@@ -1,12 +1,12 @@
 #include "support/SessionServers.h"
 
+#include "support/Waiting.h"
+
 #include <QElapsedTimer>
 
 namespace murivista::test {
 
 namespace {
-
-constexpr int kStartTimeoutMs = 15000;
 
 // Starts `program` and reads the first line it prints, which tells where it
 // listens.
@@ -16,7 +16,7 @@ QString FirstLine(QProcess& process, const QString& program, const QStringList& 
     QByteArray output;
     QElapsedTimer clock;
     clock.start();
-    while (!output.contains('\n') && clock.elapsed() < kStartTimeoutMs) {
+    while (!output.contains('\n') && clock.elapsed() < kPatientWaitMs) {
         if (!process.waitForReadyRead(100) && process.state() == QProcess::NotRunning) {
             break;
         }

@@ -1,7 +1,6 @@
+#include "support/Waiting.h"
 #include "tray/AgentFixture.h"
 
-#include <QElapsedTimer>
-#include <QThread>
 #include <chrono>
 #include <filesystem>
 #include <sys/stat.h>
@@ -16,15 +15,11 @@ protected:
 
     // Waits for the worker; the file's identity, which a rename keeps.
     ino_t WaitForPrepared() const {
-        QElapsedTimer clock;
-        clock.start();
         struct stat file {};
-        while (::stat(QFile::encodeName(Prepared()).constData(), &file) != 0) {
-            if (clock.elapsed() > 20000) {
-                ADD_FAILURE() << "nothing was prepared";
-                return 0;
-            }
-            QThread::msleep(10);
+        if (!WaitUntil(
+                [&] { return ::stat(QFile::encodeName(Prepared()).constData(), &file) == 0; })) {
+            ADD_FAILURE() << "nothing was prepared";
+            return 0;
         }
         return file.st_ino;
     }
@@ -65,11 +60,8 @@ TEST_F(PreparationTest, TheNextChangeUsesWhatWasMadeAheadUnlessItsFileChanged) {
 
     // Blue, made next, is kept for the next start. (The bitmap green was
     // made into is still there until blue's replaces it.)
-    QElapsedTimer clock;
-    clock.start();
-    while (QImage(Prepared()).pixelColor(1, 1) != QColor(Qt::blue) && clock.elapsed() < 20000) {
-        QThread::msleep(10);
-    }
+    ASSERT_TRUE(WaitUntil([&] { return QImage(Prepared()).pixelColor(1, 1) == QColor(Qt::blue); }))
+        << "blue was not prepared";
     agent.mnuExit_Click();
     EXPECT_EQ(QImage(Prepared()).pixelColor(1, 1), QColor(Qt::blue)) << "the unloading keeps it";
     EXPECT_TRUE(t.HomeFileExists(QStringLiteral("murivista.next.txt")));

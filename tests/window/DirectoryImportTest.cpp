@@ -1,8 +1,8 @@
 #include "platform/FileSystem.h"
 #include "window/ImportFixture.h"
-#include "window/core/DirectoryWalk.h"
 
-#include <QStorageInfo>
+#include <QScopeGuard>
+#include <QTemporaryDir>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -152,7 +152,15 @@ TEST_F(DirectoryImportTest, NamesTheSystemEncodingCannotReadAreRefusedWithAMessa
     // Latin-1 names, which UTF-8 cannot read: a picture, a file without a
     // dot, and a directory with a picture below it.
     const QByteArray rootBytes = QFile::encodeName(root);
-    for (const char* name : {"/caf\xe9.png", "/notes\xe9", "/d\xe9r/in.png"}) {
+    const char* const names[] = {"/caf\xe9.png", "/notes\xe9", "/d\xe9r/in.png"};
+    // The temporary directory cannot remove names it cannot spell.
+    const auto removeNames = qScopeGuard([&] {
+        for (const char* name : names) {
+            ::unlink((rootBytes + name).constData());
+        }
+        ::rmdir((rootBytes + "/d\xe9r").constData());
+    });
+    for (const char* name : names) {
         const QByteArray path = rootBytes + name;
         ::mkdir((rootBytes + "/d\xe9r").constData(), 0700);
         const int fd = ::open(path.constData(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
@@ -202,39 +210,60 @@ TEST_F(DirectoryImportTest, TheActivityBarCyclesOverEveryEntryOfAQueuedDirectory
     EXPECT_EQ(host.progress, (QVector<int>{20, 40, 60, 80, 100, 0, 20, 0, 0}));
 }
 
-TEST_F(DirectoryImportTest, TheWholeRootFileSystemIsAskedAboutAndNamedSlash) {
-    t.prompter.ExpectMessage(WholeVolumeQuestion(), MessageAnswer::No);
-    Drop({QStringLiteral("/")});
-    EXPECT_EQ(library().FolderCount(), 0);
-
-    t.prompter.ExpectMessage(WholeVolumeQuestion(), MessageAnswer::Yes);
-    t.pump.onCall = [&](int) { program().flags().CancelRequested = true; };
-    Drop({QStringLiteral("/")});
-    ASSERT_EQ(library().FolderCount(), 1);
-    EXPECT_EQ(library().FolderAt(1).Name, QStringLiteral("/"));
+// A machine in miniature: "machine" stands for the root file system, with
+// two more volumes mounted in it.
+TEST_F(DirectoryImportTest, AWholeVolumeIsAskedAboutAndNeverLeftForAnother) {
+    MakePicture(QStringLiteral("machine/a.png"));
+    MakePicture(QStringLiteral("machine/home/h.png"));
+    MakePicture(QStringLiteral("machine/proc/p.png"));
+    MakePicture(QStringLiteral("machine/media/usb/u.png"));
+    MakePicture(QStringLiteral("machine/media/usb/sub/s.png"));
+    const QStringList mountPoints{PicturePath(QStringLiteral("machine")),
+                                  PicturePath(QStringLiteral("machine/proc")),
+                                  PicturePath(QStringLiteral("machine/media/usb"))};
+    struct Case {
+        const char* dropped;
+        std::optional<MessageAnswer> asked;
+        QStringList contents;
+    };
+    const Case cases[] = {
+        {"machine", MessageAnswer::No, {}},
+        // The other volumes are not entered; "media", left empty, goes again.
+        {"machine", MessageAnswer::Yes, {"/: a.png", "home: h.png"}},
+        {"machine/media/usb", MessageAnswer::Yes, {"usb: u.png", "sub: s.png"}},
+        // A directory that is no volume's root is walked into the volumes
+        // mounted below it.
+        {"machine/media", std::nullopt, {"usb: u.png", "sub: s.png"}},
+        {"machine/home", std::nullopt, {"home: h.png"}},
+    };
+    for (const Case& row : cases) {
+        SCOPED_TRACE(row.dropped);
+        ImportHome fixture;
+        fixture.host.volumes.mountPoints = mountPoints;
+        if (row.asked) {
+            fixture.t.prompter.ExpectMessage(WholeVolumeQuestion(), *row.asked);
+        }
+        fixture.Drop({PicturePath(QString::fromLatin1(row.dropped))});
+        EXPECT_EQ(fixture.Contents(), row.contents);
+        LoadLibrary(fixture.program());
+        EXPECT_EQ(fixture.Contents(), row.contents) << "the library file";
+    }
 }
 
-TEST(DirectoryWalk, AWholeVolumeNeverEntersAnotherFileSystem) {
-    DirectoryWalk walk(QStringLiteral("/"), QStringLiteral("/"), DeviceOf(QStringLiteral("/")));
-    const WalkedDirectory* root = walk.Directory(0);
-    ASSERT_NE(root, nullptr);
-    QStringList queued;
-    for (qsizetype i = 1; const WalkedDirectory* directory = walk.Directory(i); ++i) {
-        if (directory->path.count(QLatin1Char('/')) > 1) {
-            break; // the second level begins
-        }
-        queued.append(directory->path);
-    }
-    int mounts = 0;
-    for (const char* mount : {"/proc", "/sys", "/dev"}) {
-        const QString path = QString::fromLatin1(mount);
-        if (QStorageInfo(path).rootPath() == path) {
-            ++mounts;
-            EXPECT_FALSE(queued.contains(path)) << mount;
-        }
-    }
-    EXPECT_GT(mounts, 0) << "this machine mounts none of them: the test shows nothing";
-    EXPECT_FALSE(queued.isEmpty());
+TEST(SystemVolumes, TheRootIsAVolumeAndProcAFileSystemOfItsOwn) {
+    const SystemVolumes volumes;
+    EXPECT_EQ(volumes.SystemRoot(), QStringLiteral("/"));
+    EXPECT_TRUE(volumes.IsVolumeRoot(QStringLiteral("/")));
+    QTemporaryDir own;
+    ASSERT_TRUE(own.isValid());
+    const QString inside = own.filePath(QStringLiteral("inside"));
+    ASSERT_TRUE(QDir().mkpath(inside));
+    EXPECT_FALSE(volumes.IsVolumeRoot(inside));
+    ASSERT_TRUE(volumes.DeviceOf(inside).has_value());
+    EXPECT_EQ(volumes.DeviceOf(inside), volumes.DeviceOf(own.path()));
+    EXPECT_NE(volumes.DeviceOf(QStringLiteral("/proc")), volumes.DeviceOf(QStringLiteral("/")))
+        << "the kernel's /proc is a file system of its own";
+    EXPECT_FALSE(volumes.DeviceOf(own.filePath(QStringLiteral("missing"))).has_value());
 }
 
 TEST_F(DirectoryImportTest, WorkersAndOneThreadMakeTheSameLibraryThumbnailsAndMessages) {

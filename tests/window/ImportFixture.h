@@ -3,12 +3,38 @@
 #include "library/AddingFixture.h"
 #include "library/LibraryFile.h"
 #include "platform/EventPump.h"
+#include "platform/Volumes.h"
 #include "platform/imaging/PictureWorkers.h"
 #include "window/core/DropHandling.h"
 
 #include <QThreadPool>
 
 namespace murivista::test {
+
+// Volumes mounted where a test says, over directories it made; the first
+// mount point stands for the root file system. Nothing is mounted unless
+// the test mounts it.
+class TestVolumes final : public Volumes {
+public:
+    QString SystemRoot() const override { return mountPoints.value(0); }
+    bool IsVolumeRoot(const QString& path) const override { return mountPoints.contains(path); }
+    // The volume of the deepest mount point that holds `path`.
+    std::optional<quint64> DeviceOf(const QString& path) const override {
+        std::optional<quint64> device;
+        qsizetype depth = -1;
+        for (qsizetype i = 0; i < mountPoints.size(); ++i) {
+            const QString& mount = mountPoints[i];
+            const bool holds = path == mount || path.startsWith(mount + QLatin1Char('/'));
+            if (holds && mount.size() > depth) {
+                device = static_cast<quint64>(i);
+                depth = mount.size();
+            }
+        }
+        return device;
+    }
+
+    QStringList mountPoints;
+};
 
 // The library window as a drop sees it: what it is told is recorded, its
 // events are the test program's pump, its library written as the window
@@ -29,6 +55,7 @@ public:
     ThumbnailImageList& ImageList() override { return images_; }
     void ClearThumbnailView() override { ++thumbnailViewCleared; }
     void WriteLibrary() override { EXPECT_TRUE(SaveLibrary(program_)); }
+    const Volumes& MountedVolumes() const override { return volumes; }
     // As the window's does, the rebuilt tree shows the counts.
     void RefreshTree() override {
         ++refreshes;
@@ -44,6 +71,7 @@ public:
     int thumbnailViewCleared = 0;
     int refreshes = 0;
     std::optional<TreeItem> selected;
+    TestVolumes volumes;
 
 private:
     Program& program_;

@@ -9,6 +9,7 @@
 #include "platform/imaging/VideoFrames.h"
 #include "platform/imaging/VipsLoader.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
@@ -20,21 +21,22 @@ namespace {
 
 [[noreturn]] void Unreadable(const QString& path, const QString& why) {
     throw ImagingError(kErrorFileUnreadable,
-                       QStringLiteral("Cannot read the picture %1: %2").arg(path, why));
+                       QCoreApplication::translate("FileExaminer", "Cannot read the picture %1: %2")
+                           .arg(path, why));
 }
 
 QByteArray ReadHead(const QString& path) {
     QFile file(path);
     const QFileInfo info(path);
     if (info.exists() && !info.isFile()) {
-        Unreadable(path, QStringLiteral("it is not a file"));
+        Unreadable(path, QCoreApplication::translate("FileExaminer", "it is not a file"));
     }
     if (!file.open(QIODevice::ReadOnly)) {
         Unreadable(path, file.errorString());
     }
     const QByteArray head = file.read(kHeaderProbeBytes);
     if (head.isEmpty()) {
-        Unreadable(path, QStringLiteral("the file is empty"));
+        Unreadable(path, QCoreApplication::translate("FileExaminer", "the file is empty"));
     }
     return head;
 }
@@ -64,7 +66,7 @@ bool IsUnreadable(qint16 code) {
 void ExamineVideo(Examination& result, const QString& path, int page) {
     const std::optional<VideoSummary> video = ProbeVideo(path);
     if (!video) {
-        Unreadable(path, QStringLiteral("no picture or video found"));
+        Unreadable(path, QCoreApplication::translate("FileExaminer", "no picture or video found"));
     }
     result.decoder = Decoder::Video;
     result.info.Format = video->avi ? format::AviVideo : format::OtherVideo;
@@ -78,7 +80,8 @@ void ExamineVideo(Examination& result, const QString& path, int page) {
 void ExamineGemImage(Examination& result, const QString& path, const QByteArray& head) {
     const std::optional<GemImageHeader> header = ReadGemImageHeader(head);
     if (!header) {
-        Unreadable(path, QStringLiteral("not a one-plane GEM IMG file"));
+        Unreadable(path,
+                   QCoreApplication::translate("FileExaminer", "not a one-plane GEM IMG file"));
     }
     result.decoder = Decoder::GemImage;
     result.info.Width = header->width;
@@ -92,7 +95,8 @@ void ExamineGemImage(Examination& result, const QString& path, const QByteArray&
 void RefuseCutBitmap(const QString& path, const QByteArray& head, qint64 fileSize) {
     const std::optional<qint64> end = BitmapPixelsEnd(head);
     if (end && *end > fileSize) {
-        Unreadable(path, QStringLiteral("the file ends before its pixels do"));
+        Unreadable(path, QCoreApplication::translate("FileExaminer",
+                                                     "the file ends before its pixels do"));
     }
 }
 
@@ -121,7 +125,7 @@ void RefuseOversizedGif(const QString& path) {
     // no more than the file holds.
     if (!file.open(QIODevice::ReadOnly) ||
         GifCanvasPixels(file.read(qMin(file.size(), kMaxGifBytes))) > kMaxDecodedPixels) {
-        Unreadable(path, QStringLiteral("its frames are too large"));
+        Unreadable(path, QCoreApplication::translate("FileExaminer", "its frames are too large"));
     }
 }
 
@@ -213,7 +217,8 @@ void RefuseGreedyPng(const QString& path) {
 void RefuseAbsurdSize(const QString& path, const FileInfo& info) {
     if (info.Width > kMaxSide || info.Height > kMaxSide ||
         qint64(info.Width) * info.Height > kMaxStreamedPixels) {
-        Unreadable(path, QStringLiteral("%1 x %2 pixels is too large a picture")
+        Unreadable(path, QCoreApplication::translate("FileExaminer",
+                                                     "%1 x %2 pixels is too large a picture")
                              .arg(info.Width)
                              .arg(info.Height));
     }
@@ -228,7 +233,8 @@ Examination ExamineFile(const QString& path, int page) {
     result.info.Format = SniffFormat(head, path);
     const qint16 code = result.info.Format;
     if (IsUnreadable(code)) {
-        Unreadable(path, QStringLiteral("%1 files cannot be read").arg(FormatName(code)));
+        Unreadable(path, QCoreApplication::translate("FileExaminer", "%1 files cannot be read")
+                             .arg(FormatName(code)));
     }
     if (code == format::Png) {
         RefuseGreedyPng(path);

@@ -12,6 +12,7 @@
 
 #include <QBuffer>
 #include <QClipboard>
+#include <QCoreApplication>
 #include <QFile>
 #include <QGuiApplication>
 #include <QImageReader>
@@ -22,14 +23,17 @@ namespace murivista {
 namespace {
 
 [[noreturn]] void NoBitmap() {
-    throw ImagingError(kErrorNoBitmap, QStringLiteral("There is no picture to work on"));
+    throw ImagingError(kErrorNoBitmap, QCoreApplication::translate(
+                                           "ImagingControl", "There is no picture to work on"));
 }
 
 [[noreturn]] void Unreadable(const QString& path, const QString& why = QString()) {
-    throw ImagingError(kErrorFileUnreadable,
-                       why.isEmpty()
-                           ? QStringLiteral("Cannot read the picture %1").arg(path)
-                           : QStringLiteral("Cannot read the picture %1: %2").arg(path, why));
+    throw ImagingError(
+        kErrorFileUnreadable,
+        why.isEmpty()
+            ? QCoreApplication::translate("ImagingControl", "Cannot read the picture %1").arg(path)
+            : QCoreApplication::translate("ImagingControl", "Cannot read the picture %1: %2")
+                  .arg(path, why));
 }
 
 // The picture at the depth Load was asked for (0: as decoded).
@@ -130,8 +134,9 @@ Examination ImagingControl::TakeExamination(const QString& path, int page) {
 
 void ImagingControl::Load(const QString& path, int bitsPerPixel, int page, int pageCount) {
     if (pageCount != 1) {
-        throw ImagingError(kErrorBadArgument,
-                           QStringLiteral("Only one page can be loaded at a time"));
+        throw ImagingError(
+            kErrorBadArgument,
+            QCoreApplication::translate("ImagingControl", "Only one page can be loaded at a time"));
     }
     Q_EMIT ProgressStatus(0);
     Examination file = TakeExamination(path, page);
@@ -174,8 +179,11 @@ void ImagingControl::Size(double width, double height, int flags) {
     const int w = qMax(1, qRound(width));
     const int h = qMax(1, qRound(height));
     if (qint64(w) * h > kMaxDecodedPixels) {
-        throw ImagingError(kErrorBadArgument,
-                           QStringLiteral("%1 x %2 pixels is too large a picture").arg(w).arg(h));
+        throw ImagingError(
+            kErrorBadArgument,
+            QCoreApplication::translate("ImagingControl", "%1 x %2 pixels is too large a picture")
+                .arg(w)
+                .arg(h));
     }
     const bool shrinking = w <= BitmapWidth() && h <= BitmapHeight();
     if (pending_ && (flags == kSizeResample || shrinking)) {
@@ -195,7 +203,8 @@ void ImagingControl::Save(const QString& path, int format, int bitsPerPixel, int
                           bool multiPage) {
     if (multiPage) {
         throw ImagingError(kErrorBadArgument,
-                           QStringLiteral("Pages cannot be added to an existing file"));
+                           QCoreApplication::translate(
+                               "ImagingControl", "Pages cannot be added to an existing file"));
     }
     if (!HasBitmap()) {
         NoBitmap();
@@ -232,7 +241,8 @@ QString UnreadableClipboardPicture(const QMimeData& data) {
         QBuffer buffer(&bytes);
         buffer.open(QIODevice::ReadOnly);
         const QString told =
-            QStringLiteral("the picture on the clipboard (%1, %2 bytes) cannot be read: %3")
+            QCoreApplication::translate(
+                "ImagingControl", "the picture on the clipboard (%1, %2 bytes) cannot be read: %3")
                 .arg(type)
                 .arg(bytes.size());
         // A PNG is asked about before a decoder may reserve what it announces.
@@ -247,7 +257,8 @@ QString UnreadableClipboardPicture(const QMimeData& data) {
             return told.arg(reader.errorString());
         }
     }
-    return QStringLiteral("the picture on the clipboard cannot be read");
+    return QCoreApplication::translate("ImagingControl",
+                                       "the picture on the clipboard cannot be read");
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "platform/MemoryUse.h"
 #include "platform/imaging/ImagingError.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <csetjmp>
 #include <cstdio>
@@ -47,7 +48,8 @@ void FailOnWarning(j_common_ptr info, int level) {
 [[noreturn]] void Damaged(const QString& path, const char* why) {
     throw ImagingError(
         kErrorFileUnreadable,
-        QStringLiteral("Cannot read the picture %1: %2").arg(path, QString::fromUtf8(why)));
+        QCoreApplication::translate("JpegScaledDecoder", "Cannot read the picture %1: %2")
+            .arg(path, QString::fromUtf8(why)));
 }
 
 // The smallest of the scales 1/8, 1/4, 1/2 and 1/1 whose output is at

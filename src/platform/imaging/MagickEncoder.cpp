@@ -1,5 +1,6 @@
 #include "platform/imaging/MagickEncoder.h"
 
+#include <QCoreApplication>
 #include <cstring>
 #include <magick/MagickCore.h>
 #include <memory>
@@ -29,7 +30,9 @@ QString Reason(const ExceptionInfo& exception) {
     if (exception.description) {
         text += QStringLiteral(" (%1)").arg(QString::fromLocal8Bit(exception.description));
     }
-    return text.isEmpty() ? QStringLiteral("ImageMagick wrote nothing") : text;
+    return text.isEmpty()
+               ? QCoreApplication::translate("MagickEncoder", "ImageMagick wrote nothing")
+               : text;
 }
 
 // The rows packed without padding, as ConstituteImage reads them.

@@ -3,6 +3,8 @@
 #include "platform/imaging/ImagingControl.h"
 #include "platform/imaging/LoadPicture.h"
 
+#include <QCoreApplication>
+
 namespace murivista {
 
 void LoadPictureAs(ImagingControl& control, const QString& path, const FileInfo& info,
@@ -10,8 +12,10 @@ void LoadPictureAs(ImagingControl& control, const QString& path, const FileInfo&
     if (info.Format == format::Gif) {
         const QImage picture = LoadPicture(path);
         if (picture.isNull()) {
-            throw ImagingError(kErrorFileUnreadable,
-                               QStringLiteral("Cannot read the picture %1").arg(path));
+            throw ImagingError(
+                kErrorFileUnreadable,
+                QCoreApplication::translate("PictureLoading", "Cannot read the picture %1")
+                    .arg(path));
         }
         control.SetPicture(picture);
     } else {

@@ -9,6 +9,8 @@
 #include "platform/imaging/TargaFile.h"
 #include "platform/imaging/VipsLoader.h"
 
+#include <QCoreApplication>
+
 namespace murivista {
 
 namespace {
@@ -30,9 +32,9 @@ QByteArray WithVips(const QString& path, int code, const QImage& picture, VipsSa
     const QByteArray bytes =
         EncodeWithVips(picture, kind, magickFormat, bits, JpegQuality(quality), error);
     if (bytes.isEmpty()) {
-        throw ImagingError(
-            kErrorWriteFailed,
-            QStringLiteral("Cannot write %1 as %2: %3").arg(path, FormatName(qint16(code)), error));
+        throw ImagingError(kErrorWriteFailed,
+                           QCoreApplication::translate("PictureSaver", "Cannot write %1 as %2: %3")
+                               .arg(path, FormatName(qint16(code)), error));
     }
     return bytes;
 }
@@ -40,7 +42,8 @@ QByteArray WithVips(const QString& path, int code, const QImage& picture, VipsSa
 QByteArray Magick(const QString& path, int code, const QImage& picture, const char* magickFormat) {
     if (picture.width() > kMagickMaxSide || picture.height() > kMagickMaxSide ||
         qint64(picture.width()) * picture.height() > kMagickMaxPixels) {
-        BadArgument(QStringLiteral("%1 pictures can be written up to %2 pixels a side")
+        BadArgument(QCoreApplication::translate("PictureSaver",
+                                                "%1 pictures can be written up to %2 pixels a side")
                         .arg(QString::fromLatin1(magickFormat))
                         .arg(kMagickMaxSide));
     }
@@ -54,12 +57,15 @@ int PaletteBits(int bits) {
     if (bits == 1 || bits == 4 || bits == 8) {
         return bits;
     }
-    BadArgument(QStringLiteral("A Windows bitmap cannot hold %1 bits per pixel").arg(bits));
+    BadArgument(QCoreApplication::translate("PictureSaver",
+                                            "A Windows bitmap cannot hold %1 bits per pixel")
+                    .arg(bits));
 }
 
 QByteArray Metafile(const QImage& picture) {
     if (picture.width() > kMetafileMaxSide || picture.height() > kMetafileMaxSide) {
-        BadArgument(QStringLiteral("A metafile picture can be at most %1 pixels a side")
+        BadArgument(QCoreApplication::translate(
+                        "PictureSaver", "A metafile picture can be at most %1 pixels a side")
                         .arg(kMetafileMaxSide));
     }
     return WindowsMetafile(picture);
@@ -67,10 +73,14 @@ QByteArray Metafile(const QImage& picture) {
 
 [[noreturn]] void NotWritable(int code) {
     const QString name = FormatName(qint16(code));
-    throw ImagingError(kErrorFormatNotWritable,
-                       name.isEmpty()
-                           ? QStringLiteral("There is no picture format with the code %1").arg(code)
-                           : QStringLiteral("Pictures cannot be saved as %1").arg(name));
+    throw ImagingError(
+        kErrorFormatNotWritable,
+        name.isEmpty()
+            ? QCoreApplication::translate("PictureSaver",
+                                          "There is no picture format with the code %1")
+                  .arg(code)
+            : QCoreApplication::translate("PictureSaver", "Pictures cannot be saved as %1")
+                  .arg(name));
 }
 
 QByteArray Encode(const QString& path, const QImage& picture, int code, int bits, int quality) {
@@ -129,7 +139,8 @@ void SavePicture(const QImage& picture, const QString& path, int code, int bitsP
         const SaveResult saved = WriteWindowsBitmap24(picture, path);
         if (!saved.ok) {
             throw ImagingError(kErrorWriteFailed,
-                               QStringLiteral("Cannot write %1: %2").arg(path, saved.error));
+                               QCoreApplication::translate("PictureSaver", "Cannot write %1: %2")
+                                   .arg(path, saved.error));
         }
         return;
     }
@@ -140,7 +151,8 @@ void SavePicture(const QImage& picture, const QString& path, int code, int bitsP
     const SaveResult saved = SaveWholeFile(path, bytes, Links::Replace);
     if (!saved.ok) {
         throw ImagingError(kErrorWriteFailed,
-                           QStringLiteral("Cannot write %1: %2").arg(path, saved.error));
+                           QCoreApplication::translate("PictureSaver", "Cannot write %1: %2")
+                               .arg(path, saved.error));
     }
 }
 

@@ -1,5 +1,6 @@
 #include "platform/imaging/PngChunks.h"
 
+#include <QCoreApplication>
 #include <QtEndian>
 
 namespace murivista {
@@ -35,7 +36,7 @@ std::optional<QString> PngRefusal(QIODevice& data) {
         const QByteArray type = header.mid(4);
         const qint64 left = size - at - kChunkHeaderBytes;
         if (length > kMaxChunkLength) {
-            return QStringLiteral("its %1 chunk has an impossible length")
+            return QCoreApplication::translate("PngChunks", "its %1 chunk has an impossible length")
                 .arg(QString::fromLatin1(type.toHex()));
         }
         if (IsPixelChunk(type)) {
@@ -44,14 +45,16 @@ std::optional<QString> PngRefusal(QIODevice& data) {
             }
         } else {
             if (length > left) {
-                return QStringLiteral("its %1 chunk announces %2 bytes, but the file holds %3")
+                return QCoreApplication::translate(
+                           "PngChunks", "its %1 chunk announces %2 bytes, but the file holds %3")
                     .arg(QString::fromLatin1(type.toPercentEncoding()))
                     .arg(length)
                     .arg(left);
             }
             metadata += length;
             if (metadata > kMaxPngMetadataBytes) {
-                return QStringLiteral("it holds more than %1 MB of metadata")
+                return QCoreApplication::translate("PngChunks",
+                                                   "it holds more than %1 MB of metadata")
                     .arg(kMaxPngMetadataBytes >> 20);
             }
             if (type == "IEND") {

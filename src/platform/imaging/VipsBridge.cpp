@@ -4,6 +4,7 @@
 #include "platform/imaging/PictureWorkers.h"
 #include "platform/imaging/VipsModule.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -234,7 +235,7 @@ void ForgetThreadBuffers() {
 QString TakeVipsError(const vips::VError& error) {
     vips_error_clear();
     const QString text = QString::fromUtf8(error.what()).trimmed();
-    return text.isEmpty() ? QStringLiteral("the file is damaged") : text;
+    return text.isEmpty() ? QCoreApplication::translate("VipsBridge", "the file is damaged") : text;
 }
 
 } // namespace murivista

@@ -4,6 +4,7 @@
 #include "platform/imaging/ImagingError.h"
 #include "platform/imaging/VipsModule.h"
 
+#include <QCoreApplication>
 #include <atomic>
 #include <cstdio>
 
@@ -35,7 +36,9 @@ const VipsModuleFunctions& ModuleOrUnreadable(const QString& path) {
     if (module == nullptr) {
         throw ImagingError(
             kErrorFileUnreadable,
-            QStringLiteral("Cannot read the picture %1: the imaging module is missing").arg(path));
+            QCoreApplication::translate("VipsLoader",
+                                        "Cannot read the picture %1: the imaging module is missing")
+                .arg(path));
     }
     return *module;
 }
@@ -72,7 +75,7 @@ QByteArray EncodeWithVips(const QImage& picture, VipsSave kind, const QByteArray
                           int bitsPerPixel, int quality, QString& error) {
     const VipsModuleFunctions* module = Module();
     if (module == nullptr) {
-        error = QStringLiteral("the imaging module is missing");
+        error = QCoreApplication::translate("VipsLoader", "the imaging module is missing");
         return {};
     }
     return module->encode(picture, kind, magickFormat, bitsPerPixel, quality, error);

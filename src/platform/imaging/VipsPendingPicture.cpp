@@ -6,6 +6,7 @@
 #include "platform/imaging/VipsBridge.h"
 #include "platform/imaging/WholeScaling.h"
 
+#include <QCoreApplication>
 #include <QList>
 #include <string_view>
 
@@ -14,8 +15,10 @@ namespace murivista {
 namespace {
 
 [[noreturn]] void Unreadable(const QString& path, const QString& why) {
-    throw ImagingError(kErrorFileUnreadable,
-                       QStringLiteral("Cannot read the picture %1: %2").arg(path, why));
+    throw ImagingError(
+        kErrorFileUnreadable,
+        QCoreApplication::translate("VipsPendingPicture", "Cannot read the picture %1: %2")
+            .arg(path, why));
 }
 
 // The same for pictures too large to decode whole: libvips' default
@@ -124,7 +127,9 @@ vips::VImage VipsPendingPicture::Open(int loaderPage) const {
 QImage VipsPendingPicture::Decode() const {
     if (qint64(Width()) * Height() > kMaxDecodedPixels) {
         Unreadable(source_.path,
-                   QStringLiteral("%1 x %2 pixels is too large").arg(Width()).arg(Height()));
+                   QCoreApplication::translate("VipsPendingPicture", "%1 x %2 pixels is too large")
+                       .arg(Width())
+                       .arg(Height()));
     }
     try {
         return ToQImage(header_);

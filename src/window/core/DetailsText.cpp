@@ -2,14 +2,16 @@
 
 #include "library/LibraryText.h"
 
+#include <QCoreApplication>
 #include <QStringList>
+
 #include <algorithm>
 
 namespace murivista {
 
 QString ColourText(qint16 bitsPerPixel, const QString& colourDisplay) {
     if (colourDisplay != QLatin1String("NOC")) {
-        return QString::number(bitsPerPixel) + QStringLiteral(" Bit");
+        return QCoreApplication::translate("DetailsText", "%1 Bit").arg(bitsPerPixel);
     }
     switch (bitsPerPixel) {
     case 1:
@@ -29,10 +31,16 @@ QString ColourText(qint16 bitsPerPixel, const QString& colourDisplay) {
     }
 }
 
+// The values line up in the pane's fixed-width font, whatever the language.
+QString DetailsCaption(const char* text) {
+    return QCoreApplication::translate("DetailsText", text).leftJustified(8) + QLatin1Char(' ');
+}
+
 QString DetailsText(qint32 width, qint32 height, const QString& colourText) {
-    return QStringLiteral("Width:   ") + QString::number(width) + QStringLiteral("\r\n") +
-           QStringLiteral("Height:  ") + QString::number(height) + QStringLiteral("\r\n") +
-           QStringLiteral("Colours: ") + colourText;
+    return DetailsCaption(QT_TRANSLATE_NOOP("DetailsText", "Width:")) + QString::number(width) +
+           QStringLiteral("\r\n") + DetailsCaption(QT_TRANSLATE_NOOP("DetailsText", "Height:")) +
+           QString::number(height) + QStringLiteral("\r\n") +
+           DetailsCaption(QT_TRANSLATE_NOOP("DetailsText", "Colours:")) + colourText;
 }
 
 QSizeF FitToDisplaySize(const FitInput& input) {

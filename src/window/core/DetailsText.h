@@ -15,6 +15,10 @@ QString ColourText(qint16 bitsPerPixel, const QString& colourDisplay);
 // "Width:   640", "Height:  480" and "Colours: 16.7M", joined by CR LF.
 QString DetailsText(qint32 width, qint32 height, const QString& colourText);
 
+// A translated caption of the details ("Width:"), padded so that the values
+// after it line up.
+QString DetailsCaption(const char* text);
+
 // The line the details text ends with when each monitor has a picture of
 // its own: "Monitor: 2" for the picture on the second monitor (1-based, in
 // monitor order; several joined by ", "). Empty for a picture on none.

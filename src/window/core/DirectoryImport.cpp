@@ -8,12 +8,13 @@
 #include "platform/FileSystem.h"
 #include "platform/Prompter.h"
 #include "platform/Trim.h"
+#include "platform/Volumes.h"
 #include "window/core/AnnouncingDrafts.h"
 #include "window/core/DirectoryWalk.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
-#include <QStorageInfo>
 
 namespace murivista {
 
@@ -22,26 +23,24 @@ namespace {
 constexpr int kActivityStep = 20;
 constexpr int kActivityFull = 100;
 
-// The root of a mounted volume, "/" included.
-bool IsVolumeRoot(const QString& path) {
-    const QStorageInfo volume(path);
-    return volume.isValid() && QDir::cleanPath(volume.rootPath()) == path;
-}
-
 bool AskWholeVolume(Prompter& prompter) {
-    return ShowMessage(prompter,
-                       QStringLiteral("You are attempting to add the picture contents of an entire "
+    return ShowMessage(
+               prompter,
+               QCoreApplication::translate(
+                   "DirectoryImport", "You are attempting to add the picture contents of an entire "
                                       "drive to the database. This could take anywhere from 1 to "
                                       "30 minutes depending on the size/directory layout of your "
                                       "drive. Are you sure you wish to continue"),
-                       QStringLiteral("Lengthy Processing Detected"), MessageIcon::Question,
-                       MessageButtons::YesNo) == MessageAnswer::Yes;
+               QCoreApplication::translate("DirectoryImport", "Lengthy Processing Detected"),
+               MessageIcon::Question, MessageButtons::YesNo) == MessageAnswer::Yes;
 }
 
 void RefuseDirectory(Program& program, const QString& path) {
-    ReportUnkeepableName(program.prompter(),
-                         QStringLiteral("The directory %1 has not been added to the database")
-                             .arg(PrintableText(path)));
+    ReportUnkeepableName(
+        program.prompter(),
+        QCoreApplication::translate("DirectoryImport",
+                                    "The directory %1 has not been added to the database")
+            .arg(PrintableText(path)));
 }
 
 // A file entry's path as AddPicture is handed it.
@@ -130,7 +129,8 @@ private:
             if (entry.name.contains(QLatin1Char('.'))) {
                 ReportUnkeepableName(
                     program_.prompter(),
-                    QStringLiteral("The picture %1 has not been added to the database")
+                    QCoreApplication::translate("DirectoryImport",
+                                                "The picture %1 has not been added to the database")
                         .arg(PrintableText(PathInside(directory.path, entry.name))));
             }
             return;
@@ -192,11 +192,12 @@ void AddDirectoryTree(Program& program, DirectoryImportHost& host, ThumbnailDraf
                       const DroppedDirectory& dropped, LeftOutEntries& leftOut) {
     LongOperation importing(host, program.flags(), LongOperation::Cancel::Offered);
     const QString root = QDir::cleanPath(dropped.path);
-    const bool wholeVolume = IsVolumeRoot(root);
+    const Volumes& volumes = host.MountedVolumes();
+    const bool wholeVolume = volumes.IsVolumeRoot(root);
     if (wholeVolume && !AskWholeVolume(program.prompter())) {
         return;
     }
-    const QString name = root == QStringLiteral("/") ? root : FileNamePart(root);
+    const QString name = root == volumes.SystemRoot() ? QStringLiteral("/") : FileNamePart(root);
     if (!dropped.nameDecodes || !FitsLibraryFile(root)) {
         RefuseDirectory(program, root);
         return;
@@ -207,7 +208,7 @@ void AddDirectoryTree(Program& program, DirectoryImportHost& host, ThumbnailDraf
     program.library().AppendFolder(name);
     host.WriteLibrary();
 
-    DirectoryWalk walk(root, name, wholeVolume ? DeviceOf(root) : std::nullopt, &leftOut);
+    DirectoryWalk walk(root, name, wholeVolume ? &volumes : nullptr, &leftOut);
     Import import(program, host, drafts, walk, importing, leftOut);
     import.Run();
     import.Stop();

@@ -10,6 +10,7 @@ class LeftOutEntries;
 class Program;
 class ThumbnailDrafts;
 class ThumbnailImageList;
+class Volumes;
 
 // What a directory import needs of the library window besides the
 // busy-and-cancel protocol.
@@ -20,6 +21,8 @@ public:
     virtual void ClearThumbnailView() = 0;
     // Writes the library file, as the window writes it.
     virtual void WriteLibrary() = 0;
+    // Where volumes are mounted: a volume's root is walked as a whole.
+    virtual const Volumes& MountedVolumes() const = 0;
 };
 
 // A dropped directory as a dropped path names it. `nameDecodes`: the

@@ -24,9 +24,10 @@ QString PathInside(const QString& directory, const QString& name) {
                                                 : directory + QLatin1Char('/') + name;
 }
 
-DirectoryWalk::DirectoryWalk(QString rootPath, QString rootFolderName,
-                             std::optional<quint64> onlyDevice, LeftOutEntries* leftOut)
-    : onlyDevice_(onlyDevice), leftOut_(leftOut) {
+DirectoryWalk::DirectoryWalk(QString rootPath, QString rootFolderName, const Volumes* stayOn,
+                             LeftOutEntries* leftOut)
+    : stayOn_(stayOn), rootDevice_(stayOn ? stayOn->DeviceOf(rootPath) : std::nullopt),
+      leftOut_(leftOut) {
     directories_.push_back({std::move(rootPath), std::move(rootFolderName), true, {}});
 }
 
@@ -55,11 +56,12 @@ void DirectoryWalk::ListNext() {
             }
             continue;
         }
-        const bool otherFileSystem = onlyDevice_ && entry.device != *onlyDevice_;
-        if (entry.kind == DirectoryEntry::Kind::Directory && !otherFileSystem) {
+        if (entry.kind == DirectoryEntry::Kind::Directory) {
             const QString path = PathInside(directory.path, entry.name);
-            directories_.push_back(
-                {path, entry.name, entry.nameDecodes && FitsLibraryFile(path), {}});
+            if (!rootDevice_ || stayOn_->DeviceOf(path) == rootDevice_) {
+                directories_.push_back(
+                    {path, entry.name, entry.nameDecodes && FitsLibraryFile(path), {}});
+            }
         }
         directory.entries.push_back(std::move(entry));
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/DirectoryListing.h"
+#include "platform/Volumes.h"
 #include "window/core/LeftOutEntries.h"
 
 #include <QString>
@@ -27,13 +28,13 @@ struct WalkedDirectory {
 // The directories below a dropped directory, breadth first: the root, then
 // its subdirectories in name order, then theirs, and so on. Links are never
 // followed into directories, so every directory comes once; with
-// `onlyDevice` set, directories of other file systems are left out (as
-// find -xdev does). Directories are listed when first asked for, so the
-// import can look ahead of where it works. Directories that cannot be read
-// and entries that are neither directories nor files go into `leftOut`.
+// `stayOn` set, directories of other file systems than the root's are left
+// out (as find -xdev does). Directories are listed when first asked for, so
+// the import can look ahead of where it works. Directories that cannot be
+// read and entries that are neither directories nor files go into `leftOut`.
 class DirectoryWalk {
 public:
-    DirectoryWalk(QString rootPath, QString rootFolderName, std::optional<quint64> onlyDevice,
+    DirectoryWalk(QString rootPath, QString rootFolderName, const Volumes* stayOn,
                   LeftOutEntries* leftOut = nullptr);
 
     // Directory `index` (0 the root), listed by now; null past the last.
@@ -43,7 +44,8 @@ public:
 private:
     void ListNext();
 
-    std::optional<quint64> onlyDevice_;
+    const Volumes* stayOn_;
+    std::optional<quint64> rootDevice_;
     LeftOutEntries* leftOut_;
     std::deque<WalkedDirectory> directories_;
     qsizetype listed_ = 0;

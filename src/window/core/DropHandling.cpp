@@ -13,6 +13,7 @@
 #include "window/core/AnnouncingDrafts.h"
 #include "window/core/LeftOutEntries.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 
 namespace murivista {
@@ -23,29 +24,39 @@ void ChooseGenericSound(Program& program) {
     Prompter& prompter = program.prompter();
     QString sound;
     if (ShowMessage(prompter,
-                    QStringLiteral("Do you wish to assign a generic sound to all of the images "
-                                   "which are added. (No sounds will be assigned if you select "
-                                   "no)."),
-                    QStringLiteral("Assign Sounds ?"), MessageIcon::Question,
-                    MessageButtons::YesNo) == MessageAnswer::Yes) {
+                    QCoreApplication::translate(
+                        "DropHandling",
+                        "Do you wish to assign a generic sound to all of the images "
+                        "which are added. (No sounds will be assigned if you select "
+                        "no)."),
+                    QCoreApplication::translate("DropHandling", "Assign Sounds ?"),
+                    MessageIcon::Question, MessageButtons::YesNo) == MessageAnswer::Yes) {
         sound = prompter
-                    .OpenFileName({QString(), QStringLiteral("Wave Files (*.WAV)|*.wav|"),
-                                   program.settings().DefaultSoundDir, QString()})
+                    .OpenFileName(
+                        {QString(),
+                         QCoreApplication::translate("DropHandling", "Wave Files (*.WAV)|*.wav|"),
+                         program.settings().DefaultSoundDir, QString()})
                     .value_or(QString());
         if (!FitsLibraryFile(sound)) {
-            ReportUnkeepableName(prompter, QStringLiteral("The sound file %1 has not been assigned")
-                                               .arg(PrintableText(sound)));
+            ReportUnkeepableName(
+                prompter, QCoreApplication::translate("DropHandling",
+                                                      "The sound file %1 has not been assigned")
+                              .arg(PrintableText(sound)));
             sound.clear();
         }
     }
     program.library().SetGenericSound(sound);
 }
 
-const QString kLoadingText = QStringLiteral("Loading In New Images. Please Wait ...");
+QString LoadingText() {
+    return QCoreApplication::translate("DropHandling", "Loading In New Images. Please Wait ...");
+}
 
 bool ShowNoFolder(Program& program) {
-    ShowMessage(program.prompter(), QStringLiteral("You Must Create At Least One Folder First"),
-                QStringLiteral("No Folder"), MessageIcon::Critical);
+    ShowMessage(
+        program.prompter(),
+        QCoreApplication::translate("DropHandling", "You Must Create At Least One Folder First"),
+        QCoreApplication::translate("DropHandling", "No Folder"), MessageIcon::Critical);
     return false;
 }
 
@@ -76,7 +87,7 @@ public:
                 // The rebuilt tree shows the counts and is usable again; the
                 // rest of the drop keeps the window busy as it began.
                 host_.DisableAllMenus();
-                host_.SetStatus(kLoadingText);
+                host_.SetStatus(LoadingText());
                 continue;
             }
             if (program_.library().CountFolders() == 0) {
@@ -117,7 +128,8 @@ private:
             if (FileNamePart(dropped.path).contains(QLatin1Char('.'))) {
                 ReportUnkeepableName(
                     program_.prompter(),
-                    QStringLiteral("The picture %1 has not been added to the database")
+                    QCoreApplication::translate("DropHandling",
+                                                "The picture %1 has not been added to the database")
                         .arg(PrintableText(dropped.path)));
             }
             return;
@@ -151,7 +163,7 @@ void AddDroppedPaths(Program& program, DropHost& host, ThumbnailDrafts& drafts,
     if (program.settings().PlaySounds) {
         ChooseGenericSound(program);
     }
-    host.SetStatus(kLoadingText);
+    host.SetStatus(LoadingText());
     Drop drop(program, host, drafts, paths);
     if (drop.Run()) {
         CheckThumbnailLimit(program);

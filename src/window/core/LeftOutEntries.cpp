@@ -3,6 +3,8 @@
 #include "library/LibraryText.h"
 #include "platform/Prompter.h"
 
+#include <QCoreApplication>
+
 namespace murivista {
 
 namespace {
@@ -10,13 +12,14 @@ namespace {
 QString Describe(LeftOutEntries::Reason reason) {
     switch (reason) {
     case LeftOutEntries::Reason::UnreadableDirectory:
-        return QStringLiteral("Directories that cannot be read");
+        return QCoreApplication::translate("LeftOutEntries", "Directories that cannot be read");
     case LeftOutEntries::Reason::UnreadableFile:
-        return QStringLiteral("Files that cannot be read");
+        return QCoreApplication::translate("LeftOutEntries", "Files that cannot be read");
     case LeftOutEntries::Reason::NotAFile:
-        return QStringLiteral("FIFOs, devices and sockets");
+        return QCoreApplication::translate("LeftOutEntries", "FIFOs, devices and sockets");
     case LeftOutEntries::Reason::BlankAtEnds:
-        return QStringLiteral("Files whose names begin or end with a blank");
+        return QCoreApplication::translate("LeftOutEntries",
+                                           "Files whose names begin or end with a blank");
     }
     return {};
 }
@@ -41,7 +44,7 @@ QString LeftOutEntries::Text() const {
     for (std::size_t i = 0; i < paths_.size(); ++i) {
         const QStringList& paths = paths_[i];
         if (!paths.isEmpty()) {
-            lines.append(QStringLiteral("%1: %2 (the first: %3)")
+            lines.append(QCoreApplication::translate("LeftOutEntries", "%1: %2 (the first: %3)")
                              .arg(Describe(static_cast<Reason>(i)))
                              .arg(paths.size())
                              .arg(PrintableText(paths.first())));
@@ -55,8 +58,11 @@ void ReportLeftOut(Prompter& prompter, const LeftOutEntries& leftOut) {
         return;
     }
     ShowMessage(prompter,
-                QStringLiteral("Some entries were not added to the database:\n") + leftOut.Text(),
-                QStringLiteral("Entries Left Out"), MessageIcon::Information);
+                QCoreApplication::translate("LeftOutEntries",
+                                            "Some entries were not added to the database:\n") +
+                    leftOut.Text(),
+                QCoreApplication::translate("LeftOutEntries", "Entries Left Out"),
+                MessageIcon::Information);
 }
 
 } // namespace murivista

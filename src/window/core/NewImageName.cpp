@@ -2,6 +2,7 @@
 
 #include "platform/Trim.h"
 
+#include <QCoreApplication>
 #include <QHash>
 
 namespace murivista {
@@ -13,7 +14,8 @@ const QString kDefaultExtension = QStringLiteral("JPG");
 } // namespace
 
 QString NewImageFilter() {
-    return QStringLiteral(
+    return QCoreApplication::translate(
+        "NewImageName",
         "All Supported Images|*.CMP;*.JPG;*.JTIF;*.TIF;*.TIFF;*.BMP;*.FPX;*.PCX;*.WMF;*.PSD;"
         "*.PNG;*.TGA;*.EPS;*.RAS;*.WPG;*.PCT;*.MAC;*.IMG;*.MSP|JFIF (*.JPG)|*.jpg|"
         "Windows Bitmap (*.BMP)|*.bmp|ZSoft PCX (*.PCX)|*.pcx|Windows Meta File (*.WMF)|*.wmf|"

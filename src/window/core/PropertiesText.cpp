@@ -2,6 +2,8 @@
 
 #include "window/core/DetailsText.h"
 
+#include <QCoreApplication>
+
 namespace murivista {
 
 qint64 Kilobytes(qint64 bytes) {
@@ -9,7 +11,8 @@ qint64 Kilobytes(qint64 bytes) {
 }
 
 QString PropertiesText(qint32 width, qint32 height, const QString& colourText, qint64 bytes) {
-    return DetailsText(width, height, colourText) + QStringLiteral("\r\nSize:    ") +
+    return DetailsText(width, height, colourText) + QStringLiteral("\r\n") +
+           DetailsCaption(QT_TRANSLATE_NOOP("DetailsText", "Size:")) +
            QString::number(Kilobytes(bytes)) + QLatin1Char('k');
 }
 

@@ -1,5 +1,7 @@
 #include "window/core/TreeLayout.h"
 
+#include <QCoreApplication>
+
 #include "library/Library.h"
 #include "library/ThumbnailLimit.h"
 #include "library/ThumbnailPaths.h"
@@ -107,8 +109,9 @@ int FolderNodeIndex(const Library& library, qint16 folderSlot) {
 }
 
 QString CountsText(const Library& library) {
-    return QString::number(library.CountPictures()) + QStringLiteral(" Images In ") +
-           QString::number(library.CountFolders()) + QStringLiteral(" Folders.");
+    return QCoreApplication::translate("TreeLayout", "%1 Images In %2 Folders.")
+        .arg(library.CountPictures())
+        .arg(library.CountFolders());
 }
 
 float ProgressStep(const Library& library) {

@@ -1,8 +1,8 @@
 #include "DesktopTestSupport.h"
 #include "platform/desktop/KdeWallpaper.h"
+#include "support/Waiting.h"
 
 #include <QDBusConnectionInterface>
-#include <QDeadlineTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonArray>
@@ -10,7 +10,6 @@
 #include <QJsonObject>
 #include <QRegularExpression>
 #include <QTemporaryDir>
-#include <QThread>
 #include <QUrl>
 #include <gtest/gtest.h>
 
@@ -50,11 +49,10 @@ protected:
         service.setProcessEnvironment(environment);
         service.setProcessChannelMode(QProcess::ForwardedChannels);
         service.start(QStringLiteral(FAKE_DESKTOP_SERVICE), arguments);
-        const QDeadlineTimer deadline(10000);
-        while (!connection->interface()->isServiceRegistered(name) && !deadline.hasExpired()) {
-            QThread::msleep(20);
-        }
-        ASSERT_TRUE(connection->interface()->isServiceRegistered(name).value());
+        ASSERT_TRUE(WaitUntil([&] {
+            return connection->interface()->isServiceRegistered(name).value();
+        })) << qPrintable(name)
+            << " did not come on the bus";
     }
 
     QVector<Call> Calls() const {

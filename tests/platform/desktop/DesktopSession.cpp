@@ -1,10 +1,10 @@
 #include "DesktopSession.h"
 
-#include <QDeadlineTimer>
+#include "support/Waiting.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QThread>
 #include <QUuid>
 
 namespace murivista::test {
@@ -108,14 +108,7 @@ std::optional<QByteArray> DesktopSession::Run(const QString& program,
 }
 
 bool RootShowsWithin(XvfbServer& screen, const std::function<bool(const QImage&)>& shows) {
-    const QDeadlineTimer deadline(10000);
-    do {
-        if (shows(screen.RootImage())) {
-            return true;
-        }
-        QThread::msleep(50);
-    } while (!deadline.hasExpired());
-    return false;
+    return WaitUntil([&] { return shows(screen.RootImage()); });
 }
 
 } // namespace murivista::test

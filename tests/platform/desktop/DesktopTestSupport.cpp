@@ -1,5 +1,7 @@
 #include "DesktopTestSupport.h"
 
+#include "support/Waiting.h"
+
 #include <QDeadlineTimer>
 #include <QGuiApplication>
 #include <cstdlib>
@@ -61,9 +63,9 @@ bool RunTool(const QString& program, const QStringList& arguments,
 
 namespace {
 
-// The first line a freshly started daemon prints, within ten seconds.
+// The first line a freshly started daemon prints, once it prints it.
 QByteArray FirstLine(QProcess& process) {
-    const QDeadlineTimer deadline(10000);
+    const QDeadlineTimer deadline(kPatientWaitMs);
     while (!process.canReadLine() && !deadline.hasExpired()) {
         if (!process.waitForReadyRead(int(deadline.remainingTime()))) {
             break;

@@ -1,9 +1,8 @@
 #include "DesktopSession.h"
 #include "platform/desktop/LxqtWallpaper.h"
+#include "support/Waiting.h"
 
 #include <QDBusConnectionInterface>
-#include <QDeadlineTimer>
-#include <QThread>
 #include <gtest/gtest.h>
 
 namespace murivista::test {
@@ -42,13 +41,9 @@ protected:
 TEST_F(LxqtRealTest, PcmanfmQtDesktopDrawsTheWallpaperCentredThenTiled) {
     ASSERT_TRUE(session.Start(QStringLiteral("pcmanfm-qt"), {QStringLiteral("--desktop")}));
     const QDBusConnection bus = session.Bus();
-    const QDeadlineTimer deadline(15000);
-    while (!bus.interface()->isServiceRegistered(QStringLiteral("org.pcmanfm.PCManFM")) &&
-           !deadline.hasExpired()) {
-        QThread::msleep(50);
-    }
-    ASSERT_TRUE(bus.interface()->isServiceRegistered(QStringLiteral("org.pcmanfm.PCManFM")))
-        << "pcmanfm-qt --desktop did not come up";
+    ASSERT_TRUE(WaitUntil([&] {
+        return bus.interface()->isServiceRegistered(QStringLiteral("org.pcmanfm.PCManFM")).value();
+    })) << "pcmanfm-qt --desktop did not come up";
 
     LxqtWallpaper backend;
     ASSERT_TRUE(backend.Apply({bitmap, false}));

@@ -1,13 +1,12 @@
 #include "DesktopTestSupport.h"
 #include "platform/desktop/QtSoundPlayer.h"
+#include "support/Waiting.h"
 
 #include <QCoreApplication>
-#include <QDeadlineTimer>
 #include <QFile>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
-#include <QThread>
 #include <QtEndian>
 #include <functional>
 #include <gtest/gtest.h>
@@ -33,11 +32,8 @@ public:
                         QStringLiteral("-Lmodule-null-sink sink_name=quiet"),
                         QStringLiteral("-Lmodule-native-protocol-unix")});
         const QString socket = directory_.filePath(QStringLiteral("pulse/native"));
-        for (QDeadlineTimer deadline(10000); !deadline.hasExpired(); QThread::msleep(50)) {
-            if (QFile::exists(socket) && SinkInputs().has_value()) {
-                server_ = QStringLiteral("unix:") + socket;
-                return;
-            }
+        if (WaitUntil([&] { return QFile::exists(socket) && SinkInputs().has_value(); })) {
+            server_ = QStringLiteral("unix:") + socket;
         }
     }
     ~NullSoundServer() {
@@ -65,16 +61,6 @@ private:
     QProcess process_;
     QString server_;
 };
-
-bool PumpUntil(const std::function<bool()>& done) {
-    for (QDeadlineTimer deadline(10000); !deadline.hasExpired(); QThread::msleep(20)) {
-        QCoreApplication::processEvents();
-        if (done()) {
-            return true;
-        }
-    }
-    return false;
-}
 
 // A quarter of a second of a 16-bit stereo tone.
 QByteArray ToneWave() {

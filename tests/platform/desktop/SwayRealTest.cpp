@@ -1,8 +1,7 @@
 #include "DesktopTestSupport.h"
 #include "SwaySession.h"
+#include "support/Waiting.h"
 
-#include <QDeadlineTimer>
-#include <QThread>
 #include <gtest/gtest.h>
 
 namespace murivista::test {
@@ -52,14 +51,12 @@ protected:
     // swaybg draws a moment after sway took the command.
     void ExpectOutputShows(const QString& output, const OutputSamples& samples) const {
         QImage capture;
-        const QDeadlineTimer deadline(10000);
-        do {
-            capture = session->Capture(output);
-            if (Shows(capture, samples)) {
-                return;
-            }
-            QThread::msleep(50);
-        } while (!deadline.hasExpired());
+        if (WaitUntil([&] {
+                capture = session->Capture(output);
+                return Shows(capture, samples);
+            })) {
+            return;
+        }
         ADD_FAILURE() << qPrintable(output) << " does not show the picture (" << capture.width()
                       << "x" << capture.height() << ")";
         for (const Sample& sample : samples) {

@@ -1,12 +1,11 @@
 #include "SwaySession.h"
 
 #include "DesktopTestSupport.h"
+#include "support/Waiting.h"
 
-#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QThread>
 #include <pwd.h>
 #include <unistd.h>
 
@@ -78,17 +77,15 @@ SwaySession::SwaySession(const QVector<QSize>& outputs) {
     sway_.start(command.first(), command.mid(1));
     // sway makes its Wayland socket first and its IPC socket once it is ready.
     const QDir run(runtime);
-    const QDeadlineTimer deadline(15000);
-    while (socket_.isEmpty() && !deadline.hasExpired() && sway_.state() != QProcess::NotRunning) {
+    WaitUntil([&] {
         const QStringList ipc = run.entryList({QStringLiteral("sway-ipc.*.sock")}, QDir::System);
         const QStringList wayland = run.entryList({QStringLiteral("wayland-?")}, QDir::System);
         if (!ipc.isEmpty() && !wayland.isEmpty()) {
             display_ = wayland.first();
             socket_ = run.filePath(ipc.first());
-        } else {
-            QThread::msleep(20);
         }
-    }
+        return !socket_.isEmpty() || sway_.state() == QProcess::NotRunning;
+    });
 }
 
 SwaySession::~SwaySession() {

@@ -1,8 +1,7 @@
 #include "DesktopSession.h"
 #include "platform/desktop/XfceWallpaper.h"
+#include "support/Waiting.h"
 
-#include <QDeadlineTimer>
-#include <QThread>
 #include <gtest/gtest.h>
 
 namespace murivista::test {
@@ -127,10 +126,8 @@ protected:
             session.Start(QStringLiteral("xfdesktop"), {QStringLiteral("--sm-client-disable"),
                                                         QStringLiteral("--disable-wm-check")}));
         // xfdesktop lists the monitors it draws once it runs.
-        const QDeadlineTimer deadline(15000);
-        while (!Listed().contains("/last-image") && !deadline.hasExpired()) {
-            QThread::msleep(50);
-        }
+        ASSERT_TRUE(WaitUntil([&] { return Listed().contains("/last-image"); }))
+            << "xfdesktop listed no monitor";
     }
 };
 
