@@ -18,8 +18,6 @@
 #include "platform/SoundPlayer.h"
 #include "platform/TickTimer.h"
 #include "platform/Trim.h"
-#include "platform/imaging/LoadPicture.h"
-#include "render/ThumbnailCache.h"
 #include "render/WallpaperApplier.h"
 #include "tray/Holds.h"
 #include "tray/LibraryWindowHost.h"
@@ -164,62 +162,6 @@ void TaskBar::HandleTrayMessage(int message) {
     default:
         break;
     }
-}
-
-void TaskBar::LoadIntoMenu() {
-    if (program_.settings().ShowInTrayMenu) {
-        menu_.ShowPreviews(true);
-        LoadInCurrentPicture();
-        LoadInNextPicture();
-        menu_.SetPreviews(Preview_, NextPicture_);
-        const Positions& positions = program_.positions();
-        const PicturePlace first = FirstMonitorPicture().value_or(
-            PicturePlace{positions.CurrentFolder, positions.CurrentPicture});
-        menu_.SharpenPreviews(PreviewPicture(first.Folder, first.Picture),
-                              PreviewPicture(positions.NextFolder, positions.NextPicture));
-    } else {
-        menu_.ShowPreviews(false);
-    }
-    // The next picture may have changed (the library window closed, say).
-    PrepareNextWallpaper();
-    Q_EMIT StateChanged();
-    program_.pump().DoEvents();
-}
-
-void TaskBar::LoadInCurrentPicture() {
-    Preview_ = QPixmap();
-    Preview_ = ThumbnailOrPlaceholder(FirstMonitorThumbFile());
-    program_.pump().DoEvents();
-}
-
-void TaskBar::LoadInNextPicture() {
-    NextPicture_ = QPixmap();
-    NextPicture_ = ThumbnailOrPlaceholder(NextThumbFile(program_));
-    program_.pump().DoEvents();
-}
-
-QPixmap TaskBar::ThumbnailOrPlaceholder(const QString& thumbFile) const {
-    // An empty name gives the directory itself, which is no file.
-    const QString path = ThumbnailFilePath(program_.Home(), thumbFile);
-    if (IsOrdinaryFile(path)) {
-        const QImage thumbnail = LoadOwnPicture(path);
-        if (!thumbnail.isNull()) {
-            return QPixmap::fromImage(thumbnail);
-        }
-    }
-    return QPixmap::fromImage(FixedPictureImage(program_.Home(), FixedPicture::NoThumbnail));
-}
-
-QString TaskBar::PreviewPicture(qint16 folder, qint16 picture) const {
-    const Library& library = program_.library();
-    if (ended_ || !library.HasPictureSlot(folder, picture)) {
-        return QString();
-    }
-    const Picture& entry = library.FolderAt(folder).Pictures[picture];
-    if (!IsOrdinaryFile(ThumbnailFilePath(program_.Home(), entry.ThumbFile))) {
-        return QString();
-    }
-    return TrimSpaces(entry.Path);
 }
 
 void TaskBar::mnuChangeTo_Click() {
