@@ -1038,6 +1038,26 @@ Set XDG_RUNTIME_DIR to a directory of your own that no other user may enter.</so
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>One Picture On &amp;Every Monitor</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A &amp;Picture For Each Monitor</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Match Pictures To The Monitor&apos;s &amp;Shape</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>One Picture Across A&amp;ll Monitors</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This desktop shows one picture on every monitor: it cannot be given a picture for each monitor or one across them all.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Options</source>
         <translation type="unfinished"></translation>
     </message>

@@ -1078,6 +1078,26 @@ Setzen Sie XDG_RUNTIME_DIR auf ein eigenes Verzeichnis, das kein anderer Benutze
         <translation>Mehrere &amp;Monitore</translation>
     </message>
     <message>
+        <source>One Picture On &amp;Every Monitor</source>
+        <translation>Ein Bild auf &amp;jedem Monitor</translation>
+    </message>
+    <message>
+        <source>A &amp;Picture For Each Monitor</source>
+        <translation>Ein eigenes &amp;Bild für jeden Monitor</translation>
+    </message>
+    <message>
+        <source>Match Pictures To The Monitor&apos;s &amp;Shape</source>
+        <translation>Bilder der &amp;Form des Monitors anpassen</translation>
+    </message>
+    <message>
+        <source>One Picture Across A&amp;ll Monitors</source>
+        <translation>Ein Bild über a&amp;lle Monitore</translation>
+    </message>
+    <message>
+        <source>This desktop shows one picture on every monitor: it cannot be given a picture for each monitor or one across them all.</source>
+        <translation>Diese Arbeitsfläche zeigt auf jedem Monitor dasselbe Bild: Sie kann weder jedem Monitor ein eigenes Bild geben noch ein Bild über alle Monitore legen.</translation>
+    </message>
+    <message>
         <source>Options</source>
         <translation>Optionen</translation>
     </message>

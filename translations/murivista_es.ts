@@ -1077,6 +1077,26 @@ Defina XDG_RUNTIME_DIR como un directorio propio en el que no pueda entrar ning�
         <translation>&amp;Varios monitores</translation>
     </message>
     <message>
+        <source>One Picture On &amp;Every Monitor</source>
+        <translation>Una imagen en &amp;cada monitor</translation>
+    </message>
+    <message>
+        <source>A &amp;Picture For Each Monitor</source>
+        <translation>Una &amp;imagen para cada monitor</translation>
+    </message>
+    <message>
+        <source>Match Pictures To The Monitor&apos;s &amp;Shape</source>
+        <translation>Ajustar las imágenes a la &amp;forma del monitor</translation>
+    </message>
+    <message>
+        <source>One Picture Across A&amp;ll Monitors</source>
+        <translation>Una imagen a través de &amp;todos los monitores</translation>
+    </message>
+    <message>
+        <source>This desktop shows one picture on every monitor: it cannot be given a picture for each monitor or one across them all.</source>
+        <translation>Este escritorio muestra la misma imagen en todos los monitores: no puede dar a cada monitor su propia imagen ni extender una imagen sobre todos.</translation>
+    </message>
+    <message>
         <source>Options</source>
         <translation>Opciones</translation>
     </message>

@@ -310,16 +310,23 @@ QFrame* Options::BuildImagePropertiesFrame() {
 
 QFrame* Options::BuildMonitorsFrame() {
     QFrame* frame = NewFrame(6);
-    monSame = Named(new QRadioButton(QStringLiteral("One Picture On &Every Monitor")), "monSame");
-    monOwn = Named(new QRadioButton(QStringLiteral("A &Picture For Each Monitor")), "monOwn");
-    monShape =
-        Named(new QCheckBox(QStringLiteral("Match Pictures To The Monitor's &Shape")), "monShape");
-    monSpan =
-        Named(new QRadioButton(QStringLiteral("One Picture Across A&ll Monitors")), "monSpan");
-    monNote = NewLabel("monNote",
-                       QStringLiteral("This desktop shows one picture on every monitor: it cannot "
-                                      "be given a picture for each monitor or one across them "
-                                      "all."));
+    monSame = Named(
+        new QRadioButton(QCoreApplication::translate("Options", "One Picture On &Every Monitor")),
+        "monSame");
+    monOwn = Named(
+        new QRadioButton(QCoreApplication::translate("Options", "A &Picture For Each Monitor")),
+        "monOwn");
+    monShape = Named(new QCheckBox(QCoreApplication::translate(
+                         "Options", "Match Pictures To The Monitor's &Shape")),
+                     "monShape");
+    monSpan = Named(new QRadioButton(
+                        QCoreApplication::translate("Options", "One Picture Across A&ll Monitors")),
+                    "monSpan");
+    monNote =
+        NewLabel("monNote",
+                 QCoreApplication::translate("Options", "This desktop shows one picture on every "
+                                                        "monitor: it cannot be given a picture for "
+                                                        "each monitor or one across them all."));
     monNote->setWordWrap(true);
     auto* layout = new QVBoxLayout(frame);
     layout->addWidget(monSame);
