@@ -72,15 +72,20 @@ X11Session::X11Session(QSize screen, Tray tray) {
         return;
     }
     QProcess& openbox = Start(QStringLiteral("openbox"), {}, Environment());
+    // Waiting on the process itself, not its cached state, so that an openbox
+    // that ended at once is told with its reason instead of waited for.
     if (!WaitUntil([&] {
-            return openbox.state() != QProcess::Running ||
+            return openbox.waitForFinished(0) ||
                    Run(QStringLiteral("xprop"),
                        {QStringLiteral("-root"), QStringLiteral("_NET_SUPPORTING_WM_CHECK")})
                        .contains("window id");
         }) ||
         openbox.state() != QProcess::Running) {
-        error_ = QStringLiteral("openbox did not start: ") +
-                 QString::fromLocal8Bit(openbox.readAllStandardError());
+        error_ = QStringLiteral("openbox did not start (%1, exit code %2): %3")
+                     .arg(openbox.state() == QProcess::Running ? QStringLiteral("still running")
+                                                               : QStringLiteral("ended"))
+                     .arg(openbox.exitCode())
+                     .arg(QString::fromLocal8Bit(openbox.readAllStandardError()));
         return;
     }
     if (tray == Tray::None) {
