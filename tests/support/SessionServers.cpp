@@ -42,11 +42,13 @@ QString StartXvfb(QProcess& server, QString& error, QSize screen) {
     return number.isEmpty() ? QString() : QStringLiteral(":") + number;
 }
 
-QString StartSessionBus(QProcess& daemon, QString& error) {
-    return FirstLine(daemon, QStringLiteral("dbus-daemon"),
-                     {QStringLiteral("--session"), QStringLiteral("--nofork"),
-                      QStringLiteral("--print-address=1")},
-                     error);
+QString StartSessionBus(QProcess& daemon, QString& error, const QString& directory) {
+    QStringList arguments{QStringLiteral("--session"), QStringLiteral("--nofork"),
+                          QStringLiteral("--print-address=1")};
+    if (!directory.isEmpty()) {
+        arguments << QStringLiteral("--address=unix:dir=") + directory;
+    }
+    return FirstLine(daemon, QStringLiteral("dbus-daemon"), arguments, error);
 }
 
 void EndProcess(QProcess& process) {
