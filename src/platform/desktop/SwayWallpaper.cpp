@@ -1,6 +1,7 @@
 #include "platform/desktop/SwayWallpaper.h"
 
 #include "platform/desktop/LocalSocketExchange.h"
+#include "platform/desktop/OutputWallpapers.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -70,10 +71,20 @@ QSize PixelSize(const QJsonObject& output) {
     return sideways ? size.transposed() : size;
 }
 
+QRect Place(const QJsonObject& output) {
+    const QJsonObject rect = output.value(QStringLiteral("rect")).toObject();
+    return QRect(rect.value(QStringLiteral("x")).toInt(), rect.value(QStringLiteral("y")).toInt(),
+                 rect.value(QStringLiteral("width")).toInt(),
+                 rect.value(QStringLiteral("height")).toInt());
+}
+
 // The fallback colour is what a centred picture leaves uncovered.
-QString Command(const QString& output, const QString& file, bool tiled) {
-    return QStringLiteral("output %1 bg %2 %3 #000000")
-        .arg(output, file, tiled ? QStringLiteral("tile") : QStringLiteral("center"));
+QString Command(const QString& output, const QString& file, const QString& mode) {
+    return QStringLiteral("output %1 bg %2 %3 #000000").arg(output, file, mode);
+}
+
+QString Mode(bool tiled) {
+    return tiled ? QStringLiteral("tile") : QStringLiteral("center");
 }
 
 } // namespace
@@ -105,31 +116,48 @@ QStringList SwayWallpaper::CommandsForAll(const WallpaperRequest& request) {
     if (copy.isEmpty()) {
         return {};
     }
-    return {Command(QStringLiteral("*"), copy, request.tiled)};
+    return {Command(QStringLiteral("*"), copy, Mode(request.tiled))};
 }
 
 QStringList SwayWallpaper::CommandsForEachOutput(const WallpaperRequest& request) {
-    const auto outputs = Ask(socketPath_, kGetOutputs, {});
-    if (!outputs) {
+    const auto answer = Ask(socketPath_, kGetOutputs, {});
+    if (!answer) {
         return {};
     }
-    QStringList commands;
-    int number = 0;
-    for (const auto& value : *outputs) {
+    QStringList names;
+    QVector<OutputPlace> outputs;
+    for (const auto& value : *answer) {
         const QJsonObject output = value.toObject();
-        const QString name = output.value(QStringLiteral("name")).toString();
         if (!output.value(QStringLiteral("active")).toBool()) {
             continue;
         }
+        const QString name = output.value(QStringLiteral("name")).toString();
+        if (!IsPlainPath(name)) {
+            return {};
+        }
+        names.append(name);
+        outputs.append({Place(output), PixelSize(output)});
+    }
+    const bool laidOut = HasMonitorLayout(request);
+    QVector<QImage> pictures;
+    if (laidOut) {
+        pictures = OutputWallpapers(request, QImage(), outputs);
+    } else {
+        // swaybg centres or tiles each output's picture itself.
+        for (const OutputPlace& output : outputs) {
+            pictures.append(request.monitorPicture(output.pixels));
+        }
+    }
+    // Each output's pictures are already the whole output: shown as they are.
+    const QString mode = laidOut ? QStringLiteral("stretch") : Mode(request.tiled);
+    QStringList commands;
+    for (qsizetype i = 0; i < pictures.size(); ++i) {
         const QString copy =
-            IsPlainPath(name)
-                ? copy_.Write(request.bitmapPath, request.monitorPicture(PixelSize(output)),
-                              QStringLiteral("output%1").arg(number++))
-                : QString();
+            copy_.Write(request.bitmapPath, pictures[i], QStringLiteral("output%1").arg(i));
         if (copy.isEmpty()) {
             return {};
         }
-        commands.append(Command(name, copy, request.tiled));
+        commands.append(Command(names[i], copy, mode));
     }
     return commands;
 }

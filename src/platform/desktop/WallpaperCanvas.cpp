@@ -51,9 +51,6 @@ QImage ComposeMonitor(const WallpaperRequest& request, const QImage& bitmap, QSi
     return ComposeWallpaper(picture, monitor, request.tiled);
 }
 
-namespace {
-
-// Monitor `index`'s own wallpaper where the layout gives it one.
 QImage ComposeMonitorAt(const WallpaperRequest& request, const QImage& bitmap, qsizetype index,
                         QSize monitor) {
     const QVector<MonitorPicture>& own = request.layout.own;
@@ -71,8 +68,6 @@ QRect BoundingBox(const QVector<QRect>& monitors) {
     }
     return box;
 }
-
-} // namespace
 
 QImage ComposeMonitors(const WallpaperRequest& request, const QImage& bitmap, QSize size,
                        const QVector<QRect>& monitors) {
