@@ -143,20 +143,20 @@ TEST_F(SwayLayoutTest, EachOutputFromTheLeftShowsItsOwnPictureInItsStyle) {
     wide.fill(kRed);
     QImage tall(32, 64, QImage::Format_RGB32);
     tall.fill(kBlue);
-    ASSERT_TRUE(
-        SwayTest::Apply({QStringLiteral("own"), Picture(QStringLiteral("wide.png"), wide),
-                         QString::number(kStretched), Picture(QStringLiteral("tall.png"), tall),
-                         QString::number(kScaled)}));
-    // The first picture stretched over the portrait output on the left.
-    ExpectOutputShows(QStringLiteral("HEADLESS-2"),
-                      {{{3, 3}, kRed}, {{100, 150}, kRed}, {{196, 296}, kRed}});
-    // The second fitted into the landscape one: 120 pixels wide, centred.
-    ExpectOutputShows(QStringLiteral("HEADLESS-1"), {{{160, 120}, kBlue},
-                                                     {{106, 3}, kBlue},
-                                                     {{214, 236}, kBlue},
-                                                     {{94, 120}, kBlack},
-                                                     {{226, 120}, kBlack},
+    ASSERT_TRUE(SwayTest::Apply(
+        {QStringLiteral("own"), Picture(QStringLiteral("wide.png"), wide), QString::number(kScaled),
+         Picture(QStringLiteral("tall.png"), tall), QString::number(kStretched)}));
+    // The first picture fitted into the turned output on the left: a band
+    // as wide as it, 100 pixels high, across its middle.
+    ExpectOutputShows(QStringLiteral("HEADLESS-2"), {{{100, 150}, kRed},
+                                                     {{3, 104}, kRed},
+                                                     {{196, 196}, kRed},
+                                                     {{100, 94}, kBlack},
+                                                     {{100, 206}, kBlack},
                                                      {{3, 3}, kBlack}});
+    // The second stretched over the landscape one.
+    ExpectOutputShows(QStringLiteral("HEADLESS-1"),
+                      {{{3, 3}, kBlue}, {{160, 120}, kBlue}, {{316, 236}, kBlue}});
 }
 
 TEST_F(SwayLayoutTest, OnePictureAcrossBothOutputsShowsEachItsPart) {

@@ -33,12 +33,18 @@ bool GiveToSessionUser(const QString& path) {
 QString Config(const QVector<QRect>& outputs) {
     QString config;
     for (int i = 0; i < outputs.size(); ++i) {
-        config += QStringLiteral("output HEADLESS-%1 resolution %2x%3 position %4 %5\n")
-                      .arg(i + 1)
-                      .arg(outputs[i].width())
-                      .arg(outputs[i].height())
-                      .arg(outputs[i].x())
-                      .arg(outputs[i].y());
+        // A portrait output is a landscape mode turned a quarter, as a
+        // rotated monitor is.
+        const bool turned = outputs[i].height() > outputs[i].width();
+        const QSize mode = turned ? outputs[i].size().transposed() : outputs[i].size();
+        config +=
+            QStringLiteral("output HEADLESS-%1 resolution %2x%3 position %4 %5 transform %6\n")
+                .arg(i + 1)
+                .arg(mode.width())
+                .arg(mode.height())
+                .arg(outputs[i].x())
+                .arg(outputs[i].y())
+                .arg(turned ? QStringLiteral("90") : QStringLiteral("normal"));
     }
     return config;
 }

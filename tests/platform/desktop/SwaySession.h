@@ -12,7 +12,8 @@
 namespace murivista::test {
 
 // A headless sway of its own with one output per size, HEADLESS-1 first,
-// side by side, or one output per place in sway's layout. sway refuses to run as root: then it, and
+// side by side, or one output per place in sway's layout; a portrait one is
+// a landscape mode turned a quarter. sway refuses to run as root: then it, and
 // every client started through Run, runs as "nobody" in a directory that user owns.
 class SwaySession {
 public:
