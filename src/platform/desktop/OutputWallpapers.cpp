@@ -4,6 +4,28 @@
 #include "platform/desktop/WallpaperCanvas.h"
 
 namespace murivista {
+namespace {
+
+// Monitor `index`'s own wallpaper where the layout gives it one.
+QImage ComposeMonitorAt(const WallpaperRequest& request, const QImage& bitmap, qsizetype index,
+                        QSize monitor) {
+    const QVector<MonitorPicture>& own = request.layout.own;
+    if (index < own.size() && own[index]) {
+        const QImage shown = own[index](monitor);
+        return shown.size() == monitor ? shown : QImage();
+    }
+    return ComposeMonitor(request, bitmap, monitor);
+}
+
+QRect BoundingBox(const QVector<QRect>& places) {
+    QRect box;
+    for (const QRect& place : places) {
+        box = box.united(place);
+    }
+    return box;
+}
+
+} // namespace
 
 bool HasMonitorLayout(const WallpaperRequest& request) {
     return request.layout.span || !request.layout.own.isEmpty();

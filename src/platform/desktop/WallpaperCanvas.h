@@ -18,15 +18,6 @@ QImage ComposeWallpaper(const QImage& picture, QSize screen, bool tiled);
 // picture cannot be made.
 QImage ComposeMonitor(const WallpaperRequest& request, const QImage& bitmap, QSize monitor);
 
-// What monitor `index` (in monitor order) shows: its own wallpaper where the
-// request's layout gives it one, else as ComposeMonitor. Null when it cannot
-// be made at the monitor's size.
-QImage ComposeMonitorAt(const WallpaperRequest& request, const QImage& bitmap, qsizetype index,
-                        QSize monitor);
-
-// The smallest rectangle around all `monitors`.
-QRect BoundingBox(const QVector<QRect>& monitors);
-
 // A screen of `size` whose monitors (parts of it, in its pixels, in monitor
 // order) each show the wallpaper as they alone would, or as the request's
 // layout has them; what no monitor covers stays black. Null when a
