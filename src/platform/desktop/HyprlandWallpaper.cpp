@@ -128,12 +128,14 @@ bool HyprlandWallpaper::Apply(const WallpaperRequest& request) {
         monitors.append({QString(), screen, QRect(QPoint(0, 0), screen)});
     }
     const QVector<QImage> pictures = Pictures(request, bitmap, monitors);
-    bool ok = pictures.size() == monitors.size();
+    const QStringList parts =
+        monitors.first().name.isEmpty()
+            ? QStringList{QString()}
+            : WallpaperCopy::NumberedParts(QStringLiteral("monitor"), monitors.size());
+    const QStringList copies = copy_.Write(request.bitmapPath, pictures, parts);
+    bool ok = copies.size() == monitors.size();
     for (qsizetype i = 0; i < monitors.size() && ok; ++i) {
-        const QString copy = copy_.Write(
-            request.bitmapPath, pictures[i],
-            monitors[i].name.isEmpty() ? QString() : QStringLiteral("monitor%1").arg(i));
-        ok = !copy.isEmpty() && Show(socket, monitors[i].name, copy);
+        ok = Show(socket, monitors[i].name, copies[i]);
     }
     // Free the pictures the desktop showed before.
     Send(socket, QStringLiteral("unload unused"));

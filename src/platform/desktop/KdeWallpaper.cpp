@@ -103,13 +103,14 @@ bool KdeWallpaper::ApplyToEachScreen(const WallpaperRequest& request) {
     }
     const QImage bitmap = request.monitorPicture ? QImage() : QImage(request.bitmapPath);
     const QVector<QImage> pictures = OutputWallpapers(request, bitmap, outputs);
-    if (pictures.isEmpty()) {
+    const QStringList copies =
+        copy_.Write(request.bitmapPath, pictures,
+                    WallpaperCopy::NumberedParts(QStringLiteral("screen"), pictures.size()));
+    if (copies.isEmpty() || copies.size() != outputs.size()) {
         return false;
     }
-    for (qsizetype i = 0; i < pictures.size(); ++i) {
-        const QString copy =
-            copy_.Write(request.bitmapPath, pictures[i], QStringLiteral("screen%1").arg(i));
-        if (copy.isEmpty() || !Evaluate(ScreenScript(copy, int(i)))) {
+    for (qsizetype i = 0; i < copies.size(); ++i) {
+        if (!Evaluate(ScreenScript(copies[i], int(i)))) {
             return false;
         }
     }

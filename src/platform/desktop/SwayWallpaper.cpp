@@ -150,14 +150,15 @@ QStringList SwayWallpaper::CommandsForEachOutput(const WallpaperRequest& request
     }
     // Each output's pictures are already the whole output: shown as they are.
     const QString mode = laidOut ? QStringLiteral("stretch") : Mode(request.tiled);
+    const QStringList copies =
+        copy_.Write(request.bitmapPath, pictures,
+                    WallpaperCopy::NumberedParts(QStringLiteral("output"), pictures.size()));
+    if (copies.size() != names.size()) {
+        return {};
+    }
     QStringList commands;
-    for (qsizetype i = 0; i < pictures.size(); ++i) {
-        const QString copy =
-            copy_.Write(request.bitmapPath, pictures[i], QStringLiteral("output%1").arg(i));
-        if (copy.isEmpty()) {
-            return {};
-        }
-        commands.append(Command(names[i], copy, mode));
+    for (qsizetype i = 0; i < names.size(); ++i) {
+        commands.append(Command(names[i], copies[i], mode));
     }
     return commands;
 }

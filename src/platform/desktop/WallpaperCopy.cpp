@@ -7,6 +7,8 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QImageReader>
+#include <future>
+#include <vector>
 
 namespace murivista {
 namespace {
@@ -43,8 +45,8 @@ int WallpaperCopy::NumberShown(const QString& bitmapPath, const QString& part) {
     return lastUsed;
 }
 
-QString WallpaperCopy::Write(const QString& bitmapPath, const QImage& image, const QString& part) {
-    const QByteArray png = image.isNull() ? QByteArray() : EncodePng(image);
+QString WallpaperCopy::Place(const QString& bitmapPath, const QByteArray& png,
+                             const QString& part) {
     if (png.isEmpty()) {
         return {};
     }
@@ -56,6 +58,38 @@ QString WallpaperCopy::Write(const QString& bitmapPath, const QImage& image, con
     }
     lastUsed_[part] = number;
     return path;
+}
+
+QString WallpaperCopy::Write(const QString& bitmapPath, const QImage& image, const QString& part) {
+    return Place(bitmapPath, image.isNull() ? QByteArray() : EncodePng(image), part);
+}
+
+QStringList WallpaperCopy::Write(const QString& bitmapPath, const QVector<QImage>& images,
+                                 const QStringList& parts) {
+    // A monitor's picture takes as long to encode as a small one to decode.
+    std::vector<std::future<QByteArray>> encoded;
+    for (const QImage& image : images) {
+        encoded.push_back(std::async(std::launch::async, [&image] {
+            return image.isNull() ? QByteArray() : EncodePng(image);
+        }));
+    }
+    QStringList paths;
+    for (qsizetype i = 0; i < images.size(); ++i) {
+        const QString path = Place(bitmapPath, encoded[size_t(i)].get(), parts.value(i));
+        if (path.isEmpty()) {
+            return {};
+        }
+        paths.append(path);
+    }
+    return paths;
+}
+
+QStringList WallpaperCopy::NumberedParts(const QString& stem, qsizetype count) {
+    QStringList parts;
+    for (qsizetype i = 0; i < count; ++i) {
+        parts.append(stem + QString::number(i));
+    }
+    return parts;
 }
 
 QString WallpaperCopy::Write(const QString& bitmapPath) {
