@@ -119,6 +119,15 @@ QString X11Session::OpenboxLog() const {
     return log.open(QIODevice::ReadOnly) ? QString::fromLocal8Bit(log.readAll()) : QString();
 }
 
+QString X11Session::ServerState() const {
+    QProcess& server = *processes_.front();
+    return QStringLiteral("; Xvfb on %1 %2: %3")
+        .arg(display_,
+             server.waitForFinished(0) ? QStringLiteral("ended with %1").arg(server.exitCode())
+                                       : QStringLiteral("runs"),
+             QString::fromLocal8Bit(server.readAllStandardError()));
+}
+
 bool X11Session::StartServer(QSize screen) {
     processes_.push_back(std::make_unique<QProcess>());
     display_ = StartXvfb(*processes_.back(), error_, screen);

@@ -68,6 +68,7 @@ public:
 private:
     bool StartServer(QSize screen);
     QString OpenboxLog() const;
+    QString ServerState() const;
     bool IsViewable(const QString& id) const;
 
     QTemporaryDir runtime_;
