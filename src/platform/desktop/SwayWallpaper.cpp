@@ -87,6 +87,15 @@ QString Mode(bool tiled) {
     return tiled ? QStringLiteral("tile") : QStringLiteral("center");
 }
 
+// The picture as each output alone would show it, for swaybg to centre or tile.
+QVector<QImage> AloneOnEach(const WallpaperRequest& request, const QVector<OutputPlace>& outputs) {
+    QVector<QImage> pictures;
+    for (const OutputPlace& output : outputs) {
+        pictures.append(request.monitorPicture(output.pixels));
+    }
+    return pictures;
+}
+
 } // namespace
 
 SwayWallpaper::SwayWallpaper(QString socketPath) : socketPath_(std::move(socketPath)) {}
@@ -121,12 +130,9 @@ QStringList SwayWallpaper::CommandsForAll(const WallpaperRequest& request) {
 
 QStringList SwayWallpaper::CommandsForEachOutput(const WallpaperRequest& request) {
     const auto answer = Ask(socketPath_, kGetOutputs, {});
-    if (!answer) {
-        return {};
-    }
     QStringList names;
     QVector<OutputPlace> outputs;
-    for (const auto& value : *answer) {
+    for (const auto& value : answer.value_or(QJsonArray())) {
         const QJsonObject output = value.toObject();
         if (!output.value(QStringLiteral("active")).toBool()) {
             continue;
@@ -139,23 +145,17 @@ QStringList SwayWallpaper::CommandsForEachOutput(const WallpaperRequest& request
         outputs.append({Place(output), PixelSize(output)});
     }
     const bool laidOut = HasMonitorLayout(request);
-    QVector<QImage> pictures;
-    if (laidOut) {
-        pictures = OutputWallpapers(request, QImage(), outputs);
-    } else {
-        // swaybg centres or tiles each output's picture itself.
-        for (const OutputPlace& output : outputs) {
-            pictures.append(request.monitorPicture(output.pixels));
-        }
-    }
-    // Each output's pictures are already the whole output: shown as they are.
-    const QString mode = laidOut ? QStringLiteral("stretch") : Mode(request.tiled);
+    const QVector<QImage> pictures =
+        laidOut ? OutputWallpapers(request, QImage(), outputs) : AloneOnEach(request, outputs);
     const QStringList copies =
         copy_.Write(request.bitmapPath, pictures,
                     WallpaperCopy::NumberedParts(QStringLiteral("output"), pictures.size()));
     if (copies.size() != names.size()) {
         return {};
     }
+    // A laid-out picture is the whole output already: stretched, it is shown
+    // pixel for pixel.
+    const QString mode = laidOut ? QStringLiteral("stretch") : Mode(request.tiled);
     QStringList commands;
     for (qsizetype i = 0; i < names.size(); ++i) {
         commands.append(Command(names[i], copies[i], mode));
