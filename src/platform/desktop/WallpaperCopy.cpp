@@ -45,43 +45,37 @@ int WallpaperCopy::NumberShown(const QString& bitmapPath, const QString& part) {
     return lastUsed;
 }
 
-QString WallpaperCopy::Place(const QString& bitmapPath, const QByteArray& png,
-                             const QString& part) {
-    if (png.isEmpty()) {
-        return {};
-    }
-    const int number = NumberShown(bitmapPath, part) == 1 ? 2 : 1;
-    const QString path = CopyName(bitmapPath, part, number);
-    if (!SaveWholeFile(path, png, Links::Replace).ok) {
-        // The desktop still shows the other name; the next copy tries this one again.
-        return {};
-    }
-    lastUsed_[part] = number;
-    return path;
-}
-
 QString WallpaperCopy::Write(const QString& bitmapPath, const QImage& image, const QString& part) {
-    return Place(bitmapPath, image.isNull() ? QByteArray() : EncodePng(image), part);
+    return Write(bitmapPath, QVector<QImage>{image}, QStringList{part}).value(0);
 }
 
 QStringList WallpaperCopy::Write(const QString& bitmapPath, const QVector<QImage>& images,
                                  const QStringList& parts) {
-    // A monitor's picture takes as long to encode as a small one to decode.
-    std::vector<std::future<QByteArray>> encoded;
-    for (const QImage& image : images) {
-        encoded.push_back(std::async(std::launch::async, [&image] {
-            return image.isNull() ? QByteArray() : EncodePng(image);
-        }));
-    }
+    QVector<int> numbers;
     QStringList paths;
     for (qsizetype i = 0; i < images.size(); ++i) {
-        const QString path = Place(bitmapPath, encoded[size_t(i)].get(), parts.value(i));
-        if (path.isEmpty()) {
-            return {};
-        }
-        paths.append(path);
+        numbers.append(NumberShown(bitmapPath, parts.value(i)) == 1 ? 2 : 1);
+        paths.append(CopyName(bitmapPath, parts.value(i), numbers.last()));
     }
-    return paths;
+    // A monitor's picture takes about as long to encode and put on the disk
+    // as a photograph to decode: the monitors' copies are made side by side.
+    std::vector<std::future<bool>> written;
+    for (qsizetype i = 0; i < images.size(); ++i) {
+        written.push_back(std::async(std::launch::async, [&image = images[i], &path = paths[i]] {
+            const QByteArray png = image.isNull() ? QByteArray() : EncodePng(image);
+            return !png.isEmpty() && SaveWholeFile(path, png, Links::Replace).ok;
+        }));
+    }
+    bool all = true;
+    for (qsizetype i = 0; i < images.size(); ++i) {
+        if (written[size_t(i)].get()) {
+            lastUsed_[parts.value(i)] = numbers[i];
+        } else {
+            // The desktop still shows the other name; the next copy tries this one again.
+            all = false;
+        }
+    }
+    return all ? paths : QStringList();
 }
 
 QStringList WallpaperCopy::NumberedParts(const QString& stem, qsizetype count) {

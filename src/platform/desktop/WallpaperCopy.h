@@ -18,8 +18,8 @@ public:
     // Empty when the copy cannot be written. Each `part` (one monitor's
     // picture, say: letters and digits) has copies of its own.
     QString Write(const QString& bitmapPath, const QImage& image, const QString& part = {});
-    // Each image under its part, encoded side by side; empty when one
-    // cannot be written.
+    // Each image under its part, made side by side; empty when one cannot
+    // be written.
     QStringList Write(const QString& bitmapPath, const QVector<QImage>& images,
                       const QStringList& parts);
     // The parts stem0, stem1, ... for `count` monitors.
@@ -28,8 +28,6 @@ public:
     QString Write(const QString& bitmapPath);
 
 private:
-    // The encoded copy under the name of `part` the desktop does not show.
-    QString Place(const QString& bitmapPath, const QByteArray& png, const QString& part);
     // The copy of `part` the desktop shows, 1 or 2, as far as this run knows.
     int NumberShown(const QString& bitmapPath, const QString& part);
 
