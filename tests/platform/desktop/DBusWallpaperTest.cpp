@@ -182,7 +182,7 @@ protected:
         return QImage(images.value(0)).convertToFormat(QImage::Format_RGB32);
     }
 
-    // After every script: the desktop on no screen is left alone.
+    // Every script ran, and left the desktop on no screen alone.
     void ExpectEachScriptRan(const QVector<Call>& calls) const {
         for (const Call& call : calls) {
             EXPECT_EQ(call.error, QString());
@@ -245,8 +245,8 @@ TEST_F(KdeScreensTest, OnePictureAcrossBothScreensGivesEachItsPart) {
 }
 
 TEST_F(KdeScreensTest, MonitorsTheShellDoesNotHaveAreLeftAlone) {
-    // Two monitors mirroring the left one are one screen to the shell; a
-    // third the shell has not yet placed is passed over.
+    // The left monitor and its mirror are one screen to the shell; a monitor
+    // the shell has no screen for yet is passed over.
     screen.monitors = {kLeft, kLeft, kRight, QRect(800, 0, 200, 200)};
     KdeWallpaper backend(*connection, screen);
     WallpaperRequest request{bitmap, true, [](QSize monitor) { return HalvesImage(monitor); }};
