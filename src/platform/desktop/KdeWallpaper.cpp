@@ -92,21 +92,28 @@ bool KdeWallpaper::Evaluate(const QString& script) {
 }
 
 bool KdeWallpaper::ApplyToEachScreen(const WallpaperRequest& request) {
-    // The shell makes one screen of monitors that mirror each other.
-    QVector<OutputPlace> outputs;
-    QVector<QRect> places;
+    QVector<OutputPlace> monitors;
     for (const QRect& monitor : InMonitorOrder(screen_.Monitors())) {
-        if (!places.contains(monitor)) {
-            places.append(monitor);
-            outputs.append({monitor, monitor.size()});
-        }
+        monitors.append({monitor, monitor.size()});
     }
     const QImage bitmap = request.monitorPicture ? QImage() : QImage(request.bitmapPath);
-    const QVector<QImage> pictures = OutputWallpapers(request, bitmap, outputs);
+    const QVector<QImage> pictures = OutputWallpapers(request, bitmap, monitors);
+    if (pictures.isEmpty()) {
+        return false;
+    }
+    // The shell makes one screen of monitors that mirror each other.
+    QVector<QRect> places;
+    QVector<QImage> screens;
+    for (qsizetype i = 0; i < monitors.size(); ++i) {
+        if (!places.contains(monitors[i].place)) {
+            places.append(monitors[i].place);
+            screens.append(pictures[i]);
+        }
+    }
     const QStringList copies =
-        copy_.Write(request.bitmapPath, pictures,
-                    WallpaperCopy::NumberedParts(QStringLiteral("screen"), pictures.size()));
-    if (copies.isEmpty() || copies.size() != outputs.size()) {
+        copy_.Write(request.bitmapPath, screens,
+                    WallpaperCopy::NumberedParts(QStringLiteral("screen"), screens.size()));
+    if (copies.isEmpty()) {
         return false;
     }
     for (qsizetype i = 0; i < copies.size(); ++i) {

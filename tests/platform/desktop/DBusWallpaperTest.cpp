@@ -249,14 +249,22 @@ TEST_F(KdeScreensTest, MonitorsTheShellDoesNotHaveAreLeftAlone) {
     // the shell has no screen for yet is passed over.
     screen.monitors = {kLeft, kLeft, kRight, QRect(800, 0, 200, 200)};
     KdeWallpaper backend(*connection, screen);
+    // Each monitor's own picture, told apart by its colour.
+    const auto own = [](QColor colour) {
+        return [colour](QSize monitor) {
+            QImage picture(monitor, QImage::Format_RGB32);
+            picture.fill(colour);
+            return picture;
+        };
+    };
     WallpaperRequest request{bitmap, true, [](QSize monitor) { return HalvesImage(monitor); }};
-    request.layout.own = {MonitorPicture{}};
+    request.layout.own = {MonitorPicture{}, own(Qt::green), own(Qt::blue), own(Qt::yellow)};
     ASSERT_TRUE(backend.Apply(request));
     const QVector<Call> calls = Calls();
     ASSERT_EQ(calls.size(), 3);
     ExpectEachScriptRan(calls);
     EXPECT_EQ(ShownOn(calls[2], 1), HalvesImage(kLeft.size()));
-    EXPECT_EQ(ShownOn(calls[2], 0), HalvesImage(kRight.size()));
+    EXPECT_EQ(ShownOn(calls[2], 0), own(Qt::blue)(kRight.size()));
     EXPECT_EQ(calls[2].desktops, calls[1].desktops); // the third place changed nothing
 }
 
