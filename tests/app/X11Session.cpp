@@ -86,7 +86,8 @@ X11Session::X11Session(QSize screen, Tray tray) {
                      .arg(openbox.state() == QProcess::Running ? QStringLiteral("still running")
                                                                : QStringLiteral("ended"))
                      .arg(openbox.exitCode())
-                     .arg(QString::fromLocal8Bit(openbox.readAllStandardError()) + OpenboxLog());
+                     .arg(QString::fromLocal8Bit(openbox.readAllStandardError()) + OpenboxLog() +
+                          ServerState());
         return;
     }
     if (tray == Tray::None) {
