@@ -12,26 +12,35 @@
 
 #include <QCoreApplication>
 #include <algorithm>
+#include <optional>
 
 namespace murivista {
 
 namespace {
+
+// What redrawing a picture needs of it, copied: the window's events run
+// while it is made.
+struct Redrawn {
+    ThumbnailRequest request;
+    QString thumbFile;
+};
 
 // The library's pictures in the order they are redrawn.
 class PictureOrder {
 public:
     explicit PictureOrder(const Library& library) : library_(library) {}
 
-    // The next picture, or null after the last.
-    const Picture* Next() {
+    // The next picture, or none after the last.
+    std::optional<Redrawn> Next() {
         while (folder_ <= library_.FolderCount()) {
             if (slot_ < library_.FolderAt(folder_).PictureCount()) {
-                return &library_.FolderAt(folder_).Pictures[++slot_];
+                const Picture& picture = library_.FolderAt(folder_).Pictures[++slot_];
+                return Redrawn{{TrimSpaces(picture.Path), false}, picture.ThumbFile};
             }
             ++folder_;
             slot_ = 0;
         }
-        return nullptr;
+        return std::nullopt;
     }
 
 private:
@@ -40,17 +49,13 @@ private:
     qint16 slot_ = 0;
 };
 
-ThumbnailRequest RequestFor(const Picture& picture) {
-    return {TrimSpaces(picture.Path), false};
-}
-
 // A picture that cannot be read keeps no thumbnail; the tree shows NIF.DAT
 // for it.
-void PutInPlace(const Program& program, const Picture& picture, ThumbnailDraft draft) {
+void PutInPlace(const Program& program, const QString& thumbFile, ThumbnailDraft draft) {
     if (!draft.thumbnail) {
         return;
     }
-    const QString path = ThumbnailWritePath(program.Home(), program.library(), picture.ThumbFile);
+    const QString path = ThumbnailWritePath(program.Home(), program.library(), thumbFile);
     if (draft.thumbnail->PutInPlace(path).ok) {
         NoteThumbnailWritten(program.Home(), path);
     }
@@ -80,14 +85,14 @@ void Frmmain::ReThumb_Click() {
                                  [this] { DoEvents(); });
     PictureOrder announced(program_.library());
     AnnouncingDrafts drafts(pooled, [&announced]() -> std::optional<ThumbnailRequest> {
-        const Picture* next = announced.Next();
-        return next ? std::optional(RequestFor(*next)) : std::nullopt;
+        const std::optional<Redrawn> next = announced.Next();
+        return next ? std::optional(next->request) : std::nullopt;
     });
     PictureOrder taken(program_.library());
     float progress = 0;
     bool going = true;
-    for (const Picture* picture = taken.Next(); going && picture; picture = taken.Next()) {
-        PutInPlace(program_, *picture, drafts.Take(RequestFor(*picture)));
+    for (std::optional<Redrawn> picture = taken.Next(); going && picture; picture = taken.Next()) {
+        PutInPlace(program_, picture->thumbFile, drafts.Take(picture->request));
         progress = std::min(progress + step, 100.0f);
         SetProgress(static_cast<int>(progress));
         going = redrawing.KeepGoing();
