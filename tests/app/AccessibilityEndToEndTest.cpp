@@ -131,8 +131,26 @@ protected:
         return application.found;
     }
 
-    // The named controls the screen reader did not find under `application`,
-    // each with why.
+    // Whether the screen reader found every named control under
+    // `application`; those it did not, each with why.
+    static ::testing::AssertionResult AllFound(const Accessible& application) {
+        const QStringList unfound = Unfound(application);
+        if (unfound.isEmpty()) {
+            return ::testing::AssertionSuccess();
+        }
+        return ::testing::AssertionFailure()
+               << "not found: " << unfound.join(QStringLiteral(", ")).toStdString();
+    }
+
+    static ::testing::AssertionResult Pressed(const Accessible& object) {
+        const QString failure = reader->Press(object);
+        if (failure.isEmpty()) {
+            return ::testing::AssertionSuccess();
+        }
+        return ::testing::AssertionFailure()
+               << "the press was not answered: " << failure.toStdString();
+    }
+
     static QStringList Unfound(const Accessible& application) {
         QStringList unfound;
         for (const NamedControl& control : kNamedControls) {
@@ -158,30 +176,21 @@ protected:
 
     // While the long operation that shows `cancel` runs, the screen reader
     // finds every named control with each question answered in time; then
-    // Cancel, pressed by the screen reader's user, ends it. `told` counts the
-    // events the window sent meanwhile.
+    // `cancelling` ends it. `told` counts the events the window sent
+    // meanwhile.
     void AskedWhileItRunsThenCancelled(const Accessible& application, const Accessible& cancel,
-                                       int& told) {
+                                       const std::function<void()>& cancelling, int& told) {
         ASSERT_TRUE(ShowingSoon(cancel, true)) << "Cancel did not come up";
         const int eventsBefore = reader->EventsTaken();
         reader->SetPatience(kAnswerWithinMs);
-        EXPECT_EQ(Unfound(application), QStringList());
+        EXPECT_TRUE(AllFound(application));
         reader->TakeEvents();
         ASSERT_TRUE(reader->Showing(cancel))
             << "it ended before the questions were answered, or Cancel's state was not";
         told = reader->EventsTaken() - eventsBefore;
-        EXPECT_EQ(reader->Press(cancel), QString());
+        cancelling();
         reader->SetPatience(kPatientWaitMs);
         EXPECT_TRUE(ShowingSoon(cancel, false)) << "Cancel stayed";
-    }
-
-    // Picks an item of a menu of the library window from the keyboard.
-    void Choose(const char* menu, const char* item) {
-        ASSERT_TRUE(ActivateLibraryWindow(session));
-        const QImage before = session.RootWindow();
-        PressKeys(session, menu);
-        ASSERT_TRUE(WaitForPopUp(session, before)) << menu << " opened no menu";
-        PressKeys(session, item);
     }
 
     bool ShowingSoon(const Accessible& object, bool showing) {
@@ -204,7 +213,7 @@ TEST_F(AccessibilityEndToEndTest, AScreenReaderFindsTheWindowsControlsByTheirNam
     PrepareHome(home, 3);
     const Accessible application = OpenLibraryWindow(home);
     ASSERT_TRUE(application);
-    EXPECT_EQ(Unfound(application), QStringList());
+    EXPECT_TRUE(AllFound(application));
 }
 
 TEST_F(AccessibilityEndToEndTest, AScreenReaderIsAnsweredWhileAllThumbnailsAreRedrawn) {
@@ -216,9 +225,24 @@ TEST_F(AccessibilityEndToEndTest, AScreenReaderIsAnsweredWhileAllThumbnailsAreRe
     const Accessible cancel = CancelOf(application);
     ASSERT_TRUE(cancel);
 
-    Choose("alt+v", "r"); // "&Redraw All Thumbnails"
+    // Pressed by the screen reader's user, which is answered at once, as
+    // every question after it.
+    const Answer redraw = reader->Find(application, QStringLiteral("push button"),
+                                       QStringLiteral("Redraw All Thumbnails"));
+    ASSERT_TRUE(redraw.found) << "no Redraw All Thumbnails button: "
+                              << redraw.failure.toStdString();
+    reader->SetPatience(kAnswerWithinMs);
+    EXPECT_TRUE(Pressed(redraw.found));
     int told = 0;
-    AskedWhileItRunsThenCancelled(application, cancel, told);
+    // Escape, which presses Cancel, reaches the window through the screen
+    // reader's keyboard watch.
+    AskedWhileItRunsThenCancelled(
+        application, cancel,
+        [this] {
+            ASSERT_TRUE(ActivateLibraryWindow(session));
+            PressKeys(session, "Escape");
+        },
+        told);
     if (HasFatalFailure()) {
         return;
     }
@@ -252,7 +276,8 @@ TEST_F(AccessibilityEndToEndTest, AScreenReaderIsAnsweredWhileADroppedDirectoryI
     ASSERT_TRUE(DragTo(session, source, *sourceWindow, TreeArea(*window).center()))
         << "the tree did not take the drag";
     int told = 0;
-    AskedWhileItRunsThenCancelled(application, cancel, told);
+    AskedWhileItRunsThenCancelled(
+        application, cancel, [&] { EXPECT_TRUE(Pressed(cancel)); }, told);
     if (HasFatalFailure()) {
         return;
     }
