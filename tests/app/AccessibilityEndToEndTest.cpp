@@ -216,6 +216,30 @@ TEST_F(AccessibilityEndToEndTest, AScreenReaderFindsTheWindowsControlsByTheirNam
     EXPECT_TRUE(AllFound(application));
 }
 
+// A button that opens a dialog, pressed by the screen reader's user: the
+// press is answered while the dialog is open.
+TEST_F(AccessibilityEndToEndTest, APressThatOpensADialogIsAnsweredWhileTheDialogIsOpen) {
+    TestProgram home;
+    PrepareHome(home, 3);
+    const Accessible application = OpenLibraryWindow(home);
+    ASSERT_TRUE(application);
+    const Answer options =
+        reader->Find(application, QStringLiteral("push button"), QStringLiteral("Options"));
+    ASSERT_TRUE(options.found) << "no Options button: " << options.failure.toStdString();
+    const QImage before = session.RootWindow();
+    reader->SetPatience(kAnswerWithinMs);
+    EXPECT_TRUE(Pressed(options.found));
+    const std::optional<ShownWindow> dialog = WaitForPopUp(session, before);
+    ASSERT_TRUE(dialog) << "the options did not open";
+    ASSERT_TRUE(WaitUntilActive(session, *dialog));
+    PressKeys(session, "Escape");
+    EXPECT_TRUE(WaitUntil([&] {
+        const std::vector<ShownWindow> shown = session.VisibleWindows(QStringLiteral("murivista"));
+        return std::none_of(shown.begin(), shown.end(),
+                            [&](const ShownWindow& window) { return window.id == dialog->id; });
+    })) << "the options did not close";
+}
+
 TEST_F(AccessibilityEndToEndTest, AScreenReaderIsAnsweredWhileAllThumbnailsAreRedrawn) {
     constexpr int kPictures = 4000;
     TestProgram home;
