@@ -197,15 +197,21 @@ struct Figures {
 
 void PrintRound(const char* title, const Figures& figures) {
     std::printf("\n%s: double-click to _XROOTPMAP_ID, ms, median [lowest-highest]\n", title);
-    std::printf("%-22s %-26s %-26s %-22s\n", "kind", "three monitors", "one monitor", "three/one");
+    const char* const row = "%-22s %-20s %-20s %-20s %-20s %-20s\n";
+    std::printf(row, "kind", "three monitors", "one 1920x1080", "one 4280x1920", "three/one",
+                "three/one 4280");
     std::vector<double> all;
+    std::vector<double> allLarge;
     for (const auto& [kind, ratios] : figures.ratio) {
-        std::printf("%-22s %-26s %-26s %-22s\n", qPrintable(WallpaperKinds()[size_t(kind)].name),
+        const std::vector<double>& large = figures.largeRatio.at(kind);
+        std::printf(row, qPrintable(WallpaperKinds()[size_t(kind)].name),
                     MsCell(figures.three.at(kind)).c_str(), MsCell(figures.one.at(kind)).c_str(),
-                    RatioCell(ratios).c_str());
+                    MsCell(figures.large.at(kind)).c_str(), RatioCell(ratios).c_str(),
+                    RatioCell(large).c_str());
         all.insert(all.end(), ratios.begin(), ratios.end());
+        allLarge.insert(allLarge.end(), large.begin(), large.end());
     }
-    std::printf("%-22s %-26s %-26s %-22s\n", "every kind", "", "", RatioCell(all).c_str());
+    std::printf(row, "every kind", "", "", "", RatioCell(all).c_str(), RatioCell(allLarge).c_str());
 }
 
 } // namespace
