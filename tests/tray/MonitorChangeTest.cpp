@@ -284,10 +284,19 @@ TEST_F(MonitorChangeTest, OnePictureAcrossAllMonitorsLeavesTheirGapsOut) {
         {{700, 450}, Qt::blue},  {{850, 100}, Qt::blue},   {{1100, 200}, Qt::yellow},
         {{100, 400}, Qt::black}, {{1000, 400}, Qt::black},
     };
-    for (const auto& sample : samples) {
-        const QColor shown = root.pixelColor(sample.point);
-        EXPECT_TRUE(Near(shown, sample.colour))
-            << sample.point.x() << "," << sample.point.y() << ": " << qPrintable(shown.name());
+    // The next change's (the same picture's) made ahead for the box around
+    // the monitors, and shown as the first was.
+    EXPECT_EQ(MadeAhead(), (QVector<WallpaperOrder>{{PictureAt(0).Path, 2, 1, kScreen}}));
+    for (const bool madeAhead : {false, true}) {
+        SCOPED_TRACE(madeAhead);
+        if (madeAhead) {
+            Change();
+        }
+        for (const auto& sample : samples) {
+            const QColor shown = root.pixelColor(sample.point);
+            EXPECT_TRUE(Near(shown, sample.colour))
+                << sample.point.x() << "," << sample.point.y() << ": " << qPrintable(shown.name());
+        }
     }
 }
 
