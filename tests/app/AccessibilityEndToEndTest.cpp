@@ -142,6 +142,7 @@ protected:
                << "not found: " << unfound.join(QStringLiteral(", ")).toStdString();
     }
 
+    // Whether the program answered the screen reader's press of `object`.
     static ::testing::AssertionResult Pressed(const Accessible& object) {
         const QString failure = reader->Press(object);
         if (failure.isEmpty()) {
@@ -151,6 +152,7 @@ protected:
                << "the press was not answered: " << failure.toStdString();
     }
 
+    // The named controls not found, each with why.
     static QStringList Unfound(const Accessible& application) {
         QStringList unfound;
         for (const NamedControl& control : kNamedControls) {
