@@ -110,6 +110,7 @@ int Answered(const QString& homePath, const CommandLine& command, const AgentRep
                                         "nothing was sent to it")
                 .arg(reply.text));
     case AgentAnswer::NoAnswer:
+    case AgentAnswer::Silent:
         break;
     }
     return Refused(QCoreApplication::translate("RemoteCommand",

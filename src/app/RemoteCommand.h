@@ -22,7 +22,7 @@ int SendToRunningAgent(const QString& homePath, const CommandLine& command);
 // an agent that starts meanwhile from starting): no agent answering means
 // none runs.
 int SendToAgentIfRunning(const QString& homePath, const CommandLine& command);
-// The same, empty when no agent answered.
+// The same, empty when no agent listens.
 std::optional<int> TrySendingToRunningAgent(const QString& homePath, const CommandLine& command);
 
 // A start that found no agent running: a command that starts none ends here

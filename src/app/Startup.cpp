@@ -135,10 +135,7 @@ int RunAgentCommand(const CommandLine& command) {
     return SendToAgentIfRunning(HomeOf(command), command);
 }
 
-std::optional<int> RunCommandWithoutDisplay(const CommandLine& command) {
-    if (command.remote == CommandLine::Remote::None) {
-        return std::nullopt;
-    }
+std::optional<int> HandToRunningAgent(const CommandLine& command) {
     return TrySendingToRunningAgent(HomeOf(command), command);
 }
 

@@ -13,8 +13,9 @@ int RunProgram(const CommandLine& command);
 // display and leaves every file alone.
 int RunAgentCommand(const CommandLine& command);
 
-// Without a display, any command still reaches an agent that runs; empty
-// when none answered (or there is no command), and this start cannot go on.
-std::optional<int> RunCommandWithoutDisplay(const CommandLine& command);
+// A start while an agent runs for its home hands its command (a plain start
+// asks for the library window) to it, without taking the home's lock; empty
+// when none answered.
+std::optional<int> HandToRunningAgent(const CommandLine& command);
 
 } // namespace murivista

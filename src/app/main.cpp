@@ -32,15 +32,20 @@ std::optional<int> AnswerWithoutStarting(const CommandLine& command) {
     case CommandLine::Action::Run:
         break;
     }
+    QCoreApplication::setApplicationName(QStringLiteral("Murivista"));
     if (StartsNoAgent(command.remote)) {
-        QCoreApplication::setApplicationName(QStringLiteral("Murivista"));
         return RunAgentCommand(command);
     }
     // Qt would abort with its plugin list instead.
-    if (const std::optional<QString> missing = MissingDisplayHere()) {
-        if (const std::optional<int> sent = RunCommandWithoutDisplay(command)) {
+    const std::optional<QString> missing = MissingDisplayHere();
+    // A later start hands its command to the agent before it connects to a
+    // display of its own, which would cost more than the command itself.
+    if (!missing || command.remote != CommandLine::Remote::None) {
+        if (const std::optional<int> sent = HandToRunningAgent(command)) {
             return *sent;
         }
+    }
+    if (missing) {
         std::fprintf(stderr, "murivista: %s\n", qPrintable(*missing));
         return 1;
     }
@@ -56,8 +61,7 @@ int main(int argc, char* argv[]) {
         arguments.append(QString::fromLocal8Bit(argv[i]));
     }
     const CommandLine command = ParseCommandLine(arguments);
-    if (command.action != CommandLine::Action::Run || StartsNoAgent(command.remote) ||
-        MissingDisplayHere()) {
+    {
         // The answer in the user's language: the translations need the
         // application object, and the texts are made again under it.
         QCoreApplication application(argc, argv);
