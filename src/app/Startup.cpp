@@ -93,12 +93,16 @@ int RunAgent(const QString& homePath, bool defaultHome, SingleInstance& instance
                      qPrintable(instance.ErrorText()));
     }
     AgentBus bus(taskBar);
-    if (!bus.Register(QDBusConnection::sessionBus(), AgentBusName(homePath, defaultHome))) {
+    // An end asked for during the start has no event loop to wait for. The
+    // session bus, whose connection takes round trips, comes after the
+    // start-up wallpaper; later starts find the agent on its socket meanwhile.
+    bool started = taskBar.StartUp();
+    if (started &&
+        !bus.Register(QDBusConnection::sessionBus(), AgentBusName(homePath, defaultHome))) {
         std::fprintf(stderr, "murivista: not on the session bus: %s\n",
                      qPrintable(bus.ErrorText()));
     }
-    // An end asked for during the start has no event loop to wait for.
-    const bool started = taskBar.StartUp() && RunStartCommand(taskBar, command);
+    started = started && RunStartCommand(taskBar, command);
     const int result = started ? QApplication::exec() : 0;
     // The session may end the event loop without Exit.
     taskBar.Unload();
