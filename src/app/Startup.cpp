@@ -2,6 +2,7 @@
 
 #include "app/HomeAccess.h"
 #include "app/RemoteCommand.h"
+#include "app/StartCommand.h"
 #include "app/TerminationSignals.h"
 #include "dialogs/Options.h"
 #include "engine/Program.h"
@@ -124,23 +125,6 @@ int RunProgram(const CommandLine& command) {
     QApplication::setWindowIcon(ProgramIcon());
     QGuiApplication::setDesktopFileName(kApplicationId);
     return RunAgent(homePath, homePath == DefaultHomeDirectory(inputs), instance, command);
-}
-
-namespace {
-
-QString HomeOf(const CommandLine& command) {
-    return ChooseHomeDirectory(
-        HomeChoiceInputsFromEnvironment(command.home, QCoreApplication::applicationDirPath()));
-}
-
-} // namespace
-
-int RunAgentCommand(const CommandLine& command) {
-    return SendToAgentIfRunning(HomeOf(command), command);
-}
-
-std::optional<int> HandToRunningAgent(const CommandLine& command) {
-    return TrySendingToRunningAgent(HomeOf(command), command);
 }
 
 } // namespace murivista
