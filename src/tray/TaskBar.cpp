@@ -249,18 +249,6 @@ void TaskBar::TellPictureMissing(PicturePlace place) {
     EndOnceReturned(EndMode::Exit);
 }
 
-void TaskBar::PrepareNextWallpaper() {
-    const Positions& positions = program_.positions();
-    const Library& library = program_.library();
-    if (preparationHeld_ > 0 || ended_ || positions.NextFolder < 1 || positions.NextPicture < 1 ||
-        !library.HasPictureSlot(positions.NextFolder, positions.NextPicture)) {
-        return;
-    }
-    const Picture& next = library.FolderAt(positions.NextFolder).Pictures[positions.NextPicture];
-    prepared_.Prepare(
-        {TrimSpaces(next.Path), next.Style, next.Frame, program_.screen().PrimaryScreenSize()});
-}
-
 void TaskBar::Timer1_Timer() {
     if (paused_) {
         return;

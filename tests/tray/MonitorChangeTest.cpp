@@ -2,10 +2,13 @@
 #include "engine/MonitorSettings.h"
 #include "platform/desktop/SessionDesktopSettings.h"
 #include "platform/desktop/X11RootWallpaper.h"
+#include "support/Waiting.h"
 #include "tray/AgentFixture.h"
 
 #include <QImage>
 #include <QSet>
+#include <chrono>
+#include <filesystem>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -111,6 +114,19 @@ protected:
         return {PictureOn(kWide), PictureOn(kTall), PictureOn(kOther)};
     }
 
+    // What the agent made ahead for the next change, once it is all made.
+    QVector<WallpaperOrder> MadeAhead() const {
+        const MonitorPreparer& ahead = agent->prepared().monitors();
+        EXPECT_TRUE(WaitUntil([&] { return ahead.AllMade(); })) << "nothing was made ahead";
+        return ahead.Orders();
+    }
+    Picture& PictureAt(int i) const { return program->library().FolderAt(1).Pictures[i + 1]; }
+    void Change() {
+        agent->mnuChangeTo_Click();
+        ASSERT_TRUE(t.prompter.Messages().isEmpty());
+        root = server.RootImage();
+    }
+
     TestProgram t;
     XvfbServer server{kScreen};
     SessionDesktopSettings desktop{std::make_unique<X11RootWallpaper>(server.Display())};
@@ -151,6 +167,71 @@ TEST_P(MonitorModeTest, InLibraryOrderEachMonitorShowsItsPictureInItsStyle) {
     ExpectShownInItsStyle(kWide, c.shown[0]);
     ExpectShownInItsStyle(kTall, c.shown[1]);
     ExpectShownInItsStyle(kOther, c.shown[2]);
+}
+
+const ModeCase kOwnCases[] = {kModeCases[2], kModeCases[3]};
+
+class MonitorAheadTest : public MonitorChangeTest,
+                         public ::testing::WithParamInterface<ModeCase> {};
+
+INSTANTIATE_TEST_SUITE_P(OwnModes, MonitorAheadTest, ::testing::ValuesIn(kOwnCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_P(MonitorAheadTest, TheNextChangesPicturesAreMadeAheadForTheMonitorsTheyGoTo) {
+    StartAgent(GetParam().settings);
+    const QVector<WallpaperOrder> ahead = MadeAhead();
+    Change();
+    // The rotation moved on as it would have without the pictures made ahead.
+    const QVector<int> shown = PicturesShown();
+    EXPECT_EQ(shown, (QVector<int>{3, 4, 5}));
+    const QRect monitors[] = {kWide, kTall, kOther};
+    QVector<WallpaperOrder> expected;
+    for (int k = 1; k < 3; ++k) {
+        ASSERT_GE(shown[k], 0);
+        const Picture& picture = PictureAt(shown[k]);
+        expected.append({picture.Path, picture.Style, picture.Frame, monitors[k].size()});
+        ExpectShownInItsStyle(monitors[k], shown[k]);
+    }
+    EXPECT_EQ(ahead, expected);
+    ExpectShownInItsStyle(kWide, shown[0]);
+}
+
+TEST_F(MonitorChangeTest, WhatWasMadeAheadIsMadeAgainForAChangedStyleFileOrLayout) {
+    StartAgent(MonitorSettings{MonitorMode::OwnPicture, false});
+    ASSERT_EQ(MadeAhead().size(), 2);
+    // The tall monitor's next picture centred now, the other's painted white.
+    PictureAt(4).Style = 0;
+    QImage white(kPictures[5].size, QImage::Format_RGB32);
+    white.fill(Qt::white);
+    ASSERT_TRUE(white.save(PictureAt(5).Path));
+    const std::filesystem::path file(QFile::encodeName(PictureAt(5).Path).toStdString());
+    std::filesystem::last_write_time(file, std::filesystem::last_write_time(file) +
+                                               std::chrono::seconds(2));
+    Change();
+    EXPECT_EQ(PictureOn(kTall), 4);
+    EXPECT_TRUE(Near(root.pixelColor(kTall.topLeft() + QPoint(2, 2)), Qt::black)) << "centred";
+    EXPECT_TRUE(Near(root.pixelColor(kOther.center()), Qt::white));
+    EXPECT_TRUE(Near(root.pixelColor(kOther.topLeft() + QPoint(2, 2)), Qt::white)) << "stretched";
+
+    // The tall monitor moves to the left, the wide one grows.
+    ASSERT_EQ(MadeAhead().size(), 2);
+    const QRect tall(0, 0, 300, 500);
+    const QRect wide(300, 0, 500, 400);
+    for (const char* monitor : {"monitor0", "monitor1", "monitor2"}) {
+        ASSERT_TRUE(RunTool(QStringLiteral("xrandr"),
+                            {QStringLiteral("--delmonitor"), QString::fromLatin1(monitor)},
+                            server.Environment()));
+    }
+    ASSERT_TRUE(server.SetMonitors({tall, wide, kOther}));
+    t.screen.monitors = {tall, wide, kOther};
+    Change();
+    EXPECT_TRUE(Near(root.pixelColor(tall.center()), kPictures[0].colour));
+    EXPECT_TRUE(Near(root.pixelColor(wide.center()), kPictures[1].colour));
+    EXPECT_TRUE(Near(root.pixelColor(kOther.center()), kPictures[2].colour));
+    // Centred, tiled and stretched, each as its monitor alone would show it.
+    EXPECT_TRUE(Near(root.pixelColor(tall.topLeft() + QPoint(2, 2)), Qt::black));
+    EXPECT_TRUE(Near(root.pixelColor(wide.bottomRight() - QPoint(2, 2)), kPictures[1].colour));
+    EXPECT_TRUE(Near(root.pixelColor(kOther.topLeft() + QPoint(2, 2)), kPictures[2].colour));
 }
 
 TEST_F(MonitorChangeTest, AtRandomEachMonitorShowsAPictureTheHistoryMarks) {
@@ -203,10 +284,19 @@ TEST_F(MonitorChangeTest, OnePictureAcrossAllMonitorsLeavesTheirGapsOut) {
         {{700, 450}, Qt::blue},  {{850, 100}, Qt::blue},   {{1100, 200}, Qt::yellow},
         {{100, 400}, Qt::black}, {{1000, 400}, Qt::black},
     };
-    for (const auto& sample : samples) {
-        const QColor shown = root.pixelColor(sample.point);
-        EXPECT_TRUE(Near(shown, sample.colour))
-            << sample.point.x() << "," << sample.point.y() << ": " << qPrintable(shown.name());
+    // The next change's (the same picture's) made ahead for the box around
+    // the monitors, and shown as the first was.
+    EXPECT_EQ(MadeAhead(), (QVector<WallpaperOrder>{{PictureAt(0).Path, 2, 1, kScreen}}));
+    for (const bool madeAhead : {false, true}) {
+        SCOPED_TRACE(madeAhead);
+        if (madeAhead) {
+            Change();
+        }
+        for (const auto& sample : samples) {
+            const QColor shown = root.pixelColor(sample.point);
+            EXPECT_TRUE(Near(shown, sample.colour))
+                << sample.point.x() << "," << sample.point.y() << ": " << qPrintable(shown.name());
+        }
     }
 }
 
