@@ -71,14 +71,15 @@ bool TaskBar::StartUp() {
         }
     }
     ChooseNextPicture(program_);
-    AddTrayIcon();
     LoadIntoMenu();
+    // The wallpaper first, which the user waits for; the icon after.
     if (program_.settings().ChangeOnStartup) {
         mnuChangeTo_Click();
     }
     if (ended_) {
         return false;
     }
+    AddTrayIcon();
     flags.InTray = true;
     if (program_.settings().ChangeOnTimer) {
         program_.timer().SetInterval(kTickIntervalMs);

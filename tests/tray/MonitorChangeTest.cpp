@@ -22,12 +22,6 @@ const QRect kTall(500, 0, 300, 500);
 const QRect kOther(800, 0, 400, 250);
 constexpr QSize kScreen(1200, 500);
 
-struct PictureMade {
-    QColor colour;
-    QSize size;
-    qint16 style;
-};
-
 // Wide and tall pictures, none of a monitor's own proportions, in every style.
 const PictureMade kPictures[] = {
     {Qt::red, {64, 32}, 0},    {Qt::green, {64, 32}, 1},   {Qt::blue, {32, 64}, 2},
@@ -54,25 +48,10 @@ protected:
     // monitor settings; the agent changes once as it starts.
     void StartAgent(const std::optional<MonitorSettings>& monitors,
                     const std::function<void(Settings&)>& tweak = {}, const QImage& picture = {}) {
-        QVector<QColor> colours;
-        for (const PictureMade& made : kPictures) {
-            colours.append(made.colour);
+        PrepareAgentHomeOf(t, kPictures, tweak, picture);
+        if (HasFatalFailure()) {
+            return;
         }
-        PrepareAgentHome(t, picture.isNull() ? colours : QVector<QColor>{Qt::black}, tweak);
-        LoadLibrary(t.program());
-        Folder& folder = t.program().library().FolderAt(1);
-        for (qint16 slot = 1; slot <= folder.PictureCount(); ++slot) {
-            const PictureMade& made = kPictures[slot - 1];
-            QImage image = picture;
-            if (image.isNull()) {
-                image = QImage(made.size, QImage::Format_RGB32);
-                image.fill(made.colour);
-            }
-            ASSERT_TRUE(image.save(folder.Pictures[slot].Path));
-            folder.Pictures[slot].Style = picture.isNull() ? made.style : 2;
-        }
-        ASSERT_TRUE(SaveLibrary(t.program()));
-        t.program().library().Release();
         if (monitors) {
             ASSERT_TRUE(WriteMonitorSettings(t.program().Home(), *monitors).ok);
         }
