@@ -1,5 +1,6 @@
 #include "platform/imaging/VipsPendingPicture.h"
 
+#include "platform/imaging/CubicEnlarging.h"
 #include "platform/imaging/FormatCodes.h"
 #include "platform/imaging/ImagingError.h"
 #include "platform/imaging/JpegScaledDecoder.h"
@@ -159,6 +160,14 @@ bool VipsPendingPicture::ShrinksOnLoad() const {
     return false;
 }
 
+// A picture made larger on both axes (at least one of them longer) from
+// its pixels, not drawn at that size (SVG, PDF).
+bool VipsPendingPicture::EnlargesRaster(int width, int height) const {
+    const bool larger =
+        width >= Width() && height >= Height() && (width > Width() || height > Height());
+    return larger && !LoadedBy("svgload") && !LoadedBy("pdfload");
+}
+
 QImage VipsPendingPicture::DecodeAtSize(int width, int height, bool opaque) const {
     // Resampled premultiplied, then flattened: the same as flattening first,
     // on far fewer pixels.
@@ -181,6 +190,11 @@ QImage VipsPendingPicture::DecodeScaled(int width, int height) const {
                 return ScaledSmoothly(ToQImage32(header_), width, height);
             }
             return ToQImage(Resized(header_, width, height));
+        }
+        if (EnlargesRaster(width, height)) {
+            // A decoder's shrinking gains nothing here; the pixels are
+            // libvips' resize's, without its two-dimensional interpolation.
+            return EnlargedCubic(ToQImage32(header_), width, height);
         }
         vips::VImage small =
             vips::VImage::thumbnail(FileNameWithOptions().toLocal8Bit().constData(), width,

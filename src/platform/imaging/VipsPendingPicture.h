@@ -26,6 +26,7 @@ private:
     vips::VImage Open(int loaderPage) const;
     bool LoadedBy(const char* loader) const;
     bool ShrinksOnLoad() const;
+    bool EnlargesRaster(int width, int height) const;
     QString FileNameWithOptions() const;
 
     Source source_;
