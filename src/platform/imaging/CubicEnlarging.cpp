@@ -77,8 +77,8 @@ QImage EnlargedCubic(const QImage& picture, int width, int height) {
                  wide.data() + rowSamples * size_t(y));
     }
     QImage result(width, height,
-                  premultiply ? QImage::Format_RGBA8888_Premultiplied
-                              : (alpha ? QImage::Format_RGBA8888 : QImage::Format_RGBX8888));
+                  premultiply ? QImage::Format_ARGB32_Premultiplied
+                              : (alpha ? QImage::Format_ARGB32 : QImage::Format_RGB32));
     if (result.isNull()) {
         return result;
     }
@@ -89,21 +89,21 @@ QImage EnlargedCubic(const QImage& picture, int width, int height) {
         const float* r1 = wide.data() + rowSamples * size_t(rows[1]);
         const float* r2 = wide.data() + rowSamples * size_t(rows[2]);
         const float* r3 = wide.data() + rowSamples * size_t(rows[3]);
-        uchar* out = result.scanLine(y);
-        for (size_t i = 0; i < rowSamples; ++i) {
-            out[i] = ToSample(w[0] * r0[i] + w[1] * r1[i] + w[2] * r2[i] + w[3] * r3[i]);
-        }
-        if (premultiply) {
-            // Premultiplied colour never above its opacity.
-            for (size_t i = 0; i < rowSamples; i += kChannels) {
-                for (int c = 0; c < 3; ++c) {
-                    out[i + size_t(c)] = std::min(out[i + size_t(c)], out[i + 3]);
+        auto* out = reinterpret_cast<QRgb*>(result.scanLine(y));
+        for (int x = 0; x < width; ++x) {
+            const size_t i = size_t(x) * kChannels;
+            uchar v[kChannels];
+            for (size_t c = 0; c < kChannels; ++c) {
+                v[c] = ToSample(w[0] * r0[i + c] + w[1] * r1[i + c] + w[2] * r2[i + c] +
+                                w[3] * r3[i + c]);
+            }
+            if (premultiply) {
+                // Premultiplied colour never above its opacity.
+                for (size_t c = 0; c < 3; ++c) {
+                    v[c] = std::min(v[c], v[3]);
                 }
             }
-        } else if (!alpha) {
-            for (size_t i = 3; i < rowSamples; i += kChannels) {
-                out[i] = 255;
-            }
+            out[x] = qRgba(v[0], v[1], v[2], alpha ? v[3] : 255);
         }
     }
     return result;

@@ -12,7 +12,8 @@ namespace murivista {
 // time, so the horizontal pass runs on the picture's own rows only: a small
 // picture filling the screen costs a few milliseconds instead of the
 // interpolation of every pixel in two dimensions.
-// Comes as RGBX8888, or with alpha RGBA8888 (premultiplied where it was).
+// Comes as RGB32, or with alpha ARGB32 (premultiplied where it was), the
+// layout the screen and the painter take.
 QImage EnlargedCubic(const QImage& picture, int width, int height);
 
 } // namespace murivista
