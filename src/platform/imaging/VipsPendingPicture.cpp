@@ -169,13 +169,14 @@ bool VipsPendingPicture::EnlargesRaster(int width, int height) const {
 }
 
 QImage VipsPendingPicture::DecodeAtSize(int width, int height, bool opaque) const {
-    // Resampled premultiplied, then flattened: the same as flattening first,
-    // on far fewer pixels.
-    const QImage picture = DecodeScaled(width, height);
+    // A picture read whole comes flattened already; the others are resampled
+    // premultiplied, then flattened: the same as flattening first, on far
+    // fewer pixels.
+    const QImage picture = DecodeScaled(width, height, opaque);
     return opaque ? OverWhite(picture) : picture;
 }
 
-QImage VipsPendingPicture::DecodeScaled(int width, int height) const {
+QImage VipsPendingPicture::DecodeScaled(int width, int height, bool opaque) const {
     try {
         if (LoadedBy("jpegload")) {
             // libjpeg's scaled decode is leaner than the general loader for
@@ -187,7 +188,7 @@ QImage VipsPendingPicture::DecodeScaled(int width, int height) const {
         if (!ShrinksOnLoad()) {
             // Read whole anyway (PNG, TIFF, GIF, ImageMagick's formats).
             if (qint64(Width()) * Height() <= kMaxPixelsScaledWhole) {
-                return ScaledSmoothly(ToQImage32(header_), width, height);
+                return ScaledSmoothly(ToQImage32(header_), width, height, opaque);
             }
             return ToQImage(Resized(header_, width, height));
         }

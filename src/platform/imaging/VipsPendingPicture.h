@@ -22,7 +22,7 @@ public:
     QImage DecodeAtSize(int width, int height, bool opaque) const override;
 
 private:
-    QImage DecodeScaled(int width, int height) const;
+    QImage DecodeScaled(int width, int height, bool opaque) const;
     vips::VImage Open(int loaderPage) const;
     bool LoadedBy(const char* loader) const;
     bool ShrinksOnLoad() const;
