@@ -6,37 +6,28 @@ namespace murivista {
 
 namespace {
 
-int OverWhiteSample(int sample, int alpha) {
-    return 255 - ((255 - sample) * alpha + 127) / 255;
-}
-
-// RGBA8888 (as libvips gives it) or ARGB32 (as Qt's PNG decoder does)
-// flattened into RGB32 where it lies; false for any other layout.
-bool FlattenedInPlace(QImage& picture) {
-    const bool bytes = picture.format() == QImage::Format_RGBA8888;
-    if (!bytes && picture.format() != QImage::Format_ARGB32) {
-        return false;
-    }
+// Flattened onto white where it lies: premultiplied (in place, as Qt
+// converts between layouts of one depth), each sample then gains what white
+// shows through, 255 - alpha, exactly as painting it over white adds.
+void FlattenInPlace(QImage& picture) {
+    picture.convertTo(QImage::Format_ARGB32_Premultiplied);
+    const int width = picture.width();
     for (int y = 0; y < picture.height(); ++y) {
-        uchar* row = picture.scanLine(y);
-        for (int x = 0; x < picture.width(); ++x) {
-            uchar* pixel = row + qsizetype(x) * 4;
-            const QRgb argb = bytes ? qRgba(pixel[0], pixel[1], pixel[2], pixel[3])
-                                    : *reinterpret_cast<const QRgb*>(pixel);
-            const int alpha = qAlpha(argb);
-            *reinterpret_cast<QRgb*>(pixel) =
-                qRgb(OverWhiteSample(qRed(argb), alpha), OverWhiteSample(qGreen(argb), alpha),
-                     OverWhiteSample(qBlue(argb), alpha));
+        quint32* row = reinterpret_cast<quint32*>(picture.scanLine(y));
+        for (int x = 0; x < width; ++x) {
+            const quint32 through = 255 - (row[x] >> 24);
+            row[x] = (row[x] + through * 0x010101u) | 0xff000000u;
         }
     }
     picture.reinterpretAsFormat(QImage::Format_RGB32);
-    return true;
 }
 
 } // namespace
 
 QImage ScaledSmoothly(QImage picture, int width, int height, bool opaque) {
-    if (!opaque || !picture.hasAlphaChannel() || !FlattenedInPlace(picture)) {
+    if (opaque && picture.hasAlphaChannel()) {
+        FlattenInPlace(picture);
+    } else {
         picture.convertTo(picture.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied
                                                     : QImage::Format_RGB32);
     }
