@@ -201,6 +201,14 @@ MURIVISTA_DESKTOP names the wallpaper backend to use.
         <source>Size:</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Monitor:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1k</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>DirectoryImport</name>

@@ -236,6 +236,14 @@ MURIVISTA_DESKTOP nennt die zu verwendende Hintergrund-Schnittstelle.
         <source>Size:</source>
         <translation>Größe:</translation>
     </message>
+    <message>
+        <source>Monitor:</source>
+        <translation>Monitor:</translation>
+    </message>
+    <message>
+        <source>%1k</source>
+        <translation>%1 KB</translation>
+    </message>
 </context>
 <context>
     <name>DirectoryImport</name>

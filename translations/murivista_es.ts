@@ -235,6 +235,14 @@ MURIVISTA_DESKTOP indica el sistema de fondos que se usará.
         <source>Size:</source>
         <translation>Tamaño:</translation>
     </message>
+    <message>
+        <source>Monitor:</source>
+        <translation>Monitor:</translation>
+    </message>
+    <message>
+        <source>%1k</source>
+        <translation>%1 KB</translation>
+    </message>
 </context>
 <context>
     <name>DirectoryImport</name>
