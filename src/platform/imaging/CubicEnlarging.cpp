@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <new>
 #include <vector>
 
 namespace murivista {
@@ -71,7 +72,12 @@ QImage EnlargedCubic(const QImage& picture, int width, int height) {
     const size_t rowSamples = size_t(width) * kChannels;
     // libvips' thumbnail premultiplies only when both sides change.
     const bool premultiply = alpha && width != source.width() && height != source.height();
-    std::vector<float> wide(rowSamples * size_t(source.height()));
+    std::vector<float> wide;
+    try {
+        wide.resize(rowSamples * size_t(source.height()));
+    } catch (const std::bad_alloc&) {
+        return {};
+    }
     for (int y = 0; y < source.height(); ++y) {
         WidenRow(source.constScanLine(y), premultiply, across,
                  wide.data() + rowSamples * size_t(y));

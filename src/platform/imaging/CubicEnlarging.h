@@ -13,7 +13,7 @@ namespace murivista {
 // picture filling the screen costs a few milliseconds instead of the
 // interpolation of every pixel in two dimensions.
 // Comes as RGB32, or with alpha ARGB32 (premultiplied where it was), the
-// layout the screen and the painter take.
+// layout the screen and the painter take. Null when memory runs out.
 QImage EnlargedCubic(const QImage& picture, int width, int height);
 
 } // namespace murivista

@@ -195,7 +195,12 @@ QImage VipsPendingPicture::DecodeScaled(int width, int height, bool opaque) cons
         if (EnlargesRaster(width, height)) {
             // A decoder's shrinking gains nothing here; the pixels are
             // libvips' resize's, without its two-dimensional interpolation.
-            return EnlargedCubic(ToQImage32(header_), width, height);
+            QImage enlarged = EnlargedCubic(ToQImage32(header_), width, height);
+            if (enlarged.isNull()) {
+                vips_error("murivista", "out of memory");
+                throw vips::VError();
+            }
+            return enlarged;
         }
         vips::VImage small =
             vips::VImage::thumbnail(FileNameWithOptions().toLocal8Bit().constData(), width,
