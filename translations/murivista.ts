@@ -1644,5 +1644,9 @@ Set XDG_RUNTIME_DIR to a directory of your own that no other user may enter.</so
         <source>Try &apos;murivista --help&apos;.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>a part of the program is missing: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 </TS>

@@ -1684,5 +1684,9 @@ Setzen Sie XDG_RUNTIME_DIR auf ein eigenes Verzeichnis, das kein anderer Benutze
         <source>Try &apos;murivista --help&apos;.</source>
         <translation>Versuchen Sie „murivista --help“.</translation>
     </message>
+    <message>
+        <source>a part of the program is missing: %1</source>
+        <translation>ein Teil des Programms fehlt: %1</translation>
+    </message>
 </context>
 </TS>

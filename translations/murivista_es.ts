@@ -1683,5 +1683,9 @@ Defina XDG_RUNTIME_DIR como un directorio propio en el que no pueda entrar ning�
         <source>Try &apos;murivista --help&apos;.</source>
         <translation>Pruebe «murivista --help».</translation>
     </message>
+    <message>
+        <source>a part of the program is missing: %1</source>
+        <translation>falta una parte del programa: %1</translation>
+    </message>
 </context>
 </TS>

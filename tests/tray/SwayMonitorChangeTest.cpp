@@ -22,12 +22,6 @@ const QRect kLeft(0, 0, 200, 300);
 const QRect kRight(200, 0, 320, 240);
 const QString kOutputs[] = {QStringLiteral("HEADLESS-2"), QStringLiteral("HEADLESS-1")};
 
-struct PictureMade {
-    QColor colour;
-    QSize size;
-    qint16 style;
-};
-
 // Wide and tall pictures, none of an output's own proportions, one in each style.
 const PictureMade kPictures[] = {
     {Qt::red, {64, 32}, 2},
@@ -69,25 +63,10 @@ protected:
     // with these monitor settings; the agent changes once as it starts.
     void StartAgent(const MonitorSettings& monitors, const std::function<void(Settings&)>& tweak,
                     const QImage& picture = {}) {
-        QVector<QColor> colours;
-        for (const PictureMade& made : kPictures) {
-            colours.append(made.colour);
+        PrepareAgentHomeOf(t, kPictures, tweak, picture);
+        if (HasFatalFailure()) {
+            return;
         }
-        PrepareAgentHome(t, picture.isNull() ? colours : QVector<QColor>{Qt::black}, tweak);
-        LoadLibrary(t.program());
-        Folder& folder = t.program().library().FolderAt(1);
-        for (qint16 slot = 1; slot <= folder.PictureCount(); ++slot) {
-            const PictureMade& made = kPictures[slot - 1];
-            QImage image = picture;
-            if (image.isNull()) {
-                image = QImage(made.size, QImage::Format_RGB32);
-                image.fill(made.colour);
-            }
-            ASSERT_TRUE(image.save(folder.Pictures[slot].Path));
-            folder.Pictures[slot].Style = picture.isNull() ? made.style : 2;
-        }
-        ASSERT_TRUE(SaveLibrary(t.program()));
-        t.program().library().Release();
         ASSERT_TRUE(WriteMonitorSettings(t.program().Home(), monitors).ok);
         program = std::make_unique<Program>(HomeDirectory(t.HomePath()),
                                             Services{t.prompter, t.pump, t.clock, t.random, t.timer,
