@@ -58,7 +58,11 @@ qint16 ResizeForStyle(ImagingControl& control, QSize screen, qint16 style) {
 WallpaperPixels MakeWallpaperPixels(ImagingControl& control, const WallpaperOrder& order) {
     LoadInto(control, order.path, order.page);
     const qint16 style = ResizeForStyle(control, order.screen, order.style);
-    return {control.Bitmap(), style};
+    // In the layout the screen takes, so that showing it copies rows only
+    // (and one made ahead is converted ahead).
+    QImage bitmap = control.Bitmap();
+    bitmap.convertTo(QImage::Format_RGB32);
+    return {bitmap, style};
 }
 
 void WriteWallpaperBitmap(const WallpaperPixels& pixels, const QString& bitmapPath) {

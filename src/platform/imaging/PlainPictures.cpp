@@ -69,7 +69,7 @@ public:
         if (!picture) {
             return WithVips()->DecodeAtSize(width, height, opaque);
         }
-        const QImage scaled = ScaledSmoothly(std::move(*picture), width, height);
+        const QImage scaled = ScaledSmoothly(std::move(*picture), width, height, opaque);
         return opaque ? OverWhite(scaled) : scaled;
     }
 

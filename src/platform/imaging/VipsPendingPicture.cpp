@@ -1,5 +1,6 @@
 #include "platform/imaging/VipsPendingPicture.h"
 
+#include "platform/imaging/CubicEnlarging.h"
 #include "platform/imaging/FormatCodes.h"
 #include "platform/imaging/ImagingError.h"
 #include "platform/imaging/JpegScaledDecoder.h"
@@ -159,14 +160,23 @@ bool VipsPendingPicture::ShrinksOnLoad() const {
     return false;
 }
 
+// A picture made larger on both axes (at least one of them longer) from
+// its pixels, not drawn at that size (SVG, PDF).
+bool VipsPendingPicture::EnlargesRaster(int width, int height) const {
+    const bool larger =
+        width >= Width() && height >= Height() && (width > Width() || height > Height());
+    return larger && !LoadedBy("svgload") && !LoadedBy("pdfload");
+}
+
 QImage VipsPendingPicture::DecodeAtSize(int width, int height, bool opaque) const {
-    // Resampled premultiplied, then flattened: the same as flattening first,
-    // on far fewer pixels.
-    const QImage picture = DecodeScaled(width, height);
+    // A picture read whole comes flattened already; the others are resampled
+    // premultiplied, then flattened: the same as flattening first, on far
+    // fewer pixels.
+    const QImage picture = DecodeScaled(width, height, opaque);
     return opaque ? OverWhite(picture) : picture;
 }
 
-QImage VipsPendingPicture::DecodeScaled(int width, int height) const {
+QImage VipsPendingPicture::DecodeScaled(int width, int height, bool opaque) const {
     try {
         if (LoadedBy("jpegload")) {
             // libjpeg's scaled decode is leaner than the general loader for
@@ -178,9 +188,19 @@ QImage VipsPendingPicture::DecodeScaled(int width, int height) const {
         if (!ShrinksOnLoad()) {
             // Read whole anyway (PNG, TIFF, GIF, ImageMagick's formats).
             if (qint64(Width()) * Height() <= kMaxPixelsScaledWhole) {
-                return ScaledSmoothly(ToQImage32(header_), width, height);
+                return ScaledSmoothly(ToQImage32(header_), width, height, opaque);
             }
             return ToQImage(Resized(header_, width, height));
+        }
+        if (EnlargesRaster(width, height)) {
+            // A decoder's shrinking gains nothing here; the pixels are
+            // libvips' resize's, without its two-dimensional interpolation.
+            QImage enlarged = EnlargedCubic(ToQImage32(header_), width, height);
+            if (enlarged.isNull()) {
+                vips_error("murivista", "out of memory");
+                throw vips::VError();
+            }
+            return enlarged;
         }
         vips::VImage small =
             vips::VImage::thumbnail(FileNameWithOptions().toLocal8Bit().constData(), width,

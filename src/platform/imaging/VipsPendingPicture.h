@@ -22,10 +22,11 @@ public:
     QImage DecodeAtSize(int width, int height, bool opaque) const override;
 
 private:
-    QImage DecodeScaled(int width, int height) const;
+    QImage DecodeScaled(int width, int height, bool opaque) const;
     vips::VImage Open(int loaderPage) const;
     bool LoadedBy(const char* loader) const;
     bool ShrinksOnLoad() const;
+    bool EnlargesRaster(int width, int height) const;
     QString FileNameWithOptions() const;
 
     Source source_;

@@ -10,8 +10,10 @@ namespace murivista {
 constexpr qint64 kMaxPixelsScaledWhole = qint64(1) << 25;
 
 // The picture at exactly width x height, 32 bits a pixel; converted in
-// place where Qt can.
-QImage ScaledSmoothly(QImage picture, int width, int height);
+// place where Qt can. `opaque`: transparent parts over white, flattened in
+// the picture's own buffer before resizing (the same as resizing
+// premultiplied and flattening after, without the second picture).
+QImage ScaledSmoothly(QImage picture, int width, int height, bool opaque = false);
 
 // Transparent parts over white, as a format without alpha shows them.
 QImage OverWhite(const QImage& picture);

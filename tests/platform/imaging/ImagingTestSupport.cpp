@@ -4,6 +4,7 @@
 #include <QGuiApplication>
 #include <QPainter>
 #include <QProcess>
+#include <QRandomGenerator>
 #include <gtest/gtest.h>
 
 namespace murivista::test {
@@ -100,6 +101,19 @@ QImage Quadrants(int width, int height) {
 
 QString Identify(const QString& path, const QString& format) {
     return RunTool(QStringLiteral("identify"), {"-format", format, path}).trimmed();
+}
+
+QImage Noise(int width, int height, bool alpha) {
+    QImage picture(width, height, alpha ? QImage::Format_ARGB32 : QImage::Format_RGB32);
+    QRandomGenerator random(7);
+    for (int y = 0; y < height; ++y) {
+        auto* row = reinterpret_cast<QRgb*>(picture.scanLine(y));
+        for (int x = 0; x < width; ++x) {
+            const quint32 value = random.generate();
+            row[x] = alpha ? value : (value | 0xff000000u);
+        }
+    }
+    return picture;
 }
 
 bool Near(QColor a, QColor b, int tolerance) {

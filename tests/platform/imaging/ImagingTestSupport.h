@@ -43,6 +43,10 @@ QColor FrameColour(int frame);
 // A picture with four distinctly coloured quadrants.
 QImage Quadrants(int width, int height);
 
+// Every pixel its own colour and, with alpha, its own opacity: any
+// difference in premultiplying, resampling or flattening shows.
+QImage Noise(int width, int height, bool alpha);
+
 // What ImageMagick's identify says of a file: identify -format `format`.
 QString Identify(const QString& path, const QString& format);
 

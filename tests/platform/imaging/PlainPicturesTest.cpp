@@ -4,30 +4,15 @@
 #include "platform/imaging/VipsLoader.h"
 
 #include <QFile>
-#include <QRandomGenerator>
 #include <gtest/gtest.h>
 #include <initializer_list>
 #include <vector>
 
 using namespace murivista;
 using murivista::test::FixtureDir;
+using murivista::test::Noise;
 
 namespace {
-
-// Every pixel its own colour and, with alpha, its own opacity: any
-// difference in premultiplying, resampling or flattening shows.
-QImage Noise(int width, int height, bool alpha) {
-    QImage picture(width, height, alpha ? QImage::Format_ARGB32 : QImage::Format_RGB32);
-    QRandomGenerator random(7);
-    for (int y = 0; y < height; ++y) {
-        auto* row = reinterpret_cast<QRgb*>(picture.scanLine(y));
-        for (int x = 0; x < width; ++x) {
-            const quint32 value = random.generate();
-            row[x] = alpha ? value : (value | 0xff000000u);
-        }
-    }
-    return picture;
-}
 
 QByteArray Head(const QString& path) {
     QFile file(path);
