@@ -63,27 +63,11 @@ std::optional<double> TimeTool(const QProcessEnvironment& environment, RootWatch
     return process.exitCode() == 0 ? ms : std::nullopt;
 }
 
-void Touch(const QString& path) {
-    const std::filesystem::path file(QFile::encodeName(path).toStdString());
-    std::filesystem::last_write_time(file, std::filesystem::file_time_type::clock::now());
-}
-
 struct Figures {
     std::map<int, std::vector<double>> ours, feh, xwallpaper;
     // Ours against the peer on the same file in the same turn.
     std::map<int, std::vector<double>> againstFeh, againstXwallpaper;
 };
-
-// A median of ratios and their spread: "0.42x [0.31 - 0.60]".
-std::string RatioCell(const std::vector<double>& ratios) {
-    if (ratios.empty()) {
-        return "n/a";
-    }
-    const Spread s = SpreadOf(ratios);
-    char text[48];
-    std::snprintf(text, sizeof text, "%.2fx [%.2f-%.2f]", s.median, s.low, s.high);
-    return text;
-}
 
 void PrintRound(const char* title, const Figures& figures) {
     std::printf("\n%s: trigger to _XROOTPMAP_ID, ms, median [lowest - highest] (count)\n", title);

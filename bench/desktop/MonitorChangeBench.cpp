@@ -67,11 +67,6 @@ QString LoadAverage() {
                                           : QStringLiteral("?");
 }
 
-void Touch(const QString& path) {
-    const std::filesystem::path file(QFile::encodeName(path).toStdString());
-    std::filesystem::last_write_time(file, std::filesystem::file_time_type::clock::now());
-}
-
 // The current picture's number in the home's settings.
 qint16 CurrentPicture(const QString& home) {
     QuietServices quiet;
@@ -171,17 +166,6 @@ QString CopyFor(const QString& wallpaper, int monitor, const QString& directory)
         Fail(QStringLiteral("cannot copy %1").arg(wallpaper));
     }
     return copy;
-}
-
-// "1.12x [0.95-1.40]": the median of the ratios and their spread.
-std::string RatioCell(const std::vector<double>& ratios) {
-    if (ratios.empty()) {
-        return "n/a";
-    }
-    const Spread s = SpreadOf(ratios);
-    char text[48];
-    std::snprintf(text, sizeof text, "%.2fx [%.2f-%.2f]", s.median, s.low, s.high);
-    return text;
 }
 
 std::string MsCell(const std::vector<double>& values) {

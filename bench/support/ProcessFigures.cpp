@@ -3,6 +3,7 @@
 #include <QFile>
 #include <QThread>
 #include <algorithm>
+#include <cstdio>
 
 namespace murivista::bench {
 
@@ -60,6 +61,16 @@ Spread SpreadOf(std::vector<double> values) {
     const size_t n = values.size();
     const double median = n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
     return {median, values.front(), values.back(), int(n)};
+}
+
+std::string RatioCell(const std::vector<double>& ratios) {
+    if (ratios.empty()) {
+        return "n/a";
+    }
+    const Spread s = SpreadOf(ratios);
+    char text[48];
+    std::snprintf(text, sizeof text, "%.2fx [%.2f-%.2f]", s.median, s.low, s.high);
+    return text;
 }
 
 } // namespace murivista::bench

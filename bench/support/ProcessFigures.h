@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QtGlobal>
+#include <string>
 #include <vector>
 
 namespace murivista::bench {
@@ -26,5 +27,8 @@ struct Spread {
     int count = 0;
 };
 Spread SpreadOf(std::vector<double> values);
+// "1.12x [0.95-1.40]": the median of some ratios and their spread; "n/a"
+// for none.
+std::string RatioCell(const std::vector<double>& ratios);
 
 } // namespace murivista::bench

@@ -9,6 +9,7 @@
 #include <QFileInfo>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 
 namespace murivista::bench {
 
@@ -152,6 +153,11 @@ std::vector<Wallpaper> CopyWallpapers(const QString& directory) {
         wallpapers.push_back({to, 9});
     }
     return TakingTurns(wallpapers);
+}
+
+void Touch(const QString& path) {
+    const std::filesystem::path file(QFile::encodeName(path).toStdString());
+    std::filesystem::last_write_time(file, std::filesystem::file_time_type::clock::now());
 }
 
 } // namespace murivista::bench

@@ -27,4 +27,7 @@ const std::vector<WallpaperKind>& WallpaperKinds();
 // when the packages are missing.
 std::vector<Wallpaper> CopyWallpapers(const QString& directory);
 
+// Marks the file as written now, as an editor saving it again would.
+void Touch(const QString& path);
+
 } // namespace murivista::bench
