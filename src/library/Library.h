@@ -74,6 +74,8 @@ public:
     bool RemoveLastFolderIfEmpty();
     // Back to slot 0 alone.
     void Release();
+    // The same, handing out the folders that were in slots 1 on.
+    QVector<Folder> TakeFolders();
 
     const QString& SelectedKey() const { return selectedKey_; }
     void SetSelectedKey(const QString& key) { selectedKey_ = key; }

@@ -13,7 +13,9 @@
 #include "platform/Trim.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
+#include <QHash>
 
 namespace murivista {
 
@@ -46,9 +48,37 @@ std::optional<qint16> ReadSmallNumber(const QString& line) {
     return RoundToInt16(LeadingNumber(line).value_or(0));
 }
 
+// A picture whose image file is gone, left out while the table is read:
+// its thumbnail goes with it, and so does the rotation's current picture
+// when it was that one.
+class PictureDrops {
+public:
+    explicit PictureDrops(Program& program) : program_(program) {}
+
+    void Drop(qint16 folderSlot, const QString& path) {
+        const QString thumbnail =
+            ThumbnailFilePath(program_.Home(), ThumbFileFor(FileNamePart(path)));
+        if (QFile::exists(thumbnail)) {
+            DeleteThumbnailFile(program_.Home(), thumbnail);
+        }
+        Positions& positions = program_.positions();
+        if (folderSlot == positions.CurrentFolder &&
+            program_.library().FolderAt(folderSlot).PictureCount() == positions.CurrentPicture) {
+            positions.CurrentPicture = 0;
+        }
+        dropped_ = true;
+    }
+    bool Dropped() const { return dropped_; }
+
+private:
+    Program& program_;
+    bool dropped_ = false;
+};
+
 class LibraryReader {
 public:
-    LibraryReader(Program& program, TextFileReader& file) : program_(program), file_(file) {}
+    LibraryReader(Program& program, TextFileReader& file)
+        : program_(program), file_(file), drops_(program) {}
 
     ReadResult Read() {
         const std::optional<QString> countLine = file_.ReadLine();
@@ -72,7 +102,7 @@ public:
     }
 
 private:
-    ReadResult Finish(ReadEnd end) const { return {end, dropped_}; }
+    ReadResult Finish(ReadEnd end) const { return {end, drops_.Dropped()}; }
 
     ReadEnd ReadFolder(qint16 slot) {
         const std::optional<QString> name = file_.ReadLine();
@@ -100,7 +130,7 @@ private:
             return ReadEnd::EndedEarly;
         }
         if (!IsStoredFile(*path)) {
-            Drop(folderSlot, *path);
+            drops_.Drop(folderSlot, *path);
             return SkipLines(3) ? ReadEnd::Complete : ReadEnd::EndedEarly;
         }
         const std::optional<QString> style = file_.ReadLine();
@@ -124,20 +154,6 @@ private:
         return ReadEnd::Complete;
     }
 
-    void Drop(qint16 folderSlot, const QString& path) {
-        const QString thumbnail =
-            ThumbnailFilePath(program_.Home(), ThumbFileFor(FileNamePart(path)));
-        if (QFile::exists(thumbnail)) {
-            DeleteThumbnailFile(program_.Home(), thumbnail);
-        }
-        Positions& positions = program_.positions();
-        if (folderSlot == positions.CurrentFolder &&
-            program_.library().FolderAt(folderSlot).PictureCount() == positions.CurrentPicture) {
-            positions.CurrentPicture = 0;
-        }
-        dropped_ = true;
-    }
-
     bool SkipLines(int count) {
         for (int i = 0; i < count; ++i) {
             if (!file_.ReadLine()) {
@@ -149,7 +165,69 @@ private:
 
     Program& program_;
     TextFileReader& file_;
-    bool dropped_ = false;
+    PictureDrops drops_;
+};
+
+// The table as a read of the file it was just written to would leave it:
+// live entries only, each in the slot the file gives it, with the fields
+// the file does not keep made anew.
+class TableReader {
+public:
+    explicit TableReader(Program& program) : program_(program), drops_(program) {}
+
+    ReadResult Read() {
+        Library& library = program_.library();
+        if (library.CountFolders() == 0) {
+            library.Release();
+            return {ReadEnd::NoFolders, false};
+        }
+        QVector<Folder> folders = library.TakeFolders();
+        for (Folder& folder : folders) {
+            if (folder.IsLive()) {
+                ReadFolder(folder);
+            }
+        }
+        return {ReadEnd::Complete, drops_.Dropped()};
+    }
+
+private:
+    void ReadFolder(Folder& folder) {
+        Library& library = program_.library();
+        const qint16 slot = library.AppendFolder(folder.Name);
+        for (qint16 j = 1; j <= folder.PictureCount(); ++j) {
+            Picture& picture = folder.Pictures[j];
+            if (picture.Deleted != 0) {
+                continue;
+            }
+            if (!IsStoredFile(picture.Path)) {
+                drops_.Drop(slot, picture.Path);
+                continue;
+            }
+            library.AppendPicture(slot,
+                                  AsRead(std::move(picture), library.PictureCountOf(slot) + 1));
+        }
+    }
+
+    // What the file gives back for the entry: the text of the sound line
+    // trimmed, the derived fields as of the new slot, no tree image.
+    static Picture AsRead(Picture picture, int slot) {
+        const qsizetype separator = picture.Path.lastIndexOf(QDir::separator());
+        if (QStringView(picture.Path).sliced(separator + 1) != picture.Name) {
+            Picture derived = Picture::FromPath(picture.Path, static_cast<qint16>(slot));
+            derived.Style = picture.Style;
+            derived.Frame = picture.Frame;
+            derived.SoundFile = picture.SoundFile;
+            picture = std::move(derived);
+        } else if (picture.Position.toInt() != slot) {
+            picture.Position = QString::number(slot);
+        }
+        picture.SoundFile = TrimSpaces(picture.SoundFile);
+        picture.ImageIndex = 0;
+        return picture;
+    }
+
+    Program& program_;
+    PictureDrops drops_;
 };
 
 void ShowDroppedMessage(Program& program) {
@@ -162,6 +240,88 @@ void ShowDroppedMessage(Program& program) {
                     "caused if the file has been corrupted by another application."),
                 QCoreApplication::translate("LibraryFile", "Error Loading File "),
                 MessageIcon::Information);
+}
+
+// The print form of the few style and frame values a library holds, made
+// once a save.
+class PrintForms {
+public:
+    const QString& Of(qint16 value) {
+        auto found = forms_.constFind(value);
+        if (found == forms_.constEnd()) {
+            found = forms_.insert(value, PrintForm(value));
+        }
+        return *found;
+    }
+
+private:
+    QHash<qint16, QString> forms_;
+};
+
+} // namespace
+
+SavedLibrary SaveLibraryForReadBack(Program& program) {
+    const Library& library = program.library();
+    TextFileWriter writer;
+    PrintForms printed;
+    writer.WriteLine(QString::number(library.CountFolders()));
+    for (int i = 1; i <= library.FolderCount(); ++i) {
+        const Folder& folder = library.FolderAt(static_cast<qint16>(i));
+        if (!folder.IsLive()) {
+            continue;
+        }
+        writer.WriteLine(folder.Name);
+        int live = 0;
+        for (int j = 1; j <= folder.PictureCount(); ++j) {
+            live += folder.Pictures[j].Deleted == 0 ? 1 : 0;
+        }
+        writer.WriteLine(QString::number(live));
+        for (int j = 1; j <= folder.PictureCount(); ++j) {
+            const Picture& picture = folder.Pictures[j];
+            if (picture.Deleted != 0) {
+                continue;
+            }
+            writer.WriteLine(picture.Path);
+            writer.WriteLine(printed.Of(picture.Style));
+            writer.WriteLine(printed.Of(picture.Frame));
+            writer.WriteLine(picture.SoundFile);
+        }
+    }
+    const QString path = program.HomeFile(files::Library);
+    const SaveResult result = writer.SaveTo(path);
+    if (!result.ok) {
+        ReportSaveFailure(program.prompter(), path, result.error);
+        return {};
+    }
+    const std::optional<FileStamp> stamp = StampOf(path);
+    return {true, writer.ReadsBackAsWritten() ? stamp : std::nullopt};
+}
+
+namespace {
+
+// What follows a whole read: the file rewritten without the pictures that
+// were dropped and read again, then the thumbnail limit.
+bool FinishRead(Program& program, const ReadResult& result) {
+    if (result.end == ReadEnd::NoFolders) {
+        return true;
+    }
+    bool whole = true;
+    if (result.dropped) {
+        ShowDroppedMessage(program);
+        const SavedLibrary written = SaveLibraryForReadBack(program);
+        // The drops renumbered the table in memory, saved or not, so the
+        // history's marks would point at other pictures.
+        if (program.settings().NoRepeat) {
+            ResetShownList(program);
+        }
+        // Reading again after a failed save would drop the same pictures
+        // and ask again without end; the table in memory is already right.
+        if (written.ok) {
+            whole = ReadBackSavedLibrary(program, written);
+        }
+    }
+    CheckThumbnailLimit(program);
+    return whole;
 }
 
 } // namespace
@@ -183,60 +343,18 @@ bool LoadLibrary(Program& program) {
     if (result.end == ReadEnd::Damaged || result.end == ReadEnd::EndedEarly) {
         return false;
     }
-    if (result.end == ReadEnd::NoFolders) {
-        return true;
+    return FinishRead(program, result);
+}
+
+bool ReadBackSavedLibrary(Program& program, const SavedLibrary& saved) {
+    if (!saved.stamp || StampOf(program.HomeFile(files::Library)) != saved.stamp) {
+        return LoadLibrary(program);
     }
-    bool whole = true;
-    if (result.dropped) {
-        ShowDroppedMessage(program);
-        const bool saved = SaveLibrary(program);
-        // The drops renumbered the table in memory, saved or not, so the
-        // history's marks would point at other pictures.
-        if (program.settings().NoRepeat) {
-            ResetShownList(program);
-        }
-        // Reading again after a failed save would drop the same pictures
-        // and ask again without end; the table in memory is already right.
-        if (saved) {
-            whole = LoadLibrary(program);
-        }
-    }
-    CheckThumbnailLimit(program);
-    return whole;
+    return FinishRead(program, TableReader(program).Read());
 }
 
 bool SaveLibrary(Program& program) {
-    const Library& library = program.library();
-    TextFileWriter writer;
-    writer.WriteLine(QString::number(library.CountFolders()));
-    for (int i = 1; i <= library.FolderCount(); ++i) {
-        const Folder& folder = library.FolderAt(static_cast<qint16>(i));
-        if (!folder.IsLive()) {
-            continue;
-        }
-        writer.WriteLine(folder.Name);
-        int live = 0;
-        for (int j = 1; j <= folder.PictureCount(); ++j) {
-            live += folder.Pictures[j].Deleted == 0 ? 1 : 0;
-        }
-        writer.WriteLine(QString::number(live));
-        for (int j = 1; j <= folder.PictureCount(); ++j) {
-            const Picture& picture = folder.Pictures[j];
-            if (picture.Deleted != 0) {
-                continue;
-            }
-            writer.WriteLine(picture.Path);
-            writer.WriteLine(PrintForm(picture.Style));
-            writer.WriteLine(PrintForm(picture.Frame));
-            writer.WriteLine(picture.SoundFile);
-        }
-    }
-    const QString path = program.HomeFile(files::Library);
-    const SaveResult result = writer.SaveTo(path);
-    if (!result.ok) {
-        ReportSaveFailure(program.prompter(), path, result.error);
-    }
-    return result.ok;
+    return SaveLibraryForReadBack(program).ok;
 }
 
 } // namespace murivista

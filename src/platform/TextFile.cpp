@@ -35,14 +35,20 @@ std::optional<QString> TextFileReader::ReadLine() {
     return lines_[next_++];
 }
 
+void TextFileWriter::WriteLine(QStringView line) {
+    splitLine_ = splitLine_ || line.contains(QLatin1Char('\n'));
+    const qsizetype used = bytes_.size();
+    // Room for the worst case; what is not used is cut off again, keeping
+    // the capacity for the next line.
+    bytes_.resize(used + encode_.requiredSpace(line.size()) + 2);
+    char* end = encode_.appendToBuffer(bytes_.data() + used, line);
+    *end++ = '\r';
+    *end++ = '\n';
+    bytes_.truncate(end - bytes_.constData());
+}
+
 SaveResult TextFileWriter::SaveTo(const QString& path) const {
-    QStringEncoder encode(QStringEncoder::System);
-    QByteArray bytes;
-    for (const QString& line : lines_) {
-        bytes += encode(line);
-        bytes += "\r\n";
-    }
-    return SaveWholeFile(path, bytes);
+    return SaveWholeFile(path, bytes_);
 }
 
 } // namespace murivista

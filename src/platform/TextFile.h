@@ -2,8 +2,11 @@
 
 #include "platform/AtomicFile.h"
 
+#include <QByteArray>
 #include <QString>
+#include <QStringEncoder>
 #include <QStringList>
+#include <QStringView>
 #include <optional>
 
 namespace murivista {
@@ -27,14 +30,20 @@ private:
 };
 
 // Collects lines and writes them whole, each ended by CR LF, in the system
-// encoding.
+// encoding. The lines are encoded as they come, into one buffer: a library
+// of many thousand pictures is written in one piece.
 class TextFileWriter {
 public:
-    void WriteLine(const QString& line) { lines_.append(line); }
+    void WriteLine(QStringView line);
     SaveResult SaveTo(const QString& path) const;
+    // Every line written comes back from TextFileReader as it was given: none
+    // held a line feed, and the system encoding took every character.
+    bool ReadsBackAsWritten() const { return !splitLine_ && !encode_.hasError(); }
 
 private:
-    QStringList lines_;
+    QStringEncoder encode_{QStringEncoder::System};
+    QByteArray bytes_;
+    bool splitLine_ = false;
 };
 
 } // namespace murivista
