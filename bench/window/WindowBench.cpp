@@ -22,6 +22,7 @@
 #include <QImage>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <QThread>
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
@@ -144,49 +145,76 @@ QByteArray Contents(const QString& path) {
     return file.readAll();
 }
 
-int Close() {
-    BenchProgram bench;
+struct CloseFigures {
+    std::vector<double> alone, closing, destroyed;
+};
+
+// Rounds of opening the window, one change, then writing the file alone and
+// closing, in turns so that the machine's load falls on both alike. With
+// `touched`, the pictures' directory is written just before each opening,
+// so that the close looks for every picture's file again.
+CloseFigures CloseRounds(BenchProgram& bench, bool touched) {
     Program& program = bench.program();
-    MakeLibrary(bench, kClosePictures);
-    program.settings().NoRepeat = true;
-    program.settings().ShowInTrayMenu = true;
     const QString path = program.HomeFile(files::Library);
-    const QByteArray before = Contents(path);
-    std::vector<double> closing, destroyed, alone;
+    const QString scratch = bench.Path(QStringLiteral("pictures/scratch"));
+    CloseFigures figures;
     for (int i = 0; i <= kCloseRuns; ++i) {
+        if (touched) {
+            QFile(scratch).open(QIODevice::WriteOnly);
+            QFile::remove(scratch);
+        }
         LibraryWindow host(program, bench.agent());
         host.Open();
         QCoreApplication::processEvents();
         // One change the close must write and the agent must see.
         program.library().FolderAt(1).Pictures[1].Style = qint16(i % 4);
         const QByteArray contents = Contents(path);
-        // In turns, so that the machine's load falls on both alike.
         const double write = Milliseconds([&] { WriteAlone(path, contents); });
         const double close = Milliseconds([&] { host.Close(); });
         const double gone = Milliseconds(
             [] { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); });
         if (i > 0) { // the first round warms the caches
-            alone.push_back(write);
-            closing.push_back(close);
-            destroyed.push_back(close + gone);
+            figures.alone.push_back(write);
+            figures.closing.push_back(close);
+            figures.destroyed.push_back(close + gone);
         }
     }
-    const Spread write = SpreadOf(alone), close = SpreadOf(closing), gone = SpreadOf(destroyed);
-    std::printf("%d pictures, %lld bytes in Folders.wal (median of %d, min-max)\n", kClosePictures,
-                static_cast<long long>(before.size()), kCloseRuns);
-    std::printf("writing Folders.wal alone: %8.1f ms (%.1f-%.1f)\n", write.median, write.low,
-                write.high);
-    std::printf("closing the window:        %8.1f ms (%.1f-%.1f)\n", close.median, close.low,
-                close.high);
-    std::printf("closed and destroyed:      %8.1f ms (%.1f-%.1f)\n", gone.median, gone.low,
-                gone.high);
+    return figures;
+}
+
+void PrintCloseFigures(const char* title, const CloseFigures& figures) {
+    const Spread write = SpreadOf(figures.alone), close = SpreadOf(figures.closing),
+                 gone = SpreadOf(figures.destroyed);
     std::vector<double> ratios;
-    for (std::size_t i = 0; i < closing.size(); ++i) {
-        ratios.push_back(closing[i] / alone[i]);
+    for (std::size_t i = 0; i < figures.closing.size(); ++i) {
+        ratios.push_back(figures.closing[i] / figures.alone[i]);
     }
     const Spread ratio = SpreadOf(ratios);
-    std::printf("ratio closing / writing alone: %.2f (%.2f-%.2f, round by round)\n", ratio.median,
+    std::printf("%s\n", title);
+    std::printf("  writing Folders.wal alone: %8.1f ms (%.1f-%.1f)\n", write.median, write.low,
+                write.high);
+    std::printf("  closing the window:        %8.1f ms (%.1f-%.1f)\n", close.median, close.low,
+                close.high);
+    std::printf("  closed and destroyed:      %8.1f ms (%.1f-%.1f)\n", gone.median, gone.low,
+                gone.high);
+    std::printf("  closing / writing alone:   %8.2f (%.2f-%.2f, round by round)\n", ratio.median,
                 ratio.low, ratio.high);
+}
+
+int Close() {
+    BenchProgram bench;
+    Program& program = bench.program();
+    MakeLibrary(bench, kClosePictures);
+    program.settings().NoRepeat = true;
+    program.settings().ShowInTrayMenu = true;
+    std::printf("%d pictures, %lld bytes in Folders.wal (median of %d, min-max)\n", kClosePictures,
+                static_cast<long long>(Contents(program.HomeFile(files::Library)).size()),
+                kCloseRuns);
+    PrintCloseFigures("pictures' directory written just before each opening:",
+                      CloseRounds(bench, true));
+    // A directory is trusted once it was last written a few seconds before.
+    QThread::sleep(4);
+    PrintCloseFigures("pictures' directory unchanged:", CloseRounds(bench, false));
     return 0;
 }
 

@@ -9,13 +9,14 @@
 #include "platform/FileSystem.h"
 #include "platform/NumberConversion.h"
 #include "platform/Prompter.h"
+#include "platform/RandomSource.h"
 #include "platform/TextFile.h"
 #include "platform/Trim.h"
 
 #include <QCoreApplication>
-#include <QDir>
 #include <QFile>
 #include <QHash>
+#include <vector>
 
 namespace murivista {
 
@@ -75,10 +76,14 @@ private:
     bool dropped_ = false;
 };
 
+PictureFileChecks::Reading FileChecksOf(Program& program) {
+    return {program.library().fileChecks(), program.clock().MillisecondsSinceEpoch()};
+}
+
 class LibraryReader {
 public:
     LibraryReader(Program& program, TextFileReader& file)
-        : program_(program), file_(file), drops_(program) {}
+        : program_(program), file_(file), drops_(program), files_(FileChecksOf(program)) {}
 
     ReadResult Read() {
         const std::optional<QString> countLine = file_.ReadLine();
@@ -129,7 +134,7 @@ private:
         if (!path) {
             return ReadEnd::EndedEarly;
         }
-        if (!IsStoredFile(*path)) {
+        if (!files_.IsStoredFile(*path)) {
             drops_.Drop(folderSlot, *path);
             return SkipLines(3) ? ReadEnd::Complete : ReadEnd::EndedEarly;
         }
@@ -166,6 +171,7 @@ private:
     Program& program_;
     TextFileReader& file_;
     PictureDrops drops_;
+    PictureFileChecks::Reading files_;
 };
 
 // The table as a read of the file it was just written to would leave it:
@@ -173,7 +179,8 @@ private:
 // the file does not keep made anew.
 class TableReader {
 public:
-    explicit TableReader(Program& program) : program_(program), drops_(program) {}
+    explicit TableReader(Program& program)
+        : program_(program), drops_(program), files_(FileChecksOf(program)) {}
 
     ReadResult Read() {
         Library& library = program_.library();
@@ -181,17 +188,50 @@ public:
             library.Release();
             return {ReadEnd::NoFolders, false};
         }
+        const bool gaps = LookForFiles();
+        if (!gaps) {
+            // Every entry keeps its slot, so its Position still holds.
+            for (qint16 i = 1; i <= library.FolderCount(); ++i) {
+                Folder& folder = library.FolderAt(i);
+                for (qint16 j = 1; j <= folder.PictureCount(); ++j) {
+                    ReadAgain(folder.Pictures[j]);
+                }
+            }
+            return {ReadEnd::Complete, false};
+        }
         QVector<Folder> folders = library.TakeFolders();
+        auto there = there_.cbegin();
         for (Folder& folder : folders) {
             if (folder.IsLive()) {
-                ReadFolder(folder);
+                ReadFolder(folder, there);
             }
         }
         return {ReadEnd::Complete, drops_.Dropped()};
     }
 
 private:
-    void ReadFolder(Folder& folder) {
+    // Whether each live picture's file is there, in the order of the table;
+    // true when the table has a deleted entry or a picture to drop.
+    bool LookForFiles() {
+        const Library& library = program_.library();
+        bool gaps = false;
+        for (qint16 i = 1; i <= library.FolderCount(); ++i) {
+            const Folder& folder = library.FolderAt(i);
+            gaps = gaps || !folder.IsLive();
+            for (qint16 j = 1; folder.IsLive() && j <= folder.PictureCount(); ++j) {
+                const Picture& picture = folder.Pictures[j];
+                if (picture.Deleted != 0) {
+                    gaps = true;
+                    continue;
+                }
+                there_.push_back(files_.IsStoredFile(picture.Path));
+                gaps = gaps || !there_.back();
+            }
+        }
+        return gaps;
+    }
+
+    void ReadFolder(Folder& folder, std::vector<bool>::const_iterator& there) {
         Library& library = program_.library();
         const qint16 slot = library.AppendFolder(folder.Name);
         for (qint16 j = 1; j <= folder.PictureCount(); ++j) {
@@ -199,35 +239,31 @@ private:
             if (picture.Deleted != 0) {
                 continue;
             }
-            if (!IsStoredFile(picture.Path)) {
+            if (!*there++) {
                 drops_.Drop(slot, picture.Path);
                 continue;
             }
-            library.AppendPicture(slot,
-                                  AsRead(std::move(picture), library.PictureCountOf(slot) + 1));
+            ReadAgain(picture);
+            const int position = library.PictureCountOf(slot) + 1;
+            if (picture.Position.toInt() != position) {
+                picture.Position = QString::number(position);
+            }
+            library.AppendPicture(slot, std::move(picture));
         }
     }
 
-    // What the file gives back for the entry: the text of the sound line
-    // trimmed, the derived fields as of the new slot, no tree image.
-    static Picture AsRead(Picture picture, int slot) {
-        const qsizetype separator = picture.Path.lastIndexOf(QDir::separator());
-        if (QStringView(picture.Path).sliced(separator + 1) != picture.Name) {
-            Picture derived = Picture::FromPath(picture.Path, static_cast<qint16>(slot));
-            derived.Style = picture.Style;
-            derived.Frame = picture.Frame;
-            derived.SoundFile = picture.SoundFile;
-            picture = std::move(derived);
-        } else if (picture.Position.toInt() != slot) {
-            picture.Position = QString::number(slot);
-        }
+    // What the file gives back for the entry besides its slot: the text of
+    // the sound line trimmed, no tree image. Name and ThumbFile follow from
+    // Path as every entry is made (Picture::FromPath).
+    static void ReadAgain(Picture& picture) {
         picture.SoundFile = TrimSpaces(picture.SoundFile);
         picture.ImageIndex = 0;
-        return picture;
     }
 
     Program& program_;
     PictureDrops drops_;
+    PictureFileChecks::Reading files_;
+    std::vector<bool> there_;
 };
 
 void ShowDroppedMessage(Program& program) {
@@ -262,7 +298,12 @@ private:
 
 SavedLibrary SaveLibraryForReadBack(Program& program) {
     const Library& library = program.library();
+    const QString path = program.HomeFile(files::Library);
     TextFileWriter writer;
+    // The new file is mostly as long as the old.
+    if (const std::optional<FileStamp> old = StampOf(path)) {
+        writer.Reserve(old->size + old->size / 8 + 4096);
+    }
     PrintForms printed;
     writer.WriteLine(QString::number(library.CountFolders()));
     for (int i = 1; i <= library.FolderCount(); ++i) {
@@ -287,7 +328,6 @@ SavedLibrary SaveLibraryForReadBack(Program& program) {
             writer.WriteLine(picture.SoundFile);
         }
     }
-    const QString path = program.HomeFile(files::Library);
     const SaveResult result = writer.SaveTo(path);
     if (!result.ok) {
         ReportSaveFailure(program.prompter(), path, result.error);

@@ -3,6 +3,8 @@
 #include <QFile>
 #include <QStringDecoder>
 #include <QStringEncoder>
+#include <algorithm>
+#include <cstring>
 
 namespace murivista {
 
@@ -35,20 +37,37 @@ std::optional<QString> TextFileReader::ReadLine() {
     return lines_[next_++];
 }
 
+void TextFileWriter::Reserve(qsizetype bytes) {
+    bytes_.resize(std::max(bytes_.size(), bytes));
+}
+
 void TextFileWriter::WriteLine(QStringView line) {
-    splitLine_ = splitLine_ || line.contains(QLatin1Char('\n'));
-    const qsizetype used = bytes_.size();
-    // Room for the worst case; what is not used is cut off again, keeping
-    // the capacity for the next line.
-    bytes_.resize(used + encode_.requiredSpace(line.size()) + 2);
-    char* end = encode_.appendToBuffer(bytes_.data() + used, line);
+    // Room for the worst case of the encoding.
+    const qsizetype room = encode_.requiredSpace(line.size()) + 2;
+    if (bytes_.size() - used_ < room) {
+        bytes_.resize(std::max(2 * bytes_.size(), used_ + room));
+    }
+    char* const begin = bytes_.data() + used_;
+    // ASCII is the same in every system encoding; most lines hold nothing
+    // else, and the encoder would make a copy of each.
+    const bool ascii =
+        std::all_of(line.begin(), line.end(), [](QChar c) { return c.unicode() < 0x80; });
+    char* end = begin;
+    if (ascii) {
+        end = std::transform(line.begin(), line.end(), begin,
+                             [](QChar c) { return static_cast<char>(c.unicode()); });
+    } else {
+        end = encode_.appendToBuffer(begin, line);
+    }
+    // A line feed in the system encoding is the byte of one.
+    splitLine_ = splitLine_ || std::memchr(begin, '\n', std::size_t(end - begin)) != nullptr;
     *end++ = '\r';
     *end++ = '\n';
-    bytes_.truncate(end - bytes_.constData());
+    used_ = end - bytes_.constData();
 }
 
 SaveResult TextFileWriter::SaveTo(const QString& path) const {
-    return SaveWholeFile(path, bytes_);
+    return SaveWholeFile(path, QByteArray::fromRawData(bytes_.constData(), used_));
 }
 
 } // namespace murivista

@@ -34,6 +34,9 @@ private:
 // of many thousand pictures is written in one piece.
 class TextFileWriter {
 public:
+    // Room for `bytes` before the buffer grows (the size of the last such
+    // file, say).
+    void Reserve(qsizetype bytes);
     void WriteLine(QStringView line);
     SaveResult SaveTo(const QString& path) const;
     // Every line written comes back from TextFileReader as it was given: none
@@ -42,7 +45,8 @@ public:
 
 private:
     QStringEncoder encode_{QStringEncoder::System};
-    QByteArray bytes_;
+    QByteArray bytes_; // its first used_ bytes are written
+    qsizetype used_ = 0;
     bool splitLine_ = false;
 };
 
