@@ -37,6 +37,22 @@ std::optional<QString> TextFileReader::ReadLine() {
     return lines_[next_++];
 }
 
+namespace {
+
+// `line` in `out`, a byte a character; false when a character was no ASCII
+// (`out` then holds nothing of use).
+bool NarrowAscii(QStringView line, char* out) {
+    char16_t all = 0;
+    const char16_t* characters = line.utf16();
+    for (qsizetype i = 0; i < line.size(); ++i) {
+        all |= characters[i];
+        out[i] = static_cast<char>(characters[i]);
+    }
+    return all < 0x80;
+}
+
+} // namespace
+
 void TextFileWriter::Reserve(qsizetype bytes) {
     bytes_.resize(std::max(bytes_.size(), bytes));
 }
@@ -50,15 +66,8 @@ void TextFileWriter::WriteLine(QStringView line) {
     char* const begin = bytes_.data() + used_;
     // ASCII is the same in every system encoding; most lines hold nothing
     // else, and the encoder would make a copy of each.
-    const bool ascii =
-        std::all_of(line.begin(), line.end(), [](QChar c) { return c.unicode() < 0x80; });
-    char* end = begin;
-    if (ascii) {
-        end = std::transform(line.begin(), line.end(), begin,
-                             [](QChar c) { return static_cast<char>(c.unicode()); });
-    } else {
-        end = encode_.appendToBuffer(begin, line);
-    }
+    char* end =
+        NarrowAscii(line, begin) ? begin + line.size() : encode_.appendToBuffer(begin, line);
     // A line feed in the system encoding is the byte of one.
     splitLine_ = splitLine_ || std::memchr(begin, '\n', std::size_t(end - begin)) != nullptr;
     *end++ = '\r';

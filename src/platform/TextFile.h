@@ -44,7 +44,8 @@ public:
     bool ReadsBackAsWritten() const { return !splitLine_ && !encode_.hasError(); }
 
 private:
-    QStringEncoder encode_{QStringEncoder::System};
+    // Line by line: a character the encoding cannot take stays in its line.
+    QStringEncoder encode_{QStringEncoder::System, QStringConverter::Flag::Stateless};
     QByteArray bytes_; // its first used_ bytes are written
     qsizetype used_ = 0;
     bool splitLine_ = false;
