@@ -48,9 +48,9 @@ TEST=(
   xvfb x11-utils x11-xserver-utils xdotool xclip openbox trayer feh
   dbus libglib2.0-bin pulseaudio pulseaudio-utils
   # the desktops the wallpaper tests run: sway, GNOME/Cinnamon/MATE schemas on
-  # dconf, Xfce, LXQt
+  # dconf, Xfce, LXQt; Qt's JavaScript engine for the stand-in Plasma shell
   sway swaybg grim dconf-service gsettings-desktop-schemas cinnamon-desktop-data
-  mate-desktop-common xfconf xfdesktop4 pcmanfm-qt
+  mate-desktop-common xfconf xfdesktop4 pcmanfm-qt qt6-declarative-dev
   # the package's checks
   desktop-file-utils appstream man-db lintian
   # the shells whose completions the tests try beside bash

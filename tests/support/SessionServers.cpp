@@ -33,12 +33,16 @@ QString FirstLine(QProcess& process, const QString& program, const QStringList& 
 } // namespace
 
 QString StartXvfb(QProcess& server, QString& error, QSize screen) {
-    const QString number = FirstLine(
-        server, QStringLiteral("Xvfb"),
-        {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
-         QStringLiteral("0"), QStringLiteral("%1x%2x24").arg(screen.width()).arg(screen.height()),
-         QStringLiteral("-nolisten"), QStringLiteral("tcp")},
-        error);
+    // Without -noreset the server resets whenever its last client leaves,
+    // such as a probe that ran before the window manager connected, and
+    // drops a connection still being made at that moment.
+    const QString number =
+        FirstLine(server, QStringLiteral("Xvfb"),
+                  {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-noreset"),
+                   QStringLiteral("-screen"), QStringLiteral("0"),
+                   QStringLiteral("%1x%2x24").arg(screen.width()).arg(screen.height()),
+                   QStringLiteral("-nolisten"), QStringLiteral("tcp")},
+                  error);
     return number.isEmpty() ? QString() : QStringLiteral(":") + number;
 }
 
