@@ -3,7 +3,11 @@
 //                             (the 400-thumbnail rule), until the tree shows
 // window_bench redraw FILE... Redraw All Thumbnails of a library of FILE...,
 //                             against vipsthumbnail -s 32x32! on the same files
+// window_bench close          closing the library window on 50 000 pictures
+//                             (save, read back, settings, the agent's menu)
+//                             against writing Folders.wal alone, in turns
 #include "engine/Program.h"
+#include "engine/ProgramFiles.h"
 #include "library/LibraryFile.h"
 #include "library/ThumbnailPaths.h"
 #include "support/BenchProgram.h"
@@ -14,12 +18,19 @@
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFileInfo>
 #include <QImage>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <QThread>
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
+#include <fcntl.h>
 #include <functional>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <vector>
 
 using namespace murivista;
@@ -28,6 +39,8 @@ using murivista::bench::BenchProgram;
 namespace {
 
 constexpr int kRuns = 5;
+constexpr int kCloseRuns = 9;
+constexpr int kClosePictures = 50000;
 constexpr int kPicturesPerFolder = 100;
 
 double Milliseconds(const std::function<void()>& work) {
@@ -97,6 +110,114 @@ int Open() {
     return 0;
 }
 
+struct Spread {
+    double median, low, high;
+};
+
+Spread SpreadOf(std::vector<double> values) {
+    std::sort(values.begin(), values.end());
+    return {values[values.size() / 2], values.front(), values.back()};
+}
+
+// The floor of a checked, atomic save: the same bytes to a temporary, synced,
+// renamed over the file, the directory synced; nothing else.
+void WriteAlone(const QString& path, const QByteArray& bytes) {
+    const QByteArray target = QFile::encodeName(path);
+    const QByteArray temporary = target + ".bench";
+    const int fd = ::open(temporary.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    const bool written =
+        fd >= 0 && ::write(fd, bytes.constData(), size_t(bytes.size())) == ssize_t(bytes.size()) &&
+        ::fsync(fd) == 0;
+    const bool closed = fd >= 0 && ::close(fd) == 0;
+    const int directory = ::open(QFile::encodeName(QFileInfo(path).absolutePath()).constData(),
+                                 O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (!written || !closed || ::rename(temporary.constData(), target.constData()) != 0 ||
+        directory < 0 || ::fsync(directory) != 0) {
+        std::fprintf(stderr, "writing %s failed: %s\n", target.constData(), std::strerror(errno));
+        std::exit(1);
+    }
+    ::close(directory);
+}
+
+QByteArray Contents(const QString& path) {
+    QFile file(path);
+    file.open(QIODevice::ReadOnly);
+    return file.readAll();
+}
+
+struct CloseFigures {
+    std::vector<double> alone, closing, destroyed;
+};
+
+// Rounds of opening the window, one change, then writing the file alone and
+// closing, in turns so that the machine's load falls on both alike. With
+// `touched`, the pictures' directory is written just before each opening,
+// so that the close looks for every picture's file again.
+CloseFigures CloseRounds(BenchProgram& bench, bool touched) {
+    Program& program = bench.program();
+    const QString path = program.HomeFile(files::Library);
+    const QString scratch = bench.Path(QStringLiteral("pictures/scratch"));
+    CloseFigures figures;
+    for (int i = 0; i <= kCloseRuns; ++i) {
+        if (touched) {
+            QFile(scratch).open(QIODevice::WriteOnly);
+            QFile::remove(scratch);
+        }
+        LibraryWindow host(program, bench.agent());
+        host.Open();
+        QCoreApplication::processEvents();
+        // One change the close must write and the agent must see.
+        program.library().FolderAt(1).Pictures[1].Style = qint16(i % 4);
+        const QByteArray contents = Contents(path);
+        const double write = Milliseconds([&] { WriteAlone(path, contents); });
+        const double close = Milliseconds([&] { host.Close(); });
+        const double gone = Milliseconds(
+            [] { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); });
+        if (i > 0) { // the first round warms the caches
+            figures.alone.push_back(write);
+            figures.closing.push_back(close);
+            figures.destroyed.push_back(close + gone);
+        }
+    }
+    return figures;
+}
+
+void PrintCloseFigures(const char* title, const CloseFigures& figures) {
+    const Spread write = SpreadOf(figures.alone), close = SpreadOf(figures.closing),
+                 gone = SpreadOf(figures.destroyed);
+    std::vector<double> ratios;
+    for (std::size_t i = 0; i < figures.closing.size(); ++i) {
+        ratios.push_back(figures.closing[i] / figures.alone[i]);
+    }
+    const Spread ratio = SpreadOf(ratios);
+    std::printf("%s\n", title);
+    std::printf("  writing Folders.wal alone: %8.1f ms (%.1f-%.1f)\n", write.median, write.low,
+                write.high);
+    std::printf("  closing the window:        %8.1f ms (%.1f-%.1f)\n", close.median, close.low,
+                close.high);
+    std::printf("  closed and destroyed:      %8.1f ms (%.1f-%.1f)\n", gone.median, gone.low,
+                gone.high);
+    std::printf("  closing / writing alone:   %8.2f (%.2f-%.2f, round by round)\n", ratio.median,
+                ratio.low, ratio.high);
+}
+
+int Close() {
+    BenchProgram bench;
+    Program& program = bench.program();
+    MakeLibrary(bench, kClosePictures);
+    program.settings().NoRepeat = true;
+    program.settings().ShowInTrayMenu = true;
+    std::printf("%d pictures, %lld bytes in Folders.wal (median of %d, min-max)\n", kClosePictures,
+                static_cast<long long>(Contents(program.HomeFile(files::Library)).size()),
+                kCloseRuns);
+    PrintCloseFigures("pictures' directory written just before each opening:",
+                      CloseRounds(bench, true));
+    // A directory is trusted once it was last written a few seconds before.
+    QThread::sleep(4);
+    PrintCloseFigures("pictures' directory unchanged:", CloseRounds(bench, false));
+    return 0;
+}
+
 int Redraw(const QStringList& files) {
     BenchProgram bench;
     Program& program = bench.program();
@@ -148,9 +269,12 @@ int main(int argc, char* argv[]) {
     if (arguments.value(0) == QLatin1String("open")) {
         return Open();
     }
+    if (arguments.value(0) == QLatin1String("close")) {
+        return Close();
+    }
     if (arguments.value(0) == QLatin1String("redraw") && arguments.size() > 1) {
         return Redraw(arguments.mid(1));
     }
-    std::fprintf(stderr, "usage: window_bench open | redraw FILE...\n");
+    std::fprintf(stderr, "usage: window_bench open | close | redraw FILE...\n");
     return 2;
 }

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Library window figures: opening on 400, 1 000 and 10 000 pictures, and
-# Redraw All Thumbnails of the mate-backgrounds photographs against
-# vipsthumbnail. Usage: bench/window/run-window-bench.sh [BUILD_DIR]
+# Library window figures: opening on 400, 1 000 and 10 000 pictures,
+# closing on 50 000 against writing Folders.wal alone, and Redraw All
+# Thumbnails of the mate-backgrounds photographs against vipsthumbnail.
+# Usage: bench/window/run-window-bench.sh [BUILD_DIR]
 set -euo pipefail
 
 ROOT="$(cd "$(dirname "$0")/../.." && pwd)"
@@ -15,6 +16,10 @@ BENCH="$BUILD/bench/window/window_bench"
 
 echo "== Opening the library window until the tree shows"
 "$BENCH" open
+
+echo
+echo "== Closing the library window on 50 000 pictures against writing Folders.wal alone"
+"$BENCH" close
 
 echo
 echo "== Redraw All Thumbnails against vipsthumbnail"

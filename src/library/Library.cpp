@@ -3,6 +3,7 @@
 #include "platform/FileSystem.h"
 #include "platform/Trim.h"
 
+#include <iterator>
 #include <limits>
 
 namespace murivista {
@@ -76,6 +77,13 @@ bool Library::RemoveLastFolderIfEmpty() {
 
 void Library::Release() {
     folders_.resize(1);
+}
+
+QVector<Folder> Library::TakeFolders() {
+    QVector<Folder> taken(std::make_move_iterator(folders_.begin() + 1),
+                          std::make_move_iterator(folders_.end()));
+    Release();
+    return taken;
 }
 
 qint16 Library::FindFolder(const QString& name) const {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "library/PictureFileChecks.h"
+
 #include <QString>
 #include <QVector>
 
@@ -74,6 +76,8 @@ public:
     bool RemoveLastFolderIfEmpty();
     // Back to slot 0 alone.
     void Release();
+    // The same, handing out the folders that were in slots 1 on.
+    QVector<Folder> TakeFolders();
 
     const QString& SelectedKey() const { return selectedKey_; }
     void SetSelectedKey(const QString& key) { selectedKey_ = key; }
@@ -84,6 +88,9 @@ public:
     qint16 FindFolder(const QString& name) const;
     qint16 FindPicture(const QString& name, qint16 folderSlot) const;
     QString FolderOfPicture(const QString& name) const;
+    // Where the pictures' files were found, over every reading of the run.
+    PictureFileChecks& fileChecks() { return fileChecks_; }
+
     qint16 CountFolders() const;
     // Wider than the other counts: the library may hold more than 32767 in all.
     int CountPictures() const;
@@ -92,6 +99,7 @@ private:
     QVector<Folder> folders_;
     QString selectedKey_;
     QString genericSound_;
+    PictureFileChecks fileChecks_;
 };
 
 } // namespace murivista

@@ -9,11 +9,14 @@
 #include "platform/FileSystem.h"
 #include "platform/NumberConversion.h"
 #include "platform/Prompter.h"
+#include "platform/RandomSource.h"
 #include "platform/TextFile.h"
 #include "platform/Trim.h"
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QHash>
+#include <vector>
 
 namespace murivista {
 
@@ -46,9 +49,41 @@ std::optional<qint16> ReadSmallNumber(const QString& line) {
     return RoundToInt16(LeadingNumber(line).value_or(0));
 }
 
+// A picture whose image file is gone, left out while the table is read:
+// its thumbnail goes with it, and so does the rotation's current picture
+// when it was that one.
+class PictureDrops {
+public:
+    explicit PictureDrops(Program& program) : program_(program) {}
+
+    void Drop(qint16 folderSlot, const QString& path) {
+        const QString thumbnail =
+            ThumbnailFilePath(program_.Home(), ThumbFileFor(FileNamePart(path)));
+        if (QFile::exists(thumbnail)) {
+            DeleteThumbnailFile(program_.Home(), thumbnail);
+        }
+        Positions& positions = program_.positions();
+        if (folderSlot == positions.CurrentFolder &&
+            program_.library().FolderAt(folderSlot).PictureCount() == positions.CurrentPicture) {
+            positions.CurrentPicture = 0;
+        }
+        dropped_ = true;
+    }
+    bool Dropped() const { return dropped_; }
+
+private:
+    Program& program_;
+    bool dropped_ = false;
+};
+
+PictureFileChecks::Reading FileChecksOf(Program& program) {
+    return {program.library().fileChecks(), program.clock().MillisecondsSinceEpoch()};
+}
+
 class LibraryReader {
 public:
-    LibraryReader(Program& program, TextFileReader& file) : program_(program), file_(file) {}
+    LibraryReader(Program& program, TextFileReader& file)
+        : program_(program), file_(file), drops_(program), files_(FileChecksOf(program)) {}
 
     ReadResult Read() {
         const std::optional<QString> countLine = file_.ReadLine();
@@ -72,7 +107,7 @@ public:
     }
 
 private:
-    ReadResult Finish(ReadEnd end) const { return {end, dropped_}; }
+    ReadResult Finish(ReadEnd end) const { return {end, drops_.Dropped()}; }
 
     ReadEnd ReadFolder(qint16 slot) {
         const std::optional<QString> name = file_.ReadLine();
@@ -99,8 +134,8 @@ private:
         if (!path) {
             return ReadEnd::EndedEarly;
         }
-        if (!IsStoredFile(*path)) {
-            Drop(folderSlot, *path);
+        if (!files_.IsStoredFile(*path)) {
+            drops_.Drop(folderSlot, *path);
             return SkipLines(3) ? ReadEnd::Complete : ReadEnd::EndedEarly;
         }
         const std::optional<QString> style = file_.ReadLine();
@@ -124,20 +159,6 @@ private:
         return ReadEnd::Complete;
     }
 
-    void Drop(qint16 folderSlot, const QString& path) {
-        const QString thumbnail =
-            ThumbnailFilePath(program_.Home(), ThumbFileFor(FileNamePart(path)));
-        if (QFile::exists(thumbnail)) {
-            DeleteThumbnailFile(program_.Home(), thumbnail);
-        }
-        Positions& positions = program_.positions();
-        if (folderSlot == positions.CurrentFolder &&
-            program_.library().FolderAt(folderSlot).PictureCount() == positions.CurrentPicture) {
-            positions.CurrentPicture = 0;
-        }
-        dropped_ = true;
-    }
-
     bool SkipLines(int count) {
         for (int i = 0; i < count; ++i) {
             if (!file_.ReadLine()) {
@@ -149,7 +170,100 @@ private:
 
     Program& program_;
     TextFileReader& file_;
-    bool dropped_ = false;
+    PictureDrops drops_;
+    PictureFileChecks::Reading files_;
+};
+
+// The table as a read of the file it was just written to would leave it:
+// live entries only, each in the slot the file gives it, with the fields
+// the file does not keep made anew.
+class TableReader {
+public:
+    explicit TableReader(Program& program)
+        : program_(program), drops_(program), files_(FileChecksOf(program)) {}
+
+    ReadResult Read() {
+        Library& library = program_.library();
+        if (library.CountFolders() == 0) {
+            library.Release();
+            return {ReadEnd::NoFolders, false};
+        }
+        const bool gaps = LookForFiles();
+        if (!gaps) {
+            // Every entry keeps its slot, so its Position still holds.
+            for (qint16 i = 1; i <= library.FolderCount(); ++i) {
+                Folder& folder = library.FolderAt(i);
+                for (qint16 j = 1; j <= folder.PictureCount(); ++j) {
+                    ReadAgain(folder.Pictures[j]);
+                }
+            }
+            return {ReadEnd::Complete, false};
+        }
+        QVector<Folder> folders = library.TakeFolders();
+        auto there = there_.cbegin();
+        for (Folder& folder : folders) {
+            if (folder.IsLive()) {
+                ReadFolder(folder, there);
+            }
+        }
+        return {ReadEnd::Complete, drops_.Dropped()};
+    }
+
+private:
+    // Whether each live picture's file is there, in the order of the table;
+    // true when the table has a deleted entry or a picture to drop.
+    bool LookForFiles() {
+        const Library& library = program_.library();
+        bool gaps = false;
+        for (qint16 i = 1; i <= library.FolderCount(); ++i) {
+            const Folder& folder = library.FolderAt(i);
+            gaps = gaps || !folder.IsLive();
+            for (qint16 j = 1; folder.IsLive() && j <= folder.PictureCount(); ++j) {
+                const Picture& picture = folder.Pictures[j];
+                if (picture.Deleted != 0) {
+                    gaps = true;
+                    continue;
+                }
+                there_.push_back(files_.IsStoredFile(picture.Path));
+                gaps = gaps || !there_.back();
+            }
+        }
+        return gaps;
+    }
+
+    void ReadFolder(Folder& folder, std::vector<bool>::const_iterator& there) {
+        Library& library = program_.library();
+        const qint16 slot = library.AppendFolder(folder.Name);
+        for (qint16 j = 1; j <= folder.PictureCount(); ++j) {
+            Picture& picture = folder.Pictures[j];
+            if (picture.Deleted != 0) {
+                continue;
+            }
+            if (!*there++) {
+                drops_.Drop(slot, picture.Path);
+                continue;
+            }
+            ReadAgain(picture);
+            const int position = library.PictureCountOf(slot) + 1;
+            if (picture.Position.toInt() != position) {
+                picture.Position = QString::number(position);
+            }
+            library.AppendPicture(slot, std::move(picture));
+        }
+    }
+
+    // What the file gives back for the entry besides its slot: the text of
+    // the sound line trimmed, no tree image. Name and ThumbFile follow from
+    // Path as every entry is made (Picture::FromPath).
+    static void ReadAgain(Picture& picture) {
+        picture.SoundFile = TrimSpaces(picture.SoundFile);
+        picture.ImageIndex = 0;
+    }
+
+    Program& program_;
+    PictureDrops drops_;
+    PictureFileChecks::Reading files_;
+    std::vector<bool> there_;
 };
 
 void ShowDroppedMessage(Program& program) {
@@ -162,6 +276,92 @@ void ShowDroppedMessage(Program& program) {
                     "caused if the file has been corrupted by another application."),
                 QCoreApplication::translate("LibraryFile", "Error Loading File "),
                 MessageIcon::Information);
+}
+
+// The print form of the few style and frame values a library holds, made
+// once a save.
+class PrintForms {
+public:
+    const QString& Of(qint16 value) {
+        auto found = forms_.constFind(value);
+        if (found == forms_.constEnd()) {
+            found = forms_.insert(value, PrintForm(value));
+        }
+        return *found;
+    }
+
+private:
+    QHash<qint16, QString> forms_;
+};
+
+} // namespace
+
+SavedLibrary SaveLibraryForReadBack(Program& program) {
+    const Library& library = program.library();
+    const QString path = program.HomeFile(files::Library);
+    TextFileWriter writer;
+    // The new file is mostly as long as the old.
+    if (const std::optional<FileStamp> old = StampOf(path)) {
+        writer.Reserve(old->size + old->size / 8 + 4096);
+    }
+    PrintForms printed;
+    writer.WriteLine(QString::number(library.CountFolders()));
+    for (int i = 1; i <= library.FolderCount(); ++i) {
+        const Folder& folder = library.FolderAt(static_cast<qint16>(i));
+        if (!folder.IsLive()) {
+            continue;
+        }
+        writer.WriteLine(folder.Name);
+        int live = 0;
+        for (int j = 1; j <= folder.PictureCount(); ++j) {
+            live += folder.Pictures[j].Deleted == 0 ? 1 : 0;
+        }
+        writer.WriteLine(QString::number(live));
+        for (int j = 1; j <= folder.PictureCount(); ++j) {
+            const Picture& picture = folder.Pictures[j];
+            if (picture.Deleted != 0) {
+                continue;
+            }
+            writer.WriteLine(picture.Path);
+            writer.WriteLine(printed.Of(picture.Style));
+            writer.WriteLine(printed.Of(picture.Frame));
+            writer.WriteLine(picture.SoundFile);
+        }
+    }
+    const SaveResult result = writer.SaveTo(path);
+    if (!result.ok) {
+        ReportSaveFailure(program.prompter(), path, result.error);
+        return {};
+    }
+    const std::optional<FileStamp> stamp = StampOf(path);
+    return {true, writer.ReadsBackAsWritten() ? stamp : std::nullopt};
+}
+
+namespace {
+
+// What follows a whole read: the file rewritten without the pictures that
+// were dropped and read again, then the thumbnail limit.
+bool FinishRead(Program& program, const ReadResult& result) {
+    if (result.end == ReadEnd::NoFolders) {
+        return true;
+    }
+    bool whole = true;
+    if (result.dropped) {
+        ShowDroppedMessage(program);
+        const SavedLibrary written = SaveLibraryForReadBack(program);
+        // The drops renumbered the table in memory, saved or not, so the
+        // history's marks would point at other pictures.
+        if (program.settings().NoRepeat) {
+            ResetShownList(program);
+        }
+        // Reading again after a failed save would drop the same pictures
+        // and ask again without end; the table in memory is already right.
+        if (written.ok) {
+            whole = ReadBackSavedLibrary(program, written);
+        }
+    }
+    CheckThumbnailLimit(program);
+    return whole;
 }
 
 } // namespace
@@ -183,60 +383,18 @@ bool LoadLibrary(Program& program) {
     if (result.end == ReadEnd::Damaged || result.end == ReadEnd::EndedEarly) {
         return false;
     }
-    if (result.end == ReadEnd::NoFolders) {
-        return true;
+    return FinishRead(program, result);
+}
+
+bool ReadBackSavedLibrary(Program& program, const SavedLibrary& saved) {
+    if (!saved.stamp || StampOf(program.HomeFile(files::Library)) != saved.stamp) {
+        return LoadLibrary(program);
     }
-    bool whole = true;
-    if (result.dropped) {
-        ShowDroppedMessage(program);
-        const bool saved = SaveLibrary(program);
-        // The drops renumbered the table in memory, saved or not, so the
-        // history's marks would point at other pictures.
-        if (program.settings().NoRepeat) {
-            ResetShownList(program);
-        }
-        // Reading again after a failed save would drop the same pictures
-        // and ask again without end; the table in memory is already right.
-        if (saved) {
-            whole = LoadLibrary(program);
-        }
-    }
-    CheckThumbnailLimit(program);
-    return whole;
+    return FinishRead(program, TableReader(program).Read());
 }
 
 bool SaveLibrary(Program& program) {
-    const Library& library = program.library();
-    TextFileWriter writer;
-    writer.WriteLine(QString::number(library.CountFolders()));
-    for (int i = 1; i <= library.FolderCount(); ++i) {
-        const Folder& folder = library.FolderAt(static_cast<qint16>(i));
-        if (!folder.IsLive()) {
-            continue;
-        }
-        writer.WriteLine(folder.Name);
-        int live = 0;
-        for (int j = 1; j <= folder.PictureCount(); ++j) {
-            live += folder.Pictures[j].Deleted == 0 ? 1 : 0;
-        }
-        writer.WriteLine(QString::number(live));
-        for (int j = 1; j <= folder.PictureCount(); ++j) {
-            const Picture& picture = folder.Pictures[j];
-            if (picture.Deleted != 0) {
-                continue;
-            }
-            writer.WriteLine(picture.Path);
-            writer.WriteLine(PrintForm(picture.Style));
-            writer.WriteLine(PrintForm(picture.Frame));
-            writer.WriteLine(picture.SoundFile);
-        }
-    }
-    const QString path = program.HomeFile(files::Library);
-    const SaveResult result = writer.SaveTo(path);
-    if (!result.ok) {
-        ReportSaveFailure(program.prompter(), path, result.error);
-    }
-    return result.ok;
+    return SaveLibraryForReadBack(program).ok;
 }
 
 } // namespace murivista

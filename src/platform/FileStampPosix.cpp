@@ -22,4 +22,13 @@ std::optional<FileStamp> StampOf(const QString& path) {
                      Nanoseconds(status.st_ctim), quint64(status.st_ino)};
 }
 
+std::optional<DirectoryStamp> DirectoryStampOf(const QString& path) {
+    struct stat status {};
+    if (::stat(QFile::encodeName(path).constData(), &status) != 0 || !S_ISDIR(status.st_mode)) {
+        return std::nullopt;
+    }
+    return DirectoryStamp{quint64(status.st_dev), quint64(status.st_ino),
+                          Nanoseconds(status.st_mtim), Nanoseconds(status.st_ctim)};
+}
+
 } // namespace murivista

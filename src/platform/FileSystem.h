@@ -28,6 +28,22 @@ struct FileStamp {
 // Empty when there is no such file.
 std::optional<FileStamp> StampOf(const QString& path);
 
+// What tells whether a directory still holds the entries seen in it: making,
+// removing or renaming an entry changes its time of writing, and so does
+// every change of its status its time of status change; another directory
+// put in its place has another number or device. Times in nanoseconds
+// since the epoch.
+struct DirectoryStamp {
+    quint64 device = 0;
+    quint64 inode = 0;
+    qint64 written = 0;
+    qint64 changed = 0;
+    bool operator==(const DirectoryStamp&) const = default;
+};
+
+// Empty when `path` is no directory (a link to one counts).
+std::optional<DirectoryStamp> DirectoryStampOf(const QString& path);
+
 // The file name part of a stored path: everything after the last separator.
 QString FileNamePart(const QString& path);
 

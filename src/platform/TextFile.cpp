@@ -3,6 +3,8 @@
 #include <QFile>
 #include <QStringDecoder>
 #include <QStringEncoder>
+#include <algorithm>
+#include <cstring>
 
 namespace murivista {
 
@@ -35,14 +37,46 @@ std::optional<QString> TextFileReader::ReadLine() {
     return lines_[next_++];
 }
 
-SaveResult TextFileWriter::SaveTo(const QString& path) const {
-    QStringEncoder encode(QStringEncoder::System);
-    QByteArray bytes;
-    for (const QString& line : lines_) {
-        bytes += encode(line);
-        bytes += "\r\n";
+namespace {
+
+// `line` in `out`, a byte a character; false when a character was no ASCII
+// (`out` then holds nothing of use).
+bool NarrowAscii(QStringView line, char* out) {
+    char16_t all = 0;
+    const char16_t* characters = line.utf16();
+    for (qsizetype i = 0; i < line.size(); ++i) {
+        all |= characters[i];
+        out[i] = static_cast<char>(characters[i]);
     }
-    return SaveWholeFile(path, bytes);
+    return all < 0x80;
+}
+
+} // namespace
+
+void TextFileWriter::Reserve(qsizetype bytes) {
+    bytes_.resize(std::max(bytes_.size(), bytes));
+}
+
+void TextFileWriter::WriteLine(QStringView line) {
+    // Room for the worst case of the encoding.
+    const qsizetype room = encode_.requiredSpace(line.size()) + 2;
+    if (bytes_.size() - used_ < room) {
+        bytes_.resize(std::max(2 * bytes_.size(), used_ + room));
+    }
+    char* const begin = bytes_.data() + used_;
+    // ASCII is the same in every system encoding; most lines hold nothing
+    // else, and the encoder would make a copy of each.
+    char* end =
+        NarrowAscii(line, begin) ? begin + line.size() : encode_.appendToBuffer(begin, line);
+    // A line feed in the system encoding is the byte of one.
+    splitLine_ = splitLine_ || std::memchr(begin, '\n', std::size_t(end - begin)) != nullptr;
+    *end++ = '\r';
+    *end++ = '\n';
+    used_ = end - bytes_.constData();
+}
+
+SaveResult TextFileWriter::SaveTo(const QString& path) const {
+    return SaveWholeFile(path, QByteArray::fromRawData(bytes_.constData(), used_));
 }
 
 } // namespace murivista

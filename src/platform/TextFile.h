@@ -2,8 +2,11 @@
 
 #include "platform/AtomicFile.h"
 
+#include <QByteArray>
 #include <QString>
+#include <QStringEncoder>
 #include <QStringList>
+#include <QStringView>
 #include <optional>
 
 namespace murivista {
@@ -27,14 +30,25 @@ private:
 };
 
 // Collects lines and writes them whole, each ended by CR LF, in the system
-// encoding.
+// encoding. The lines are encoded as they come, into one buffer: a library
+// of many thousand pictures is written in one piece.
 class TextFileWriter {
 public:
-    void WriteLine(const QString& line) { lines_.append(line); }
+    // Room for `bytes` before the buffer grows (the size of the last such
+    // file, say).
+    void Reserve(qsizetype bytes);
+    void WriteLine(QStringView line);
     SaveResult SaveTo(const QString& path) const;
+    // Every line written comes back from TextFileReader as it was given: none
+    // held a line feed, and the system encoding took every character.
+    bool ReadsBackAsWritten() const { return !splitLine_ && !encode_.hasError(); }
 
 private:
-    QStringList lines_;
+    // Line by line: a character the encoding cannot take stays in its line.
+    QStringEncoder encode_{QStringEncoder::System, QStringConverter::Flag::Stateless};
+    QByteArray bytes_; // its first used_ bytes are written
+    qsizetype used_ = 0;
+    bool splitLine_ = false;
 };
 
 } // namespace murivista

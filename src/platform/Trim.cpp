@@ -4,6 +4,9 @@ namespace murivista {
 
 QString TrimSpaces(const QString& text) {
     const QChar space(QLatin1Char(' '));
+    if (text.isEmpty() || (text.front() != space && text.back() != space)) {
+        return text;
+    }
     qsizetype begin = 0;
     qsizetype end = text.size();
     while (begin < end && text[begin] == space) {

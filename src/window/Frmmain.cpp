@@ -84,10 +84,10 @@ void Frmmain::closeEvent(QCloseEvent* event) {
 
 void Frmmain::Form_Unload() {
     SetStatus(QCoreApplication::translate("Frmmain", "Clearing Cache, Please Wait ..."));
-    SaveLibraryUnlessPartial();
+    const SavedLibrary saved = SaveForReadBack();
     DoEvents();
     DoEvents();
-    ReadLibrary();
+    ReadLibrary(saved);
     DoEvents();
     Positions& positions = program_.positions();
     if (!CurrentPositionValid(program_)) {

@@ -2,6 +2,7 @@
 
 #include "dialogs/LibraryWindowView.h"
 #include "library/Library.h"
+#include "library/LibraryFile.h"
 #include "platform/CommandEntry.h"
 #include "window/LibraryTree.h"
 #include "window/TreeImageList.h"
@@ -137,10 +138,13 @@ private:
     void SetStatus(const QString& text);
     void ClearPane();
 
-    // Reading and building
-    void ReadLibrary();
-    void SaveUnwrittenEdits();
-    bool SaveLibraryUnlessPartial();
+    // Reading and building. A read that follows a save at once is handed
+    // what the save wrote: while the file is still that one, the table
+    // itself is read back.
+    void ReadLibrary(SavedLibrary saved = {});
+    void SaveUnwrittenEdits(SavedLibrary& saved);
+    bool SaveLibraryUnlessPartial() { return SaveForReadBack().ok; }
+    SavedLibrary SaveForReadBack();
     void SelectAfterRebuild();
 
     // The node-click handling

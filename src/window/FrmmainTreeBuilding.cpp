@@ -79,26 +79,29 @@ void Frmmain::RefreshTree() {
     EnableToolbar(library.FindFolder(library.SelectedKey().trimmed()) != 0);
 }
 
-void Frmmain::ReadLibrary() {
-    SaveUnwrittenEdits();
-    libraryReadWhole_ = LoadLibrary(program_);
+void Frmmain::ReadLibrary(SavedLibrary saved) {
+    SaveUnwrittenEdits(saved);
+    libraryReadWhole_ = ReadBackSavedLibrary(program_, saved);
 }
 
-void Frmmain::SaveUnwrittenEdits() {
+void Frmmain::SaveUnwrittenEdits(SavedLibrary& saved) {
     if (Picture1->HasUnsavedEdits()) {
-        SaveLibraryUnlessPartial();
+        saved = SaveForReadBack();
     }
     Picture1->ForgetUnsavedEdits();
 }
 
-bool Frmmain::SaveLibraryUnlessPartial() {
+SavedLibrary Frmmain::SaveForReadBack() {
     // Writing back what a damaged file let us read would shrink the user's
     // library behind their back.
-    if (libraryReadWhole_ && SaveLibrary(program_)) {
-        Picture1->ForgetUnsavedEdits();
-        return true;
+    if (!libraryReadWhole_) {
+        return {};
     }
-    return false;
+    const SavedLibrary saved = SaveLibraryForReadBack(program_);
+    if (saved.ok) {
+        Picture1->ForgetUnsavedEdits();
+    }
+    return saved;
 }
 
 void Frmmain::SelectAfterRebuild() {

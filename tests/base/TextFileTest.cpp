@@ -69,6 +69,38 @@ TEST(TextFileWriter, WritesCrLfInTheSystemEncodingAndReplacesTheFile) {
     EXPECT_EQ(ReadAll(path), (QStringList{QStringLiteral("Fêtes"), QString()}));
 }
 
+TEST(TextFileWriter, TellsWhetherItsLinesReadBackAsWritten) {
+    // Many lines, mixing ASCII and other characters, well past the room
+    // reserved first.
+    QStringList many;
+    for (int i = 0; i < 5000; ++i) {
+        many << (i % 3 == 0 ? QStringLiteral("Fêtes %1 \r").arg(i)
+                            : QStringLiteral("/p/%1.jpg").arg(i));
+    }
+    const struct {
+        const char* name;
+        QStringList lines;
+        bool readsBack;
+    } cases[] = {
+        {"many lines", many, true},
+        {"a line feed inside a line", {QStringLiteral("a"), QStringLiteral("b\nc")}, false},
+        {"a lone surrogate", {QString(QChar(0xD800))}, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QTemporaryDir dir;
+        const QString path = QDir(dir.path()).filePath(QStringLiteral("lines"));
+        TextFileWriter writer;
+        writer.Reserve(64);
+        for (const QString& line : c.lines) {
+            writer.WriteLine(line);
+        }
+        ASSERT_TRUE(writer.SaveTo(path).ok);
+        EXPECT_EQ(writer.ReadsBackAsWritten(), c.readsBack);
+        EXPECT_EQ(ReadAll(path) == c.lines, c.readsBack);
+    }
+}
+
 TEST(TextFileWriter, ReportsAFileThatCannotBeWritten) {
     QTemporaryDir dir;
     const QString path = QDir(dir.path()).filePath(QStringLiteral("taken"));

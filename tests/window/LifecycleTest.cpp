@@ -1,8 +1,10 @@
 #include "engine/Rotation.h"
 #include "platform/imaging/ImagingControl.h"
+#include "support/LibraryDump.h"
 #include "window/WindowFixture.h"
 
 #include <QCloseEvent>
+#include <QFile>
 #include <QLabel>
 
 namespace murivista::test {
@@ -156,6 +158,66 @@ TEST_F(LifecycleTest, ProgressFillsTheBarAndLetsEventsRunOnce) {
     t.pump.onCall = nullptr;
     EXPECT_EQ(Progress(window), 70);
     EXPECT_EQ(t.pump.calls, before + 3);
+}
+
+TEST_F(LifecycleTest, ClosingLeavesTheLibraryAsItsFileReadsWithEveryChange) {
+    PrepareHome(Library3);
+    Open();
+    // Changes the window makes in memory, one it has not written yet, and a
+    // picture file gone from the disk meanwhile.
+    library().FolderAt(1).Pictures[1].Deleted = -1;
+    library().FolderAt(1).Pictures[2].Style = 3;
+    library().FolderAt(1).Pictures[2].SoundFile = QStringLiteral(" /s/waves.wav ");
+    ASSERT_TRUE(QFile::remove(PicturePath(QStringLiteral("tree.png"))));
+    t.prompter.ExpectMessage(DroppedPicturesMessage());
+    ASSERT_TRUE(host.Close());
+    const QStringList closed = DumpLibrary(program(), t.HomePath());
+    ASSERT_TRUE(LoadLibrary(program()));
+    EXPECT_EQ(closed, DumpLibrary(program(), t.HomePath()));
+    ASSERT_EQ(library().FolderCount(), 2);
+    ASSERT_EQ(library().PictureCountOf(1), 1);
+    EXPECT_EQ(library().FolderAt(1).Pictures[1].Name, QStringLiteral("sea.png"));
+    EXPECT_EQ(library().FolderAt(1).Pictures[1].Style, 3);
+    EXPECT_EQ(library().FolderAt(1).Pictures[1].SoundFile, QStringLiteral("/s/waves.wav"));
+    EXPECT_EQ(library().PictureCountOf(2), 0);
+}
+
+TEST_F(LifecycleTest, AFileEditedByHandBeforeTheReadAfterClosingIsReadAsItIs) {
+    const struct {
+        const char* name;
+        bool damaged; // the window read it in part and never writes it
+    } cases[] = {{"while the window closes", false}, {"a damaged file mended", true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        PrepareHome(Library3);
+        if (c.damaged) {
+            QByteArray file = t.ReadHomeFile(files::Library);
+            file.replace("Nature\r\n1\r\n", "Nature\r\nx\r\n");
+            t.WriteHomeFile(files::Library, file);
+            t.prompter.ExpectMessageStartingWith(
+                {QStringLiteral("Murivista could not read all of its library file"),
+                 QStringLiteral("Murivista"), MessageIcon::Information, MessageButtons::Ok});
+        }
+        Open();
+        const QByteArray byHand = "1\r\nBy Hand\r\n1\r\n" +
+                                  PicturePath(QStringLiteral("sea.png")).toUtf8() +
+                                  "\r\n 2 \r\n 1 \r\n\r\n";
+        const int before = t.pump.calls;
+        t.pump.onCall = [&](int call) {
+            // The first events the close lets run, after its save.
+            if (call == before + 1) {
+                t.WriteHomeFile(files::Library, byHand);
+            }
+        };
+        ASSERT_TRUE(host.Close());
+        t.pump.onCall = nullptr;
+        ASSERT_EQ(library().FolderCount(), 1);
+        EXPECT_EQ(library().FolderAt(1).Name, QStringLiteral("By Hand"));
+        ASSERT_EQ(library().PictureCountOf(1), 1);
+        EXPECT_EQ(library().FolderAt(1).Pictures[1].Style, 2);
+        EXPECT_EQ(t.ReadHomeFile(files::Library), byHand);
+        library().Release();
+    }
 }
 
 } // namespace
