@@ -11,12 +11,8 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-if [ "$(id -u)" -ne 0 ]; then
-  echo "check-deb-in-chroot: run as root (debootstrap and chroot need it)" >&2
-  exit 1
-fi
-export DEBIAN_FRONTEND=noninteractive
-command -v debootstrap > /dev/null || apt-get install -y -q --no-install-recommends debootstrap
+root=${1:-}
+. scripts/fresh-chroot.sh
 
 echo "== building the package"
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo > /dev/null
@@ -27,33 +23,7 @@ deb=$(ls build/murivista_*.deb)
 echo "built $deb"
 dpkg-deb --field "$deb" Depends
 
-mirror=$(apt-get indextargets --format '$(REPO_URI) $(CODENAME)' \
-  | awk '$2 == "bookworm" { print $1; exit }')
-mirror=${mirror:-http://deb.debian.org/debian/}
-root=${1:-$(mktemp -d /tmp/murivista-chroot.XXXXXX)}
-mkdir -p "$root"
-chmod 755 "$root" # apt's own user downloads into it
-log="$root.debootstrap.log"
-
-cleanup() {
-  for mount in dev/pts dev proc sys; do
-    mountpoint -q "$root/$mount" && umount -l "$root/$mount"
-  done
-  if [ "${KEEP_CHROOT:-0}" != 1 ]; then rm -rf "$root" "$log"; fi
-}
-trap cleanup EXIT
-
-echo "== debootstrap bookworm into $root from $mirror"
-debootstrap --variant=minbase bookworm "$root" "$mirror" > "$log" 2>&1 \
-  || { tail -20 "$log"; exit 1; }
-mount -t proc proc "$root/proc"
-mount --rbind /sys "$root/sys"
-mount --rbind /dev "$root/dev"
-cp /etc/resolv.conf "$root/etc/resolv.conf"
 cp "$deb" "$root/tmp/"
-
-inside() { chroot "$root" /usr/bin/env -i HOME=/root PATH=/usr/sbin:/usr/bin:/sbin:/bin \
-  DEBIAN_FRONTEND=noninteractive "$@"; }
 
 echo "== apt install ./$(basename "$deb")"
 inside sh -c "cd /tmp && apt-get update -q > /dev/null && apt-get install -y -q ./$(basename "$deb")" \

@@ -47,10 +47,13 @@ TEST=(
   # X11 sessions, the tray, the clipboard and the sound server the tests start
   xvfb x11-utils x11-xserver-utils xdotool xclip openbox trayer feh
   dbus libglib2.0-bin pulseaudio pulseaudio-utils
+  # the accessibility bus and its registry, and libatspi, through which the
+  # accessibility test asks the program what screen readers ask
+  at-spi2-core libatspi2.0-dev
   # the desktops the wallpaper tests run: sway, GNOME/Cinnamon/MATE schemas on
-  # dconf, Xfce, LXQt
+  # dconf, Xfce, LXQt; Qt's JavaScript engine for the stand-in Plasma shell
   sway swaybg grim dconf-service gsettings-desktop-schemas cinnamon-desktop-data
-  mate-desktop-common xfconf xfdesktop4 pcmanfm-qt
+  mate-desktop-common xfconf xfdesktop4 pcmanfm-qt qt6-declarative-dev
   # the package's checks
   desktop-file-utils appstream man-db lintian
   # the shells whose completions the tests try beside bash

@@ -201,6 +201,14 @@ MURIVISTA_DESKTOP names the wallpaper backend to use.
         <source>Size:</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Monitor:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1k</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>DirectoryImport</name>
@@ -1634,6 +1642,10 @@ Set XDG_RUNTIME_DIR to a directory of your own that no other user may enter.</so
     <name>main</name>
     <message>
         <source>Try &apos;murivista --help&apos;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a part of the program is missing: %1</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

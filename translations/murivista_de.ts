@@ -236,6 +236,14 @@ MURIVISTA_DESKTOP nennt die zu verwendende Hintergrund-Schnittstelle.
         <source>Size:</source>
         <translation>Größe:</translation>
     </message>
+    <message>
+        <source>Monitor:</source>
+        <translation>Monitor:</translation>
+    </message>
+    <message>
+        <source>%1k</source>
+        <translation>%1 KB</translation>
+    </message>
 </context>
 <context>
     <name>DirectoryImport</name>
@@ -1675,6 +1683,10 @@ Setzen Sie XDG_RUNTIME_DIR auf ein eigenes Verzeichnis, das kein anderer Benutze
     <message>
         <source>Try &apos;murivista --help&apos;.</source>
         <translation>Versuchen Sie „murivista --help“.</translation>
+    </message>
+    <message>
+        <source>a part of the program is missing: %1</source>
+        <translation>ein Teil des Programms fehlt: %1</translation>
     </message>
 </context>
 </TS>

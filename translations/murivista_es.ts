@@ -235,6 +235,14 @@ MURIVISTA_DESKTOP indica el sistema de fondos que se usará.
         <source>Size:</source>
         <translation>Tamaño:</translation>
     </message>
+    <message>
+        <source>Monitor:</source>
+        <translation>Monitor:</translation>
+    </message>
+    <message>
+        <source>%1k</source>
+        <translation>%1 KB</translation>
+    </message>
 </context>
 <context>
     <name>DirectoryImport</name>
@@ -1674,6 +1682,10 @@ Defina XDG_RUNTIME_DIR como un directorio propio en el que no pueda entrar ning�
     <message>
         <source>Try &apos;murivista --help&apos;.</source>
         <translation>Pruebe «murivista --help».</translation>
+    </message>
+    <message>
+        <source>a part of the program is missing: %1</source>
+        <translation>falta una parte del programa: %1</translation>
     </message>
 </context>
 </TS>

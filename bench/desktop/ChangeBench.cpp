@@ -5,8 +5,9 @@
 // same change, on a 1920 x 1080 Xvfb with openbox and trayer. Every picture
 // is "Scale To Fit". Two rounds: with the wallpaper made ahead (the normal
 // case), and the full path, forced by touching the next file after it was
-// prepared. Then changes go on to 500 and the agent's memory is read after
-// 10, 50, 200 and 500 changes, once it has been left alone for a few seconds.
+// prepared. Both rounds again with the change asked for by `murivista
+// --change`, a second process, timed from its start. Then changes go on to 500 and the agent's
+// memory is read after 10, 50, 200 and 500 changes, once it has been left alone for a few seconds.
 //
 //   change_bench [CYCLES]   each round goes CYCLES times through the library
 //
@@ -39,6 +40,9 @@ constexpr int kTimeoutMs = 30000;
 constexpr int kClickAttempts = 3;
 constexpr int kClickTimeoutMs = 10000;
 const std::vector<int> kMemoryPoints = {10, 50, 200, 500};
+// What asks the agent for the change: the icon's double-click, or a later
+// start of the program with --change.
+enum class Trigger { Click, Command };
 constexpr int kSettleSeconds = 7;
 
 [[noreturn]] void Fail(const char* what) {
@@ -146,9 +150,9 @@ int main(int argc, char* argv[]) {
     environment.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"),
                        test::StartSessionBus(bus, busError));
     environment.insert(QStringLiteral("MURIVISTA_DESKTOP"), QStringLiteral("x11"));
-    QProcess& agent = session.Start(
-        qEnvironmentVariable("MURIVISTA_BENCH_PROGRAM", QStringLiteral(MURIVISTA_EXECUTABLE)),
-        {QStringLiteral("--home"), home}, environment);
+    const QString program =
+        qEnvironmentVariable("MURIVISTA_BENCH_PROGRAM", QStringLiteral(MURIVISTA_EXECUTABLE));
+    QProcess& agent = session.Start(program, {QStringLiteral("--home"), home}, environment);
     std::optional<test::ShownWindow> icon;
     if (!test::WaitUntil(
             [&] { return (icon = session.TrayIcon(QStringLiteral("murivista"))).has_value(); },
@@ -167,12 +171,32 @@ int main(int argc, char* argv[]) {
     int changes = 0;
     int repeatedClicks = 0;
     std::map<int, MemoryFigures> memory;
-    const auto change = [&](bool forceFullPath, size_t index) {
+    // Timed from the start of the process to the new wallpaper; waited for
+    // to the end, when the agent has answered.
+    const auto command = [&] {
+        watch.Drain();
+        QProcess asking;
+        asking.setProcessEnvironment(environment);
+        const qint64 start = NowNs();
+        asking.start(program, {QStringLiteral("--home"), home, QStringLiteral("--change")});
+        const std::optional<double> ms = watch.WaitForNewWallpaper(start, kClickTimeoutMs);
+        if (!asking.waitForFinished(kTimeoutMs) || asking.exitCode() != 0) {
+            std::fprintf(stderr, "murivista --change: %s\n",
+                         asking.readAllStandardError().constData());
+            return std::optional<double>();
+        }
+        return ms;
+    };
+    const auto change = [&](bool forceFullPath, size_t index, Trigger trigger) {
         if (forceFullPath) {
             Touch(wallpapers[index].path);
         }
         std::optional<double> ms;
-        for (int attempt = 0; attempt < kClickAttempts && !ms; ++attempt) {
+        if (trigger == Trigger::Command) {
+            ms = command();
+        }
+        for (int attempt = 0; trigger == Trigger::Click && attempt < kClickAttempts && !ms;
+             ++attempt) {
             if (attempt > 0) {
                 // Now and then a double-click sent to the tray icon is not
                 // seen as one (the tray may be busy with the pointer resting
@@ -202,13 +226,15 @@ int main(int argc, char* argv[]) {
         return *ms;
     };
 
-    Figures rounds[2];
-    for (int round = 0; round < 2; ++round) {
+    // Prepared, full; by the icon, then by the command.
+    Figures rounds[4];
+    for (int round = 0; round < 4; ++round) {
+        const Trigger trigger = round < 2 ? Trigger::Click : Trigger::Command;
         for (int cycle = 0; cycle < cycles; ++cycle) {
             for (size_t i = 0; i < wallpapers.size(); ++i) {
                 const Wallpaper& wallpaper = wallpapers[i];
                 Figures& figures = rounds[round];
-                const double ours = change(round == 1, i);
+                const double ours = change(round % 2 == 1, i, trigger);
                 figures.ours[wallpaper.kind].push_back(ours);
                 if (const auto feh = TimeTool(environment, watch, QStringLiteral("feh"),
                                               {QStringLiteral("--no-fehbg"),
@@ -228,9 +254,11 @@ int main(int argc, char* argv[]) {
     }
     PrintRound("Prepared ahead (the normal change)", rounds[0]);
     PrintRound("Full path (the next file touched after it was prepared)", rounds[1]);
+    PrintRound("murivista --change, prepared ahead", rounds[2]);
+    PrintRound("murivista --change, full path", rounds[3]);
 
     for (size_t i = 0; changes < kMemoryPoints.back(); i = (i + 1) % wallpapers.size()) {
-        change(false, (size_t(changes)) % wallpapers.size());
+        change(false, (size_t(changes)) % wallpapers.size(), Trigger::Click);
     }
     std::printf("\nAgent memory after N changes (idle, next wallpaper prepared)\n");
     for (const int point : kMemoryPoints) {

@@ -5,9 +5,12 @@
 // 1920 x 1080 Xvfb with openbox and trayer. The agent runs twice a round:
 // once with nothing kept from its last run (as at its first start, or when
 // the picture changed since), once with the wallpaper its last run made
-// ahead and kept. Also `--version` alone.
+// ahead and kept. Also `--version` alone. Ratios are of the same turn's
+// times, their median and spread.
 //
 //   startup_bench [RUNS] [PICTURE...]
+//
+// MURIVISTA_BENCH_PROGRAM names another build of the program to measure.
 
 #include "app/X11Session.h"
 #include "support/AgentHome.h"
@@ -73,10 +76,19 @@ double VersionMs(const QString& program, int runs) {
     return SpreadOf(times).median;
 }
 
-void PrintRow(const char* name, const std::vector<double>& times, double ours) {
+void PrintRow(const char* name, const std::vector<double>& times) {
     const Spread s = SpreadOf(times);
-    std::printf("  %-28s %7.1f ms [%.1f - %.1f]   Murivista / this: %.2fx\n", name, s.median, s.low,
-                s.high, ours / s.median);
+    std::printf("  %-28s %7.1f ms [%.1f - %.1f]\n", name, s.median, s.low, s.high);
+}
+
+void PrintRatio(const char* name, const std::vector<double>& ours,
+                const std::vector<double>& peer) {
+    std::vector<double> ratios;
+    for (size_t i = 0; i < ours.size() && i < peer.size(); ++i) {
+        ratios.push_back(ours[i] / peer[i]);
+    }
+    const Spread s = SpreadOf(ratios);
+    std::printf("  %-44s %.2fx [%.2f-%.2f]\n", name, s.median, s.low, s.high);
 }
 
 } // namespace
@@ -112,7 +124,8 @@ int main(int argc, char* argv[]) {
         Fail("cannot watch the root window");
     }
 
-    const QString murivista = QStringLiteral(MURIVISTA_EXECUTABLE);
+    const QString murivista =
+        qEnvironmentVariable("MURIVISTA_BENCH_PROGRAM", QStringLiteral(MURIVISTA_EXECUTABLE));
     std::printf("Start-up to the first wallpaper, 1920 x 1080 Xvfb, median of %d\n", runs);
     for (const QString& picture : pictures) {
         const QString home = work.filePath(QFileInfo(picture).completeBaseName());
@@ -135,12 +148,14 @@ int main(int argc, char* argv[]) {
                 feh.push_back(f);
             }
         }
-        const double median = SpreadOf(ours).median;
         std::printf("\n%s\n", qPrintable(QFileInfo(picture).fileName()));
-        PrintRow("Murivista, nothing kept", cold, median);
-        PrintRow("Murivista (start-up change)", ours, median);
-        PrintRow("nitrogen --set-zoom-fill", nitrogen, median);
-        PrintRow("feh --bg-max", feh, median);
+        PrintRow("Murivista, nothing kept", cold);
+        PrintRow("Murivista, kept", ours);
+        PrintRow("nitrogen --set-zoom-fill", nitrogen);
+        PrintRow("feh --bg-max", feh);
+        PrintRatio("nothing kept / nitrogen --set-zoom-fill", cold, nitrogen);
+        PrintRatio("kept / nitrogen --set-zoom-fill", ours, nitrogen);
+        PrintRatio("nothing kept / feh --bg-max", cold, feh);
     }
     const double version = VersionMs(murivista, 30);
     std::printf("\n--version alone: Murivista %.1f ms, feh %.1f ms (median of 30)\n", version,

@@ -15,7 +15,7 @@ namespace murivista::bench {
 
 class NoTrayIcon final : public TrayIcon {
 public:
-    bool IsAvailable() const override { return true; }
+    bool IsAvailable() override { return true; }
     void Add(const QIcon&, const QString&, QMenu&, Callback) override {}
     void Remove() override {}
     void PopUpMenu(QMenu&) override {}

@@ -1,7 +1,7 @@
 #include "app/RemoteCommand.h"
 
+#include "platform/HomeDirectory.h"
 #include "tray/SingleInstance.h"
-#include "tray/TaskBar.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -110,6 +110,7 @@ int Answered(const QString& homePath, const CommandLine& command, const AgentRep
                                         "nothing was sent to it")
                 .arg(reply.text));
     case AgentAnswer::NoAnswer:
+    case AgentAnswer::Silent:
         break;
     }
     return Refused(QCoreApplication::translate("RemoteCommand",
@@ -117,36 +118,24 @@ int Answered(const QString& homePath, const CommandLine& command, const AgentRep
                        .arg(homePath));
 }
 
+QString HomeOf(const CommandLine& command) {
+    return ChooseHomeDirectory(
+        HomeChoiceInputsFromEnvironment(command.home, QCoreApplication::applicationDirPath()));
+}
+
+int RunAgentCommand(const CommandLine& command) {
+    return SendToAgentIfRunning(HomeOf(command), command);
+}
+
+std::optional<int> HandToRunningAgent(const CommandLine& command) {
+    return TrySendingToRunningAgent(HomeOf(command), command);
+}
+
 std::optional<int> WithoutRunningAgent(CommandLine::Remote remote) {
     if (!StartsNoAgent(remote)) {
         return std::nullopt;
     }
     return Refused(QCoreApplication::translate("RemoteCommand", "Murivista is not running"));
-}
-
-bool RunStartCommand(TaskBar& agent, const CommandLine& command) {
-    switch (command.remote) {
-    case CommandLine::Remote::Change:
-        agent.mnuChangeTo_Click();
-        break;
-    case CommandLine::Remote::Settings:
-        agent.WSetup_Click();
-        break;
-    case CommandLine::Remote::Set:
-        if (const std::optional<QString> refusal =
-                agent.SetWallpaper(AgentCommandFor(command).file)) {
-            Refused(*refusal);
-        }
-        break;
-    case CommandLine::Remote::None:
-    case CommandLine::Remote::Quit:
-    case CommandLine::Remote::Previous:
-    case CommandLine::Remote::Pause:
-    case CommandLine::Remote::Resume:
-    case CommandLine::Remote::Current:
-        break;
-    }
-    return !agent.Ended();
 }
 
 } // namespace murivista

@@ -7,8 +7,6 @@
 
 namespace murivista {
 
-class TaskBar;
-
 // What the command line asks of the agent; a relative file of --set is made
 // absolute, as the agent runs elsewhere.
 AgentCommand AgentCommandFor(const CommandLine& command);
@@ -22,15 +20,19 @@ int SendToRunningAgent(const QString& homePath, const CommandLine& command);
 // an agent that starts meanwhile from starting): no agent answering means
 // none runs.
 int SendToAgentIfRunning(const QString& homePath, const CommandLine& command);
-// The same, empty when no agent answered.
+// A command that only talks to a running agent (StartsNoAgent), for the
+// home the command line names: needs no display and leaves every file alone.
+int RunAgentCommand(const CommandLine& command);
+// The same, empty when no agent listens.
 std::optional<int> TrySendingToRunningAgent(const QString& homePath, const CommandLine& command);
 
 // A start that found no agent running: a command that starts none ends here
 // with its status; empty when this start becomes the agent.
 std::optional<int> WithoutRunningAgent(CommandLine::Remote remote);
 
-// What the command asks of the agent this start became, once it started up.
-// False when the program ended in it.
-bool RunStartCommand(TaskBar& agent, const CommandLine& command);
+// A start while an agent runs for its home hands its command (a plain start
+// asks for the library window) to it, without taking the home's lock; empty
+// when none answered.
+std::optional<int> HandToRunningAgent(const CommandLine& command);
 
 } // namespace murivista

@@ -2,6 +2,7 @@
 
 #include "app/HomeAccess.h"
 #include "app/RemoteCommand.h"
+#include "app/StartCommand.h"
 #include "app/TerminationSignals.h"
 #include "dialogs/Options.h"
 #include "engine/Program.h"
@@ -93,12 +94,16 @@ int RunAgent(const QString& homePath, bool defaultHome, SingleInstance& instance
                      qPrintable(instance.ErrorText()));
     }
     AgentBus bus(taskBar);
-    if (!bus.Register(QDBusConnection::sessionBus(), AgentBusName(homePath, defaultHome))) {
+    // An end asked for during the start has no event loop to wait for. The
+    // session bus, whose connection takes round trips, comes after the
+    // start-up wallpaper; later starts find the agent on its socket meanwhile.
+    bool started = taskBar.StartUp();
+    if (started &&
+        !bus.Register(QDBusConnection::sessionBus(), AgentBusName(homePath, defaultHome))) {
         std::fprintf(stderr, "murivista: not on the session bus: %s\n",
                      qPrintable(bus.ErrorText()));
     }
-    // An end asked for during the start has no event loop to wait for.
-    const bool started = taskBar.StartUp() && RunStartCommand(taskBar, command);
+    started = started && RunStartCommand(taskBar, command);
     const int result = started ? QApplication::exec() : 0;
     // The session may end the event loop without Exit.
     taskBar.Unload();
@@ -120,26 +125,6 @@ int RunProgram(const CommandLine& command) {
     QApplication::setWindowIcon(ProgramIcon());
     QGuiApplication::setDesktopFileName(kApplicationId);
     return RunAgent(homePath, homePath == DefaultHomeDirectory(inputs), instance, command);
-}
-
-namespace {
-
-QString HomeOf(const CommandLine& command) {
-    return ChooseHomeDirectory(
-        HomeChoiceInputsFromEnvironment(command.home, QCoreApplication::applicationDirPath()));
-}
-
-} // namespace
-
-int RunAgentCommand(const CommandLine& command) {
-    return SendToAgentIfRunning(HomeOf(command), command);
-}
-
-std::optional<int> RunCommandWithoutDisplay(const CommandLine& command) {
-    if (command.remote == CommandLine::Remote::None) {
-        return std::nullopt;
-    }
-    return TrySendingToRunningAgent(HomeOf(command), command);
 }
 
 } // namespace murivista

@@ -1,12 +1,11 @@
+#include "app/AgentModule.h"
 #include "app/CommandLine.h"
 #include "app/DisplayCheck.h"
-#include "app/Startup.h"
+#include "app/RemoteCommand.h"
 #include "app/Translations.h"
-#include "platform/MemoryUse.h"
-#include "platform/imaging/VipsLoader.h"
+#include "platform/ProgramModules.h"
 
-#include <QApplication>
-#include <QLoggingCategory>
+#include <QCoreApplication>
 #include <cstdio>
 #include <optional>
 
@@ -32,15 +31,20 @@ std::optional<int> AnswerWithoutStarting(const CommandLine& command) {
     case CommandLine::Action::Run:
         break;
     }
+    QCoreApplication::setApplicationName(QStringLiteral("Murivista"));
     if (StartsNoAgent(command.remote)) {
-        QCoreApplication::setApplicationName(QStringLiteral("Murivista"));
         return RunAgentCommand(command);
     }
     // Qt would abort with its plugin list instead.
-    if (const std::optional<QString> missing = MissingDisplayHere()) {
-        if (const std::optional<int> sent = RunCommandWithoutDisplay(command)) {
+    const std::optional<QString> missing = MissingDisplayHere();
+    // A later start hands its command to the agent before it connects to a
+    // display of its own, which would cost more than the command itself.
+    if (!missing || command.remote != CommandLine::Remote::None) {
+        if (const std::optional<int> sent = HandToRunningAgent(command)) {
             return *sent;
         }
+    }
+    if (missing) {
         std::fprintf(stderr, "murivista: %s\n", qPrintable(*missing));
         return 1;
     }
@@ -56,8 +60,8 @@ int main(int argc, char* argv[]) {
         arguments.append(QString::fromLocal8Bit(argv[i]));
     }
     const CommandLine command = ParseCommandLine(arguments);
-    if (command.action != CommandLine::Action::Run || StartsNoAgent(command.remote) ||
-        MissingDisplayHere()) {
+    AgentEntry runAgent = nullptr;
+    {
         // The answer in the user's language: the translations need the
         // application object, and the texts are made again under it.
         QCoreApplication application(argc, argv);
@@ -66,19 +70,15 @@ int main(int argc, char* argv[]) {
                 AnswerWithoutStarting(ParseCommandLine(arguments))) {
             return *answered;
         }
+        // Found beside the program, which the application object knows.
+        runAgent = reinterpret_cast<AgentEntry>(ModuleEntry("agent", kAgentEntry));
+        if (!runAgent) {
+            std::fprintf(stderr, "murivista: %s\n",
+                         qPrintable(QCoreApplication::translate(
+                                        "main", "a part of the program is missing: %1")
+                                        .arg(QStringLiteral("libmurivista_agent"))));
+            return 1;
+        }
     }
-
-    // Both before any thread starts: the allocator's limits apply to the
-    // threads made after, and libvips is told by way of the environment to
-    // start without its modules.
-    LimitMemoryArenas();
-    KeepVipsModulesForLater();
-    QApplication application(argc, argv);
-    // Damaged pictures are told in messages; what Qt's decoders warn of on
-    // the way (a PNG's odd colour profile) says nothing more to a user.
-    QLoggingCategory::setFilterRules(QStringLiteral("qt.gui.imageio.warning=false"));
-    QApplication::setApplicationName(QStringLiteral("Murivista"));
-    QApplication::setApplicationVersion(QStringLiteral(MURIVISTA_VERSION));
-    InstallTranslations();
-    return RunProgram(command);
+    return runAgent(argc, argv, command);
 }

@@ -26,10 +26,10 @@ namespace {
 constexpr QSize kWindowSize(640, 560);
 const QString kHelpDirectory = QStringLiteral(":/murivista/help");
 
-QString ShippedHelpPath() {
+QString ShippedPath(const QString& name) {
     static std::once_flag registered;
     std::call_once(registered, RegisterHelpPage);
-    return kHelpDirectory + QLatin1Char('/') + HelpFileName();
+    return kHelpDirectory + QLatin1Char('/') + name;
 }
 
 HelpPage UnreadablePage(const QString& path, const QString& reason) {
@@ -69,7 +69,23 @@ QString HelpFileName() {
     return QStringLiteral("murivista-help.html");
 }
 
-HelpPage LoadHelpPage(const HomeDirectory& home) {
+// Each language name is tried whole and then shortened ("de_latn_at",
+// "de_latn", "de"), in the order the program's translations are looked up.
+QString ShippedHelpPath(const QLocale& locale) {
+    for (QString name : locale.uiLanguages()) {
+        name = name.toLower().replace(u'-', u'_');
+        for (qsizetype cut = name.size(); cut > 0; cut = name.lastIndexOf(u'_')) {
+            name.truncate(cut);
+            const QString path = ShippedPath(QStringLiteral("murivista-help_%1.html").arg(name));
+            if (QFile::exists(path)) {
+                return path;
+            }
+        }
+    }
+    return ShippedPath(HelpFileName());
+}
+
+HelpPage LoadHelpPage(const HomeDirectory& home, const QLocale& locale) {
     const QString own = FindCaseInsensitive(home.Path(), HelpFileName());
     const QFileInfo ownInfo(own);
     // A broken link or a directory of that name is still the user's choice:
@@ -77,7 +93,7 @@ HelpPage LoadHelpPage(const HomeDirectory& home) {
     if (ownInfo.exists() || ownInfo.isSymLink()) {
         return ReadPage(own, home.Path());
     }
-    return ReadPage(ShippedHelpPath(), kHelpDirectory);
+    return ReadPage(ShippedHelpPath(locale), kHelpDirectory);
 }
 
 HelpWindow::HelpWindow(QWidget* parent) : QWidget(parent, Qt::Window) {

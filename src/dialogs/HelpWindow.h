@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QLocale>
 #include <QString>
 #include <QWidget>
 
@@ -20,9 +21,14 @@ struct HelpPage {
     QString directory;
 };
 
-// The home's copy of the help page when there is one, else the shipped
-// page; a page that cannot be read gives a page that says so.
-HelpPage LoadHelpPage(const HomeDirectory& home);
+// The shipped help page in the first of the locale's languages that has one,
+// as the translations are chosen; the English page where none has.
+QString ShippedHelpPath(const QLocale& locale);
+
+// The home's copy of the help page when there is one, whatever the
+// language, else the shipped page for the language; a page that cannot be
+// read gives a page that says so.
+HelpPage LoadHelpPage(const HomeDirectory& home, const QLocale& locale = QLocale::system());
 
 // The help window: the help page in a browser, opened at its contents.
 class HelpWindow final : public QWidget {

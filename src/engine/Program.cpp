@@ -3,6 +3,6 @@
 namespace murivista {
 
 Program::Program(HomeDirectory home, Services services)
-    : home_(std::move(home)), services_(services) {}
+    : home_(std::move(home)), services_(services), random_(services.random) {}
 
 } // namespace murivista

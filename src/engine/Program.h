@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/DrawsAhead.h"
 #include "engine/MonitorRotation.h"
 #include "engine/MonitorSettings.h"
 #include "engine/Positions.h"
@@ -73,7 +74,10 @@ public:
     Prompter& prompter() const { return services_.prompter; }
     EventPump& pump() const { return services_.pump; }
     Clock& clock() const { return services_.clock; }
-    RandomSource& random() const { return services_.random; }
+    // The service's draws, which a look ahead (DrawsAhead::LookAhead) can
+    // see before they are made.
+    RandomSource& random() const { return random_; }
+    DrawsAhead& drawsAhead() const { return random_; }
     TickTimer& timer() const { return services_.timer; }
     ProgramEnd& end() const { return services_.end; }
     DesktopSettings& desktop() const { return services_.desktop; }
@@ -83,6 +87,7 @@ public:
 private:
     HomeDirectory home_;
     Services services_;
+    mutable DrawsAhead random_;
     Library library_;
     Settings settings_;
     Positions positions_;

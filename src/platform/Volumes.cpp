@@ -12,6 +12,11 @@ QString SystemVolumes::SystemRoot() const {
 }
 
 bool SystemVolumes::IsVolumeRoot(const QString& path) const {
+    // In a chroot or a container the root may be a plain directory of a
+    // volume mounted elsewhere; to the program it is still the whole disk.
+    if (path == SystemRoot()) {
+        return true;
+    }
     const QStorageInfo volume(path);
     return volume.isValid() && QDir::cleanPath(volume.rootPath()) == path;
 }

@@ -4,54 +4,145 @@
 #include "platform/desktop/WallpaperCanvas.h"
 #include "platform/imaging/ImagingControl.h"
 #include "platform/imaging/PictureWorkers.h"
+#include "render/MonitorPreparer.h"
 
 #include <QThreadPool>
 #include <future>
 #include <memory>
+#include <utility>
 
 namespace murivista {
 namespace {
 
-// The whole monitor as it shows the order; null when it cannot be read.
-QImage MakeMonitorWallpaper(WallpaperOrder order, QSize monitor) {
+bool IsResizedToScreen(qint16 style) {
+    return style == qint16(WallpaperStyle::Stretched) || style == qint16(WallpaperStyle::Scaled);
+}
+
+WallpaperOrder ForSize(WallpaperOrder order, QSize size) {
+    order.screen = size;
+    return order;
+}
+
+std::shared_future<QImage> StartMonitorWallpaper(const WallpaperOrder& order) {
+    auto made = std::make_shared<std::promise<QImage>>();
+    std::shared_future<QImage> result = made->get_future().share();
+    PictureWorkers().start([order, made] { made->set_value(MakeMonitorWallpaper(order)); });
+    return result;
+}
+
+std::shared_future<QImage> Ready(QImage image) {
+    std::promise<QImage> made;
+    made.set_value(std::move(image));
+    return made.get_future().share();
+}
+
+// The monitor's wallpaper for the order's size, made ahead or started now.
+MonitorPicture MonitorWallpaper(const WallpaperOrder& order, MonitorPreparer* ahead) {
+    std::optional<QImage> madeAhead = ahead ? ahead->Take(order) : std::nullopt;
+    const std::shared_future<QImage> made =
+        madeAhead ? Ready(std::move(*madeAhead)) : StartMonitorWallpaper(order);
+    return [order, made](QSize monitor) {
+        return monitor == order.screen ? made.get() : MakeMonitorWallpaper(ForSize(order, monitor));
+    };
+}
+
+QRect BoundingBox(const QVector<QRect>& monitors) {
+    QRect box;
+    for (const QRect& monitor : monitors) {
+        box = box.united(monitor);
+    }
+    return box;
+}
+
+} // namespace
+
+QImage MakeMonitorWallpaper(const WallpaperOrder& order) {
     try {
         ImagingControl control;
-        order.screen = monitor;
         const WallpaperPixels pixels = MakeWallpaperPixels(control, order);
-        return ComposeWallpaper(pixels.bitmap, monitor,
+        return ComposeWallpaper(pixels.bitmap, order.screen,
                                 pixels.style == qint16(WallpaperStyle::Tiled));
     } catch (const ImagingError&) {
         return {};
     }
 }
 
-std::shared_future<QImage> StartMonitorWallpaper(const WallpaperOrder& order, QSize monitor) {
-    auto made = std::make_shared<std::promise<QImage>>();
-    std::shared_future<QImage> result = made->get_future().share();
-    PictureWorkers().start(
-        [order, monitor, made] { made->set_value(MakeMonitorWallpaper(order, monitor)); });
-    return result;
-}
-
-MonitorPicture MonitorWallpaper(const WallpaperOrder& order, QSize expected) {
-    const std::shared_future<QImage> started = StartMonitorWallpaper(order, expected);
-    return [order, expected, started](QSize monitor) {
-        return monitor == expected ? started.get() : MakeMonitorWallpaper(order, monitor);
-    };
-}
-
-} // namespace
-
 MonitorLayout OwnPictureLayout(const QVector<WallpaperOrder>& orders,
-                               const QVector<QRect>& monitors) {
+                               const QVector<QRect>& monitors, MonitorPreparer* ahead) {
     MonitorLayout layout;
     layout.own.append(MonitorPicture{});
     for (qsizetype i = 1; i < orders.size(); ++i) {
         const QSize expected = i < monitors.size() ? monitors[i].size() : orders[i].screen;
-        layout.own.append(orders[i].path.isEmpty() ? MonitorPicture{}
-                                                   : MonitorWallpaper(orders[i], expected));
+        layout.own.append(orders[i].path.isEmpty()
+                              ? MonitorPicture{}
+                              : MonitorWallpaper(ForSize(orders[i], expected), ahead));
     }
     return layout;
+}
+
+MonitorPicture ChangePictureOnMonitors(const WallpaperOrder& order, const QImage& bitmap,
+                                       const QVector<QSize>& sizes, MonitorPreparer* ahead) {
+    if (!IsResizedToScreen(order.style)) {
+        return [bitmap](QSize) { return bitmap; };
+    }
+    QVector<std::pair<QSize, QImage>> madeAhead;
+    for (const QSize size : sizes) {
+        if (size != order.screen && ahead) {
+            if (std::optional<QImage> made = ahead->Take(ForSize(order, size))) {
+                madeAhead.append({size, std::move(*made)});
+            }
+        }
+    }
+    return [order, bitmap, madeAhead](QSize monitor) -> QImage {
+        if (monitor == order.screen) {
+            return bitmap;
+        }
+        for (const auto& [size, made] : madeAhead) {
+            if (size == monitor) {
+                return made;
+            }
+        }
+        try {
+            ImagingControl own;
+            return MakeWallpaperPixels(own, ForSize(order, monitor)).bitmap;
+        } catch (const ImagingError&) {
+            return {};
+        }
+    };
+}
+
+QVector<QSize> MonitorSizes(const QVector<QRect>& monitors, bool span) {
+    if (span) {
+        return {BoundingBox(monitors).size()};
+    }
+    QVector<QSize> sizes;
+    for (const QRect& monitor : monitors) {
+        sizes.append(monitor.size());
+    }
+    return sizes;
+}
+
+QVector<WallpaperOrder> MonitorOrdersAhead(const QVector<WallpaperOrder>& pictures,
+                                           const QVector<QRect>& monitors, bool span) {
+    QVector<WallpaperOrder> orders;
+    if (pictures.isEmpty() || pictures.first().path.isEmpty()) {
+        return orders;
+    }
+    const auto add = [&](const WallpaperOrder& order) {
+        if (!orders.contains(order)) {
+            orders.append(order);
+        }
+    };
+    const WallpaperOrder& change = pictures.first();
+    const QVector<QSize> sizes = MonitorSizes(monitors, span);
+    for (qsizetype i = 0; i < sizes.size(); ++i) {
+        if (!span && i > 0 && i < pictures.size() && !pictures[i].path.isEmpty()) {
+            add(ForSize(pictures[i], sizes[i]));
+        } else if (IsResizedToScreen(change.style) && sizes[i] != change.screen) {
+            add(ForSize(change, sizes[i]));
+        }
+    }
+    return orders;
 }
 
 std::optional<Shape> HeaderShape(const QString& path, qint16 frame) {

@@ -50,7 +50,7 @@ ThumbnailDraft MakeThumbnailDraft(const ThumbnailRequest& request,
     return draft;
 }
 
-QThreadPool& ImportWorkers() {
+QThreadPool& DraftWorkers() {
     QThreadPool& pool = PictureWorkers();
     // Waiting for the pool to finish ends its threads too.
     pool.waitForDone();

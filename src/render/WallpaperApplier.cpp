@@ -10,6 +10,7 @@
 #include "platform/desktop/DesktopValues.h"
 #include "platform/imaging/ImagingControl.h"
 #include "platform/imaging/VipsLoader.h"
+#include "render/MonitorWallpapers.h"
 #include "render/WallpaperBitmap.h"
 #include "render/WallpaperPreparer.h"
 
@@ -20,10 +21,6 @@ namespace murivista {
 namespace {
 
 constexpr qint16 kTiled = qint16(WallpaperStyle::Tiled);
-
-bool IsResizedToScreen(qint16 style) {
-    return style == qint16(WallpaperStyle::Stretched) || style == qint16(WallpaperStyle::Scaled);
-}
 
 // `reason`, when known, says why in the decoder's or the system's words.
 void TellUserItFailed(Program& program, const QString& reason = QString()) {
@@ -54,34 +51,18 @@ bool WriteNow(const WallpaperPixels& pixels, const QString& bitmap) {
     }
 }
 
-// A monitor of the primary screen's size shows the bitmap's pixels, from
-// memory; another gets its own copy of the picture made for it.
-MonitorPicture PictureForEachMonitor(const WallpaperOrder& order, const QImage& bitmap) {
-    return [order, bitmap](QSize monitor) -> QImage {
-        if (!IsResizedToScreen(order.style) || monitor == order.screen) {
-            return bitmap;
-        }
-        try {
-            ImagingControl own;
-            WallpaperOrder forMonitor = order;
-            forMonitor.screen = monitor;
-            return MakeWallpaperPixels(own, forMonitor).bitmap;
-        } catch (const ImagingError&) {
-            return {};
-        }
-    };
-}
-
-// True when the desktop took the wallpaper.
+// True when the desktop took the wallpaper. What `ahead` made of the
+// picture for the monitors of other sizes is shown there.
 bool TellDesktop(Program& program, const WallpaperOrder& order, const QString& bitmap,
-                 const WallpaperPixels& wallpaper, MonitorLayout layout) {
+                 const WallpaperPixels& wallpaper, MonitorLayout layout, MonitorPreparer* ahead) {
     DesktopSettings& desktop = program.desktop();
     const qint16 style = wallpaper.style;
     desktop.SetRegistryString(desktop::CurrentUser, desktop::DesktopKey, desktop::TileWallpaper,
                               style == kTiled ? QStringLiteral("1") : QStringLiteral("0"));
     desktop.SetRegistryString(desktop::CurrentUser, desktop::DesktopKey, desktop::WallpaperStyle,
                               QString::number(style));
-    desktop.SetMonitorPicture(PictureForEachMonitor(order, wallpaper.bitmap));
+    desktop.SetMonitorPicture(ChangePictureOnMonitors(
+        order, wallpaper.bitmap, MonitorSizes(program.screen().Monitors(), layout.span), ahead));
     desktop.SetMonitorLayout(std::move(layout));
     return desktop.SystemParametersInfo(SPI_SETDESKWALLPAPER, 1, bitmap,
                                         SPIF_UPDATEINIFILE | SPIF_SENDCHANGE) != 0;
@@ -126,7 +107,8 @@ ShownWallpaper ShowWallpaper(Program& program, ImagingControl& lead1, const QStr
         shown.failed = true;
         return shown;
     }
-    shown.failed = !TellDesktop(program, order, shown.bitmapPath, *wallpaper, std::move(layout));
+    shown.failed = !TellDesktop(program, order, shown.bitmapPath, *wallpaper, std::move(layout),
+                                prepared ? &prepared->monitors() : nullptr);
     if (!readsFile && !shown.claimedFrom) {
         shown.writing = WriteWallpaperBitmapMeanwhile(*wallpaper, shown.bitmapPath);
     }

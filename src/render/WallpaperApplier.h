@@ -37,7 +37,8 @@ struct ShownWallpaper {
 //
 // With `prepared`, a wallpaper it made ahead for this picture, file and
 // screen takes the place of the loading, resizing and writing; everything
-// else is the same, `lead1` holding the picture made in both cases.
+// else is the same, `lead1` holding the picture made in both cases; so do
+// the ones it made of the picture for monitors of other sizes.
 //
 // `layout` goes to desktops that place a picture on each monitor: this
 // picture is the first monitor's.

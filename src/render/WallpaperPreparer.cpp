@@ -161,6 +161,7 @@ std::optional<BitmapSeal> WallpaperPreparer::SealToKeep(const Result& result) co
 }
 
 void WallpaperPreparer::Discard() {
+    monitors_.Discard();
     if (job_) {
         job_->stage->store(kDropped);
         // Jobs run in order: once the last one has ended, nothing writes the
@@ -172,6 +173,7 @@ void WallpaperPreparer::Discard() {
 }
 
 void WallpaperPreparer::KeepForNextStart() {
+    monitors_.Discard();
     if (job_) {
         Job job = std::move(*job_);
         job_.reset();

@@ -3,6 +3,7 @@
 #include "platform/FileSystem.h"
 #include "platform/WorkerThread.h"
 #include "render/KeptWallpaperNote.h"
+#include "render/MonitorPreparer.h"
 #include "render/WallpaperBitmap.h"
 
 #include <QImage>
@@ -19,7 +20,9 @@ namespace murivista {
 // The worker sees only the order's plain values and
 // hands back a plain result, which only the thread that owns this object
 // takes. At most one wallpaper is held. One kept at the end of a run (see
-// KeepForNextStart) is taken up by the next run's preparer.
+// KeepForNextStart) is taken up by the next run's preparer. The other
+// monitors of the change, and this one at other monitors' sizes, are made
+// ahead beside it (monitors()), in memory only.
 class WallpaperPreparer {
 public:
     // `bitmapPath`: the wallpaper bitmap the prepared one will replace.
@@ -44,8 +47,8 @@ public:
     std::optional<WallpaperPixels> Claim(const WallpaperOrder& order);
     bool PlaceClaimed();
 
-    // Drops what was prepared and deletes its bitmap, waiting for a job
-    // that is running.
+    // Drops what was prepared, for every monitor, and deletes its bitmap,
+    // waiting for a job that is running.
     void Discard();
 
     // At the end of a run: leaves the wallpaper prepared (waiting for a job
@@ -56,6 +59,10 @@ public:
 
     // The file a prepared bitmap is written to.
     const QString& PreparedFile() const { return preparedFile_; }
+
+    // The wallpapers of the change's other monitors made ahead.
+    MonitorPreparer& monitors() { return monitors_; }
+    const MonitorPreparer& monitors() const { return monitors_; }
 
 private:
     struct Result {
@@ -81,6 +88,7 @@ private:
     QString noteFile_;
     std::optional<Job> job_;
     bool kept_ = false;
+    MonitorPreparer monitors_;
     WorkerThread worker_; // last: stopped first
 };
 

@@ -29,6 +29,9 @@ enum class AgentAnswer {
     Refused,
     // No agent answered.
     NoAnswer,
+    // An agent took the command but gave no reply that reads, in time or at
+    // all: it may have done it.
+    Silent,
     // The agent that answered runs for another user; nothing was asked.
     OtherUser,
 };

@@ -13,23 +13,31 @@ std::optional<bool> qtMakesStatusNotifierItems;
 
 } // namespace
 
-QtTrayIcon::QtTrayIcon() {
-    connect(&statusNotifierHosts_, &StatusNotifierHosts::Changed, this, &QtTrayIcon::HostsChanged);
-    connect(&classicTray_, &ClassicTray::Changed, this, &QtTrayIcon::HostsChanged);
-}
+QtTrayIcon::QtTrayIcon() = default;
 
 QtTrayIcon::~QtTrayIcon() = default;
 
-bool QtTrayIcon::HostOfKind(Kind kind) const {
-    return kind == Kind::StatusNotifierItem ? statusNotifierHosts_.Present()
-                                            : classicTray_.Present();
+QtTrayIcon::Hosts& QtTrayIcon::WatchedHosts() {
+    if (!hosts_) {
+        hosts_ = std::make_unique<Hosts>();
+        connect(&hosts_->statusNotifier, &StatusNotifierHosts::Changed, this,
+                &QtTrayIcon::HostsChanged);
+        connect(&hosts_->classic, &ClassicTray::Changed, this, &QtTrayIcon::HostsChanged);
+    }
+    return *hosts_;
 }
 
-bool QtTrayIcon::AnyHost() const {
-    return statusNotifierHosts_.Present() || classicTray_.Present();
+bool QtTrayIcon::HostOfKind(Kind kind) {
+    Hosts& hosts = WatchedHosts();
+    return kind == Kind::StatusNotifierItem ? hosts.statusNotifier.Present()
+                                            : hosts.classic.Present();
 }
 
-bool QtTrayIcon::IsAvailable() const {
+bool QtTrayIcon::AnyHost() {
+    return HostOfKind(Kind::StatusNotifierItem) || HostOfKind(Kind::Classic);
+}
+
+bool QtTrayIcon::IsAvailable() {
     if (!qtMakesStatusNotifierItems) {
         return AnyHost();
     }
@@ -87,7 +95,7 @@ void QtTrayIcon::MakeIcon() {
         return;
     }
     if (!qtMakesStatusNotifierItems) {
-        qtMakesStatusNotifierItems = statusNotifierHosts_.Present();
+        qtMakesStatusNotifierItems = HostOfKind(Kind::StatusNotifierItem);
     }
     icon_ = std::make_unique<QSystemTrayIcon>();
     connect(icon_.get(), &QSystemTrayIcon::activated, this, &QtTrayIcon::Activated);

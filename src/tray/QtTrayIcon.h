@@ -25,7 +25,7 @@ public:
     QtTrayIcon();
     ~QtTrayIcon() override;
 
-    bool IsAvailable() const override;
+    bool IsAvailable() override;
     void Add(const QIcon& icon, const QString& tip, QMenu& menu, Callback callback) override;
     void Remove() override;
     void PopUpMenu(QMenu& menu) override;
@@ -33,9 +33,14 @@ public:
 
 private:
     enum class Kind { StatusNotifierItem, Classic };
+    struct Hosts {
+        StatusNotifierHosts statusNotifier;
+        ClassicTray classic;
+    };
 
-    bool HostOfKind(Kind kind) const;
-    bool AnyHost() const;
+    Hosts& WatchedHosts();
+    bool HostOfKind(Kind kind);
+    bool AnyHost();
     void HostsChanged();
     void MakeIcon();
     void Activated(QSystemTrayIcon::ActivationReason reason);
@@ -43,8 +48,10 @@ private:
     // What the icon offers a right-click: the agent's menu, or nothing.
     QMenu* OfferedMenu();
 
-    StatusNotifierHosts statusNotifierHosts_;
-    ClassicTray classicTray_;
+    // Looked for at the first question: finding them takes round trips to
+    // the session bus and the X server, which the start-up wallpaper need
+    // not wait for.
+    std::unique_ptr<Hosts> hosts_;
 
     std::unique_ptr<QSystemTrayIcon> icon_;
     QIcon picture_;

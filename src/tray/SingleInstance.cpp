@@ -87,7 +87,7 @@ AgentReply ReplyOf(const QByteArray& line) {
     if (word == kRefusedWord || word == kBusyWord) {
         return {AgentAnswer::Refused, text};
     }
-    return {AgentAnswer::NoAnswer, {}};
+    return {AgentAnswer::Silent, {}};
 }
 
 } // namespace
@@ -210,11 +210,11 @@ AgentReply SingleInstance::AskRunningAgent(const QString& homePath, const AgentC
     }
     socket.write(Line(WordOf(command.request), command.file));
     if (!socket.waitForBytesWritten(kConnectTimeoutMs)) {
-        return {};
+        return {AgentAnswer::Silent, {}};
     }
     while (!socket.canReadLine()) {
         if (!socket.waitForReadyRead(kReplyTimeoutMs)) {
-            return {};
+            return {AgentAnswer::Silent, {}};
         }
     }
     return ReplyOf(socket.readLine());

@@ -71,14 +71,15 @@ bool TaskBar::StartUp() {
         }
     }
     ChooseNextPicture(program_);
-    AddTrayIcon();
     LoadIntoMenu();
+    // The wallpaper first, which the user waits for; the icon after.
     if (program_.settings().ChangeOnStartup) {
         mnuChangeTo_Click();
     }
     if (ended_) {
         return false;
     }
+    AddTrayIcon();
     flags.InTray = true;
     if (program_.settings().ChangeOnTimer) {
         program_.timer().SetInterval(kTickIntervalMs);
@@ -246,18 +247,6 @@ void TaskBar::TellPictureMissing(PicturePlace place) {
                        "be recalculated."),
         QCoreApplication::translate("TaskBar", "Error Loading Image"), MessageIcon::Critical);
     EndOnceReturned(EndMode::Exit);
-}
-
-void TaskBar::PrepareNextWallpaper() {
-    const Positions& positions = program_.positions();
-    const Library& library = program_.library();
-    if (preparationHeld_ > 0 || ended_ || positions.NextFolder < 1 || positions.NextPicture < 1 ||
-        !library.HasPictureSlot(positions.NextFolder, positions.NextPicture)) {
-        return;
-    }
-    const Picture& next = library.FolderAt(positions.NextFolder).Pictures[positions.NextPicture];
-    prepared_.Prepare(
-        {TrimSpaces(next.Path), next.Style, next.Frame, program_.screen().PrimaryScreenSize()});
 }
 
 void TaskBar::Timer1_Timer() {

@@ -122,6 +122,8 @@ public:
     const QPixmap& Preview() const { return Preview_; }
     const QPixmap& NextPicture() const { return NextPicture_; }
     ImagingControl& LEAD1() { return LEAD1_; }
+    // The next change's wallpapers, made ahead.
+    const WallpaperPreparer& prepared() const { return prepared_; }
 
 private:
     enum class ExitMode { UnlessWindowRefuses, Always };
@@ -152,7 +154,12 @@ private:
     // moved on for each: the picture of each monitor, the first monitor's
     // first, marked in the history. Empty when there is none.
     QVector<PicturePlace> MoveRotationOn(qint16 folder, qint16 picture, bool fromRotation);
-    MonitorLayout LayoutFor(const QVector<PicturePlace>& shown) const;
+    // How the desktop lays out the pictures of `shown`, taking what was
+    // made of them ahead.
+    MonitorLayout LayoutFor(const QVector<PicturePlace>& shown);
+    // What the next change will show on each monitor, the first monitor's
+    // first, worked out without moving the rotation on.
+    QVector<WallpaperOrder> NextWallpapers() const;
     // The first monitor's picture when each monitor has its own.
     std::optional<PicturePlace> FirstMonitorPicture() const;
     // Its thumbnail, or else the current picture's.
@@ -161,6 +168,7 @@ private:
     std::optional<Picture> ShowablePicture(PicturePlace place) const;
     // Ends the program: the picture's file or slot is gone.
     void TellPictureMissing(PicturePlace place);
+    // Makes the next change's wallpapers ahead, every monitor's.
     void PrepareNextWallpaper();
     void Exit(ExitMode mode);
     // Marks the program as ending and ends it from the event loop, once the

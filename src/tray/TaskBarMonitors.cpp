@@ -1,5 +1,6 @@
 // The agent's change on several monitors: which picture each monitor takes
 // and how the desktop is to lay them out.
+#include "engine/MonitorForecast.h"
 #include "engine/MonitorRotation.h"
 #include "engine/Program.h"
 #include "engine/Rotation.h"
@@ -20,19 +21,41 @@ std::optional<Shape> ShapeOfPicture(const Picture& picture) {
     return HeaderShape(TrimSpaces(picture.Path), picture.Frame);
 }
 
+QVector<Shape> ShapesOf(const QVector<QRect>& monitors) {
+    QVector<Shape> shapes;
+    for (const QRect& monitor : monitors) {
+        shapes.append(ShapeOf(monitor.size()));
+    }
+    return shapes;
+}
+
+PictureShapes PictureShapesFor(const Program& program) {
+    return program.monitorSettings().MatchShape ? PictureShapes(ShapeOfPicture) : PictureShapes();
+}
+
+// What each place's picture is made of, for the primary screen; no path
+// where the picture is gone (from the library or the disk).
+QVector<WallpaperOrder> OrdersOf(const Program& program, const QVector<PicturePlace>& places) {
+    QVector<WallpaperOrder> orders;
+    const QSize screen = program.screen().PrimaryScreenSize();
+    const Library& library = program.library();
+    for (const PicturePlace& place : places) {
+        const Picture& picture = library.HasPictureSlot(place.Folder, place.Picture)
+                                     ? library.FolderAt(place.Folder).Pictures[place.Picture]
+                                     : Picture{};
+        const QString path = IsStoredFile(picture.Path) ? TrimSpaces(picture.Path) : QString();
+        orders.append({path, picture.Style, picture.Frame, screen});
+    }
+    return orders;
+}
+
 } // namespace
 
 QVector<PicturePlace> TaskBar::MoveRotationOn(qint16 folder, qint16 picture, bool fromRotation) {
     const QVector<QRect> monitors = program_.screen().Monitors();
     QVector<PicturePlace> shown;
     if (fromRotation && ModeOf(program_) == MonitorMode::OwnPicture && monitors.size() > 1) {
-        QVector<Shape> shapes;
-        for (const QRect& monitor : monitors) {
-            shapes.append(ShapeOf(monitor.size()));
-        }
-        const PictureShapes pictureShapes =
-            program_.monitorSettings().MatchShape ? PictureShapes(ShapeOfPicture) : PictureShapes();
-        shown = TakeMonitorPictures(program_, shapes, pictureShapes);
+        shown = TakeMonitorPictures(program_, ShapesOf(monitors), PictureShapesFor(program_));
         QVector<ShownOnMonitor>& onMonitors = program_.monitorPictures();
         onMonitors.clear();
         for (const PicturePlace& place : shown) {
@@ -70,7 +93,7 @@ QString TaskBar::FirstMonitorThumbFile() {
                  : CurrentThumbFile(program_);
 }
 
-MonitorLayout TaskBar::LayoutFor(const QVector<PicturePlace>& shown) const {
+MonitorLayout TaskBar::LayoutFor(const QVector<PicturePlace>& shown) {
     const MonitorMode mode = ModeOf(program_);
     if (mode == MonitorMode::Span) {
         return {{}, true};
@@ -78,19 +101,34 @@ MonitorLayout TaskBar::LayoutFor(const QVector<PicturePlace>& shown) const {
     if (mode != MonitorMode::OwnPicture || shown.size() < 2) {
         return {};
     }
-    QVector<WallpaperOrder> orders;
-    const QSize screen = program_.screen().PrimaryScreenSize();
-    const Library& library = program_.library();
-    for (const PicturePlace& place : shown) {
-        // A monitor whose picture is gone (from the library or the disk)
-        // shows the first monitor's.
-        const Picture& picture = library.HasPictureSlot(place.Folder, place.Picture)
-                                     ? library.FolderAt(place.Folder).Pictures[place.Picture]
-                                     : Picture{};
-        const QString path = IsStoredFile(picture.Path) ? TrimSpaces(picture.Path) : QString();
-        orders.append({path, picture.Style, picture.Frame, screen});
+    // A monitor whose picture is gone shows the first monitor's.
+    return OwnPictureLayout(OrdersOf(program_, shown), program_.screen().Monitors(),
+                            &prepared_.monitors());
+}
+
+QVector<WallpaperOrder> TaskBar::NextWallpapers() const {
+    const Positions& positions = program_.positions();
+    QVector<PicturePlace> places{{positions.NextFolder, positions.NextPicture}};
+    const QVector<QRect> monitors = program_.screen().Monitors();
+    if (ModeOf(program_) == MonitorMode::OwnPicture && monitors.size() > 1) {
+        places = ForecastMonitorPictures(program_, ShapesOf(monitors), PictureShapesFor(program_));
     }
-    return OwnPictureLayout(orders, program_.screen().Monitors());
+    return OrdersOf(program_, places);
+}
+
+void TaskBar::PrepareNextWallpaper() {
+    const Positions& positions = program_.positions();
+    if (preparationHeld_ > 0 || ended_ || positions.NextFolder < 1 || positions.NextPicture < 1 ||
+        !program_.library().HasPictureSlot(positions.NextFolder, positions.NextPicture)) {
+        return;
+    }
+    const QVector<WallpaperOrder> pictures = NextWallpapers();
+    if (pictures.isEmpty() || pictures.first().path.isEmpty()) {
+        return;
+    }
+    prepared_.Prepare(pictures.first());
+    prepared_.monitors().Prepare(MonitorOrdersAhead(pictures, program_.screen().Monitors(),
+                                                    ModeOf(program_) == MonitorMode::Span));
 }
 
 } // namespace murivista

@@ -19,8 +19,9 @@ public:
     using Callback = std::function<void(int message)>;
 
     virtual ~TrayIcon() = default;
-    // Whether the session has a notification area at all.
-    virtual bool IsAvailable() const = 0;
+    // Whether the session has a notification area at all; the first
+    // question may start looking for one.
+    virtual bool IsAvailable() = 0;
     virtual void Add(const QIcon& icon, const QString& tip, QMenu& menu, Callback callback) = 0;
     virtual void Remove() = 0;
     // Pops the menu up at the mouse, unless the tray host is showing it

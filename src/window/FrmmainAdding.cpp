@@ -96,7 +96,7 @@ void Frmmain::Tree_OLEDragDrop(const std::vector<DroppedPath>& paths) {
         return;
     }
     DropSite site(*this);
-    PooledThumbnailDrafts drafts(ThumbnailDirectory(program_.Home()), ImportWorkers(),
+    PooledThumbnailDrafts drafts(ThumbnailDirectory(program_.Home()), DraftWorkers(),
                                  [this] { DoEvents(); });
     AddDroppedPaths(program_, site, drafts, paths);
 }

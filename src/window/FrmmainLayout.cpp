@@ -42,7 +42,7 @@ void Frmmain::BuildControls() {
 
     Tree = new LibraryTree(ImageList1, this);
     Tree->setObjectName(QStringLiteral("Tree"));
-    sharpImages_ = new SharpTreeImages(ImageList1, *Tree);
+    sharpImages_ = new SharpTreeImages(ImageList1, *Tree, program_.Home());
     connect(Tree, &LibraryTree::NodeClicked, this, &Frmmain::Tree_NodeClick);
     Picture1 =
         new DetailsPane(program_,

@@ -2,20 +2,16 @@
 
 #include "library/Library.h"
 #include "render/SharpThumbnails.h"
+#include "window/FixedPictureDrawing.h"
 #include "window/LibraryTree.h"
 #include "window/TreeImageList.h"
+#include "window/core/TreeLayout.h"
 
 namespace murivista {
 
-namespace {
-
-// Image list entries 1 and 2 are the folder pictures, shared by all folders.
-constexpr qint16 kFirstPictureImage = 3;
-
-} // namespace
-
-SharpTreeImages::SharpTreeImages(TreeImageList& images, LibraryTree& tree)
-    : QObject(&tree), images_(images), tree_(tree) {}
+SharpTreeImages::SharpTreeImages(TreeImageList& images, LibraryTree& tree,
+                                 const HomeDirectory& home)
+    : QObject(&tree), images_(images), tree_(tree), home_(home) {}
 
 void SharpTreeImages::Request(const Library& library) {
     const qreal ratio = tree_.devicePixelRatioF();
@@ -26,15 +22,39 @@ void SharpTreeImages::Request(const Library& library) {
     if (generation_ != images_.Generation()) {
         generation_ = images_.Generation();
         requested_.clear();
+        DrawFixedPictures(side, ratio);
     }
     for (qint16 f = 1; f <= library.FolderCount(); ++f) {
         const Folder& folder = library.FolderAt(f);
         for (qint16 p = 1; p <= folder.PictureCount(); ++p) {
             const Picture& picture = folder.Pictures[p];
-            if (picture.Deleted == 0 && picture.ImageIndex >= kFirstPictureImage &&
-                picture.ImageIndex <= images_.Count()) {
+            // An entry that shows NIF.DAT had no thumbnail to show sharper.
+            if (picture.Deleted == 0 && picture.ImageIndex > kClosedFolderImage &&
+                !images_.ShowsNoThumbnail(picture.ImageIndex)) {
                 Start(picture.ImageIndex, picture.Path.trimmed(), side, ratio);
             }
+        }
+    }
+}
+
+void SharpTreeImages::DrawFixedPictures(int side, qreal ratio) {
+    for (const auto& [index, which] : {std::pair{kOpenFolderImage, FixedPicture::OpenFolder},
+                                       std::pair{kClosedFolderImage, FixedPicture::ClosedFolder}}) {
+        const QImage sharp = SharpFixedPicture(home_, which, side);
+        if (!sharp.isNull()) {
+            images_.SetSharp(index, sharp, ratio);
+            tree_.RefreshImage(index);
+        }
+    }
+    const QImage noThumbnail = SharpFixedPicture(home_, FixedPicture::NoThumbnail, side);
+    if (noThumbnail.isNull()) {
+        return;
+    }
+    images_.SetSharpNoThumbnail(noThumbnail, ratio);
+    // Index 0 stands for every node whose thumbnail was not loaded.
+    for (int index = 0; index <= images_.Count(); ++index) {
+        if (images_.ShowsNoThumbnail(index)) {
+            tree_.RefreshImage(index);
         }
     }
 }

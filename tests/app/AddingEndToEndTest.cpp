@@ -68,27 +68,6 @@ void SaveScreenshot(const QImage& screen, const char* name) {
     }
 }
 
-// The next line `process` prints that `wanted` accepts; empty when none
-// came in time.
-std::optional<QByteArray> WaitForLine(QProcess& process,
-                                      const std::function<bool(const QByteArray&)>& wanted) {
-    std::optional<QByteArray> found;
-    WaitUntil([&] {
-        while (process.canReadLine() || process.waitForReadyRead(0)) {
-            if (!process.canReadLine()) {
-                break;
-            }
-            const QByteArray line = process.readLine().trimmed();
-            if (wanted(line)) {
-                found = line;
-                return true;
-            }
-        }
-        return false;
-    });
-    return found;
-}
-
 class AddingEndToEndTest : public ::testing::Test {
 protected:
     QByteArray Xdotool(const QStringList& arguments) {
@@ -121,24 +100,6 @@ protected:
         Key("Right");
         return WaitUntil([&] { return shown(session.RootWindow()); });
     }
-    // Drags from the source window to `target` as a hand would, in steps,
-    // and lets go once the window under the pointer has taken the drag.
-    bool DragTo(QProcess& source, const QRect& from, const QPoint& target) {
-        MoveTo(from.center());
-        Xdotool({QStringLiteral("mousedown"), QStringLiteral("1")});
-        if (!WaitForLine(source, [](const QByteArray& line) { return line == "dragging"; })) {
-            return false;
-        }
-        for (int step = 1; step <= 10; ++step) {
-            MoveTo(from.center() + (target - from.center()) * step / 10);
-        }
-        const bool accepted = WaitForLine(source, [](const QByteArray& line) {
-                                  return line == "accepted copy";
-                              }).has_value();
-        Xdotool({QStringLiteral("mouseup"), QStringLiteral("1")});
-        return accepted;
-    }
-
     X11Session session;
 };
 
@@ -170,7 +131,8 @@ TEST_F(AddingEndToEndTest, ADroppedDirectoryBecomesAFolderAndItsPicturesAreDelet
         sourceWindow = session.LargestWindow(QStringLiteral("murivista_drag_source"));
         return sourceWindow.has_value();
     })) << "the drag source did not show";
-    ASSERT_TRUE(DragTo(source, *sourceWindow, tree.center())) << "the tree did not take the drag";
+    ASSERT_TRUE(DragTo(session, source, *sourceWindow, tree.center()))
+        << "the tree did not take the drag";
     const std::optional<QByteArray> answer = WaitForLine(source, [](const QByteArray& line) {
         return line == "copy" || line == "move" || line == "ignored";
     });

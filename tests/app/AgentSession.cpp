@@ -152,4 +152,44 @@ bool WaitUntilActive(const X11Session& session, const ShownWindow& box) {
            });
 }
 
+std::optional<QByteArray> WaitForLine(QProcess& process,
+                                      const std::function<bool(const QByteArray&)>& wanted) {
+    std::optional<QByteArray> found;
+    WaitUntil([&] {
+        while (process.canReadLine() || process.waitForReadyRead(0)) {
+            if (!process.canReadLine()) {
+                break;
+            }
+            const QByteArray line = process.readLine().trimmed();
+            if (wanted(line)) {
+                found = line;
+                return true;
+            }
+        }
+        return false;
+    });
+    return found;
+}
+
+bool DragTo(const X11Session& session, QProcess& source, const QRect& from, const QPoint& target) {
+    const auto moveTo = [&](const QPoint& point) {
+        session.Run(
+            QStringLiteral("xdotool"),
+            {QStringLiteral("mousemove"), QString::number(point.x()), QString::number(point.y())});
+    };
+    moveTo(from.center());
+    session.Run(QStringLiteral("xdotool"), {QStringLiteral("mousedown"), QStringLiteral("1")});
+    if (!WaitForLine(source, [](const QByteArray& line) { return line == "dragging"; })) {
+        return false;
+    }
+    for (int step = 1; step <= 10; ++step) {
+        moveTo(from.center() + (target - from.center()) * step / 10);
+    }
+    const bool accepted = WaitForLine(source, [](const QByteArray& line) {
+                              return line == "accepted copy";
+                          }).has_value();
+    session.Run(QStringLiteral("xdotool"), {QStringLiteral("mouseup"), QStringLiteral("1")});
+    return accepted;
+}
+
 } // namespace murivista::test

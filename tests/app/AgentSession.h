@@ -2,6 +2,8 @@
 
 #include "app/X11Session.h"
 
+#include <functional>
+
 namespace murivista::test {
 
 // Starts the program under test in `session` on the home `home`, with
@@ -56,5 +58,15 @@ std::optional<ShownWindow> WaitForPopUp(const X11Session& session, const QImage&
 // Waits until a box the program opened has the keyboard, which the window
 // manager gives it a moment after it is shown.
 bool WaitUntilActive(const X11Session& session, const ShownWindow& box);
+
+// The next line `process` prints that `wanted` accepts; empty when none
+// came in time.
+std::optional<QByteArray> WaitForLine(QProcess& process,
+                                      const std::function<bool(const QByteArray&)>& wanted);
+
+// Drags from the drag source's window at `from` (the murivista_drag_source
+// helper) to `target` as a hand would, in steps, and lets go once the window
+// under the pointer has taken the drag.
+bool DragTo(const X11Session& session, QProcess& source, const QRect& from, const QPoint& target);
 
 } // namespace murivista::test

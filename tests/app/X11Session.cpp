@@ -2,6 +2,7 @@
 
 #include "support/SessionServers.h"
 
+#include <QFile>
 #include <QRegularExpression>
 
 namespace murivista::test {
@@ -85,7 +86,8 @@ X11Session::X11Session(QSize screen, Tray tray) {
                      .arg(openbox.state() == QProcess::Running ? QStringLiteral("still running")
                                                                : QStringLiteral("ended"))
                      .arg(openbox.exitCode())
-                     .arg(QString::fromLocal8Bit(openbox.readAllStandardError()));
+                     .arg(QString::fromLocal8Bit(openbox.readAllStandardError()) + OpenboxLog() +
+                          ServerState());
         return;
     }
     if (tray == Tray::None) {
@@ -112,6 +114,21 @@ X11Session::~X11Session() {
     }
 }
 
+// Openbox writes its messages to a log in its cache, not to its output.
+QString X11Session::OpenboxLog() const {
+    QFile log(home_.filePath(QStringLiteral(".cache/openbox/openbox.log")));
+    return log.open(QIODevice::ReadOnly) ? QString::fromLocal8Bit(log.readAll()) : QString();
+}
+
+QString X11Session::ServerState() const {
+    QProcess& server = *processes_.front();
+    return QStringLiteral("; Xvfb on %1 %2: %3")
+        .arg(display_,
+             server.waitForFinished(0) ? QStringLiteral("ended with %1").arg(server.exitCode())
+                                       : QStringLiteral("runs"),
+             QString::fromLocal8Bit(server.readAllStandardError()));
+}
+
 bool X11Session::StartServer(QSize screen) {
     processes_.push_back(std::make_unique<QProcess>());
     display_ = StartXvfb(*processes_.back(), error_, screen);
@@ -135,6 +152,13 @@ QProcessEnvironment X11Session::Environment() const {
     environment.insert(QStringLiteral("DISPLAY"), display_);
     environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
     environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime_.path());
+    // Nor anything of the machine's home: tools such as openbox write there.
+    environment.insert(QStringLiteral("HOME"), home_.path());
+    environment.insert(QStringLiteral("XDG_CONFIG_HOME"),
+                       home_.filePath(QStringLiteral(".config")));
+    environment.insert(QStringLiteral("XDG_CACHE_HOME"), home_.filePath(QStringLiteral(".cache")));
+    environment.insert(QStringLiteral("XDG_DATA_HOME"),
+                       home_.filePath(QStringLiteral(".local/share")));
     return environment;
 }
 

@@ -67,9 +67,13 @@ public:
 
 private:
     bool StartServer(QSize screen);
+    QString OpenboxLog() const;
+    QString ServerState() const;
     bool IsViewable(const QString& id) const;
 
     QTemporaryDir runtime_;
+    // The session's own home: openbox keeps its log and state there.
+    QTemporaryDir home_;
     QString display_;
     QString error_;
     std::vector<std::unique_ptr<QProcess>> processes_;

@@ -102,6 +102,50 @@ TEST_F(HelpWindowTest, EveryLinkOfTheShippedPageLeadsToAPlaceOnIt) {
     EXPECT_GT(browser->verticalScrollBar()->value(), 0);
 }
 
+QString PageLanguage(const HelpPage& page) {
+    static const QRegularExpression language(QStringLiteral("<html lang=\"([^\"]+)\">"));
+    return language.match(page.html).captured(1);
+}
+
+QSet<QString> Captures(const QString& pattern, const QString& html) {
+    QSet<QString> found;
+    for (const auto& match : QRegularExpression(pattern).globalMatch(html)) {
+        found.insert(match.captured(1));
+    }
+    return found;
+}
+
+TEST_F(HelpWindowTest, ThePageIsInTheLanguageOfTheTranslationsOrElseEnglish) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"de", "de"},    {"de_DE", "de"}, {"de_AT", "de"}, {"de_CH", "de"},
+        {"es", "es"},    {"es_ES", "es"}, {"es_MX", "es"}, {"fr", "en"},
+        {"fr_FR", "en"}, {"pt_BR", "en"}, {"en_US", "en"}, {"C", "en"},
+    };
+    for (const auto& [name, language] : cases) {
+        const HelpPage page = LoadHelpPage(t.program().Home(), QLocale(QString::fromLatin1(name)));
+        EXPECT_EQ(PageLanguage(page), QString::fromLatin1(language)) << name;
+    }
+    // The user's own page is shown in every language.
+    t.WriteHomeFile(HelpFileName(), "<p>Our own help</p>");
+    EXPECT_EQ(LoadHelpPage(t.program().Home(), QLocale(QStringLiteral("de_DE"))).html,
+              QStringLiteral("<p>Our own help</p>"));
+}
+
+TEST_F(HelpWindowTest, EveryLanguageOfThePageHasTheLinksAndPlacesOfTheEnglishOne) {
+    const QString link = QStringLiteral("href=\"#([^\"]+)\"");
+    const QString place = QStringLiteral("name=\"([^\"]+)\"");
+    const QString english = LoadHelpPage(t.program().Home(), QLocale::c()).html;
+    ASSERT_FALSE(Captures(link, english).isEmpty());
+    for (const char* name : {"de", "es"}) {
+        const HelpPage page = LoadHelpPage(t.program().Home(), QLocale(QString::fromLatin1(name)));
+        ASSERT_EQ(PageLanguage(page), QString::fromLatin1(name));
+        EXPECT_EQ(Captures(link, page.html), Captures(link, english)) << name;
+        EXPECT_EQ(Captures(place, page.html), Captures(place, english)) << name;
+        EXPECT_EQ(page.html.count(QStringLiteral("<tr>")), english.count(QStringLiteral("<tr>")))
+            << name;
+    }
+}
+
 TEST_F(HelpWindowTest, ACopyInTheHomeWinsWhateverTheCaseOfItsName) {
     for (const char* name : {"murivista-help.html", "MURIVISTA-HELP.HTML"}) {
         TestProgram home;

@@ -90,7 +90,7 @@ std::set<int> NicesOfEveryThread(QThreadPool& pool) {
 // on the low-priority worker that makes the wallpaper ahead fills the shared
 // pool with threads at its priority, and an import on those would lose the
 // processor to everything else the user runs.
-TEST(ImportWorkers, RunAtTheCallersPriorityAfterLowPriorityWorkStartedThePoolsThreads) {
+TEST(DraftWorkers, RunAtTheCallersPriorityAfterLowPriorityWorkStartedThePoolsThreads) {
     const int own = ThreadNice();
     if (own >= 19) {
         GTEST_SKIP() << "already at the lowest priority";
@@ -105,7 +105,7 @@ TEST(ImportWorkers, RunAtTheCallersPriorityAfterLowPriorityWorkStartedThePoolsTh
     low.join();
     ASSERT_EQ(startedLow, std::set<int>{own + 4});
 
-    EXPECT_EQ(NicesOfEveryThread(ImportWorkers()), std::set<int>{own});
+    EXPECT_EQ(NicesOfEveryThread(DraftWorkers()), std::set<int>{own});
 }
 
 } // namespace

@@ -33,20 +33,26 @@ QString FirstLine(QProcess& process, const QString& program, const QStringList& 
 } // namespace
 
 QString StartXvfb(QProcess& server, QString& error, QSize screen) {
-    const QString number = FirstLine(
-        server, QStringLiteral("Xvfb"),
-        {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
-         QStringLiteral("0"), QStringLiteral("%1x%2x24").arg(screen.width()).arg(screen.height()),
-         QStringLiteral("-nolisten"), QStringLiteral("tcp")},
-        error);
+    // Without -noreset the server resets whenever its last client leaves,
+    // such as a probe that ran before the window manager connected, and
+    // drops a connection still being made at that moment.
+    const QString number =
+        FirstLine(server, QStringLiteral("Xvfb"),
+                  {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-noreset"),
+                   QStringLiteral("-screen"), QStringLiteral("0"),
+                   QStringLiteral("%1x%2x24").arg(screen.width()).arg(screen.height()),
+                   QStringLiteral("-nolisten"), QStringLiteral("tcp")},
+                  error);
     return number.isEmpty() ? QString() : QStringLiteral(":") + number;
 }
 
-QString StartSessionBus(QProcess& daemon, QString& error) {
-    return FirstLine(daemon, QStringLiteral("dbus-daemon"),
-                     {QStringLiteral("--session"), QStringLiteral("--nofork"),
-                      QStringLiteral("--print-address=1")},
-                     error);
+QString StartSessionBus(QProcess& daemon, QString& error, const QString& directory) {
+    QStringList arguments{QStringLiteral("--session"), QStringLiteral("--nofork"),
+                          QStringLiteral("--print-address=1")};
+    if (!directory.isEmpty()) {
+        arguments << QStringLiteral("--address=unix:dir=") + directory;
+    }
+    return FirstLine(daemon, QStringLiteral("dbus-daemon"), arguments, error);
 }
 
 void EndProcess(QProcess& process) {

@@ -14,6 +14,7 @@
 #include <QImage>
 #include <functional>
 #include <gtest/gtest.h>
+#include <span>
 
 namespace murivista::test {
 
@@ -41,6 +42,18 @@ void AddColourPicture(TestProgram& t, qint16 folder, const QColor& colour);
 // in-order, no-sound, no-timer set.
 void PrepareAgentHome(TestProgram& t, const QVector<QColor>& colours,
                       const std::function<void(Settings&)>& tweak = {});
+
+// A picture of one colour and size, shown in `style`.
+struct PictureMade {
+    QColor colour;
+    QSize size;
+    qint16 style;
+};
+// As PrepareAgentHome, with a real picture file for each of `pictures` in
+// its own size and style; or, with `picture` given, that picture alone,
+// stretched.
+void PrepareAgentHomeOf(TestProgram& t, std::span<const PictureMade> pictures,
+                        const std::function<void(Settings&)>& tweak, const QImage& picture = {});
 
 // A tray agent on test doubles, in a home prepared by the test.
 class AgentFixture : public ::testing::Test {

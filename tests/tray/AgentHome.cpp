@@ -47,4 +47,27 @@ void PrepareAgentHome(TestProgram& t, const QVector<QColor>& colours,
     program.flags().NoPicturesTold = false; // the agent's run is yet to come
 }
 
+void PrepareAgentHomeOf(TestProgram& t, std::span<const PictureMade> pictures,
+                        const std::function<void(Settings&)>& tweak, const QImage& picture) {
+    QVector<QColor> colours;
+    for (const PictureMade& made : pictures) {
+        colours.append(made.colour);
+    }
+    PrepareAgentHome(t, picture.isNull() ? colours : QVector<QColor>{Qt::black}, tweak);
+    LoadLibrary(t.program());
+    Folder& folder = t.program().library().FolderAt(1);
+    for (qint16 slot = 1; slot <= folder.PictureCount(); ++slot) {
+        const PictureMade& made = pictures[slot - 1];
+        QImage image = picture;
+        if (image.isNull()) {
+            image = QImage(made.size, QImage::Format_RGB32);
+            image.fill(made.colour);
+        }
+        ASSERT_TRUE(image.save(folder.Pictures[slot].Path));
+        folder.Pictures[slot].Style = picture.isNull() ? made.style : 2;
+    }
+    ASSERT_TRUE(SaveLibrary(t.program()));
+    t.program().library().Release();
+}
+
 } // namespace murivista::test

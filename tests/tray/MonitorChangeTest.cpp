@@ -2,10 +2,13 @@
 #include "engine/MonitorSettings.h"
 #include "platform/desktop/SessionDesktopSettings.h"
 #include "platform/desktop/X11RootWallpaper.h"
+#include "support/Waiting.h"
 #include "tray/AgentFixture.h"
 
 #include <QImage>
 #include <QSet>
+#include <chrono>
+#include <filesystem>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -18,12 +21,6 @@ const QRect kWide(0, 0, 500, 300);
 const QRect kTall(500, 0, 300, 500);
 const QRect kOther(800, 0, 400, 250);
 constexpr QSize kScreen(1200, 500);
-
-struct PictureMade {
-    QColor colour;
-    QSize size;
-    qint16 style;
-};
 
 // Wide and tall pictures, none of a monitor's own proportions, in every style.
 const PictureMade kPictures[] = {
@@ -51,25 +48,10 @@ protected:
     // monitor settings; the agent changes once as it starts.
     void StartAgent(const std::optional<MonitorSettings>& monitors,
                     const std::function<void(Settings&)>& tweak = {}, const QImage& picture = {}) {
-        QVector<QColor> colours;
-        for (const PictureMade& made : kPictures) {
-            colours.append(made.colour);
+        PrepareAgentHomeOf(t, kPictures, tweak, picture);
+        if (HasFatalFailure()) {
+            return;
         }
-        PrepareAgentHome(t, picture.isNull() ? colours : QVector<QColor>{Qt::black}, tweak);
-        LoadLibrary(t.program());
-        Folder& folder = t.program().library().FolderAt(1);
-        for (qint16 slot = 1; slot <= folder.PictureCount(); ++slot) {
-            const PictureMade& made = kPictures[slot - 1];
-            QImage image = picture;
-            if (image.isNull()) {
-                image = QImage(made.size, QImage::Format_RGB32);
-                image.fill(made.colour);
-            }
-            ASSERT_TRUE(image.save(folder.Pictures[slot].Path));
-            folder.Pictures[slot].Style = picture.isNull() ? made.style : 2;
-        }
-        ASSERT_TRUE(SaveLibrary(t.program()));
-        t.program().library().Release();
         if (monitors) {
             ASSERT_TRUE(WriteMonitorSettings(t.program().Home(), *monitors).ok);
         }
@@ -109,6 +91,19 @@ protected:
 
     QVector<int> PicturesShown() const {
         return {PictureOn(kWide), PictureOn(kTall), PictureOn(kOther)};
+    }
+
+    // What the agent made ahead for the next change, once it is all made.
+    QVector<WallpaperOrder> MadeAhead() const {
+        const MonitorPreparer& ahead = agent->prepared().monitors();
+        EXPECT_TRUE(WaitUntil([&] { return ahead.AllMade(); })) << "nothing was made ahead";
+        return ahead.Orders();
+    }
+    Picture& PictureAt(int i) const { return program->library().FolderAt(1).Pictures[i + 1]; }
+    void Change() {
+        agent->mnuChangeTo_Click();
+        ASSERT_TRUE(t.prompter.Messages().isEmpty());
+        root = server.RootImage();
     }
 
     TestProgram t;
@@ -151,6 +146,71 @@ TEST_P(MonitorModeTest, InLibraryOrderEachMonitorShowsItsPictureInItsStyle) {
     ExpectShownInItsStyle(kWide, c.shown[0]);
     ExpectShownInItsStyle(kTall, c.shown[1]);
     ExpectShownInItsStyle(kOther, c.shown[2]);
+}
+
+const ModeCase kOwnCases[] = {kModeCases[2], kModeCases[3]};
+
+class MonitorAheadTest : public MonitorChangeTest,
+                         public ::testing::WithParamInterface<ModeCase> {};
+
+INSTANTIATE_TEST_SUITE_P(OwnModes, MonitorAheadTest, ::testing::ValuesIn(kOwnCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_P(MonitorAheadTest, TheNextChangesPicturesAreMadeAheadForTheMonitorsTheyGoTo) {
+    StartAgent(GetParam().settings);
+    const QVector<WallpaperOrder> ahead = MadeAhead();
+    Change();
+    // The rotation moved on as it would have without the pictures made ahead.
+    const QVector<int> shown = PicturesShown();
+    EXPECT_EQ(shown, (QVector<int>{3, 4, 5}));
+    const QRect monitors[] = {kWide, kTall, kOther};
+    QVector<WallpaperOrder> expected;
+    for (int k = 1; k < 3; ++k) {
+        ASSERT_GE(shown[k], 0);
+        const Picture& picture = PictureAt(shown[k]);
+        expected.append({picture.Path, picture.Style, picture.Frame, monitors[k].size()});
+        ExpectShownInItsStyle(monitors[k], shown[k]);
+    }
+    EXPECT_EQ(ahead, expected);
+    ExpectShownInItsStyle(kWide, shown[0]);
+}
+
+TEST_F(MonitorChangeTest, WhatWasMadeAheadIsMadeAgainForAChangedStyleFileOrLayout) {
+    StartAgent(MonitorSettings{MonitorMode::OwnPicture, false});
+    ASSERT_EQ(MadeAhead().size(), 2);
+    // The tall monitor's next picture centred now, the other's painted white.
+    PictureAt(4).Style = 0;
+    QImage white(kPictures[5].size, QImage::Format_RGB32);
+    white.fill(Qt::white);
+    ASSERT_TRUE(white.save(PictureAt(5).Path));
+    const std::filesystem::path file(QFile::encodeName(PictureAt(5).Path).toStdString());
+    std::filesystem::last_write_time(file, std::filesystem::last_write_time(file) +
+                                               std::chrono::seconds(2));
+    Change();
+    EXPECT_EQ(PictureOn(kTall), 4);
+    EXPECT_TRUE(Near(root.pixelColor(kTall.topLeft() + QPoint(2, 2)), Qt::black)) << "centred";
+    EXPECT_TRUE(Near(root.pixelColor(kOther.center()), Qt::white));
+    EXPECT_TRUE(Near(root.pixelColor(kOther.topLeft() + QPoint(2, 2)), Qt::white)) << "stretched";
+
+    // The tall monitor moves to the left, the wide one grows.
+    ASSERT_EQ(MadeAhead().size(), 2);
+    const QRect tall(0, 0, 300, 500);
+    const QRect wide(300, 0, 500, 400);
+    for (const char* monitor : {"monitor0", "monitor1", "monitor2"}) {
+        ASSERT_TRUE(RunTool(QStringLiteral("xrandr"),
+                            {QStringLiteral("--delmonitor"), QString::fromLatin1(monitor)},
+                            server.Environment()));
+    }
+    ASSERT_TRUE(server.SetMonitors({tall, wide, kOther}));
+    t.screen.monitors = {tall, wide, kOther};
+    Change();
+    EXPECT_TRUE(Near(root.pixelColor(tall.center()), kPictures[0].colour));
+    EXPECT_TRUE(Near(root.pixelColor(wide.center()), kPictures[1].colour));
+    EXPECT_TRUE(Near(root.pixelColor(kOther.center()), kPictures[2].colour));
+    // Centred, tiled and stretched, each as its monitor alone would show it.
+    EXPECT_TRUE(Near(root.pixelColor(tall.topLeft() + QPoint(2, 2)), Qt::black));
+    EXPECT_TRUE(Near(root.pixelColor(wide.bottomRight() - QPoint(2, 2)), kPictures[1].colour));
+    EXPECT_TRUE(Near(root.pixelColor(kOther.topLeft() + QPoint(2, 2)), kPictures[2].colour));
 }
 
 TEST_F(MonitorChangeTest, AtRandomEachMonitorShowsAPictureTheHistoryMarks) {
@@ -203,10 +263,19 @@ TEST_F(MonitorChangeTest, OnePictureAcrossAllMonitorsLeavesTheirGapsOut) {
         {{700, 450}, Qt::blue},  {{850, 100}, Qt::blue},   {{1100, 200}, Qt::yellow},
         {{100, 400}, Qt::black}, {{1000, 400}, Qt::black},
     };
-    for (const auto& sample : samples) {
-        const QColor shown = root.pixelColor(sample.point);
-        EXPECT_TRUE(Near(shown, sample.colour))
-            << sample.point.x() << "," << sample.point.y() << ": " << qPrintable(shown.name());
+    // The next change's (the same picture's) made ahead for the box around
+    // the monitors, and shown as the first was.
+    EXPECT_EQ(MadeAhead(), (QVector<WallpaperOrder>{{PictureAt(0).Path, 2, 1, kScreen}}));
+    for (const bool madeAhead : {false, true}) {
+        SCOPED_TRACE(madeAhead);
+        if (madeAhead) {
+            Change();
+        }
+        for (const auto& sample : samples) {
+            const QColor shown = root.pixelColor(sample.point);
+            EXPECT_TRUE(Near(shown, sample.colour))
+                << sample.point.x() << "," << sample.point.y() << ": " << qPrintable(shown.name());
+        }
     }
 }
 

@@ -11,7 +11,7 @@ namespace murivista::test {
 
 class RecordingTrayIcon final : public TrayIcon {
 public:
-    bool IsAvailable() const override { return available; }
+    bool IsAvailable() override { return available; }
     void Add(const QIcon& picture, const QString& text, QMenu& shownMenu,
              Callback reported) override {
         ++adds;

@@ -4,6 +4,8 @@
 #include <QDir>
 #include <QFile>
 #include <QHostInfo>
+#include <QLocalServer>
+#include <QLocalSocket>
 #include <QTemporaryDir>
 #include <future>
 #include <gtest/gtest.h>
@@ -103,6 +105,35 @@ TEST(SingleInstanceTest, NobodyAnswersWithoutARunningAgent) {
     SingleInstance nowhere(places.home.path(), {{}, QStringLiteral("no place")});
     EXPECT_EQ(nowhere.ClaimHome(), SingleInstance::Claim::Failed);
     EXPECT_TRUE(nowhere.ErrorText().contains(QLatin1String("no place")));
+}
+
+// An agent that took the command may have done it: a later start must not
+// take its silence for no agent at all and start another, or ask again.
+TEST(SingleInstanceTest, AnAgentThatTakesTheCommandButGivesNoReplyIsSilentNotAbsent) {
+    Application();
+    struct Case {
+        const char* what;
+        QByteArray reply; // sent before the connection is closed
+    };
+    const Case cases[] = {{"closes without a word", {}}, {"answers what does not read", "what?\n"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Places places;
+        QLocalServer agent;
+        ASSERT_TRUE(agent.listen(InstanceSocketName(places.runtimeDir.path(), places.home.path())));
+        QObject::connect(&agent, &QLocalServer::newConnection, &agent, [&agent, &c] {
+            QLocalSocket* asker = agent.nextPendingConnection();
+            QObject::connect(asker, &QLocalSocket::readyRead, asker, [asker, &c] {
+                if (asker->canReadLine()) {
+                    asker->write(c.reply);
+                    asker->flush();
+                    asker->disconnectFromServer();
+                }
+            });
+        });
+        EXPECT_EQ(AskWhileServing(places, {AgentRequest::ChangeWallpaper, {}}).answer,
+                  AgentAnswer::Silent);
+    }
 }
 
 TEST(SingleInstanceTest, TheLockIsFreedAtTheEndAndTakenOverFromACrashedAgent) {

@@ -1,3 +1,4 @@
+#include "engine/MonitorSettings.h"
 #include "support/Waiting.h"
 #include "tray/AgentFixture.h"
 
@@ -136,6 +137,33 @@ TEST_F(PreparationTest, TheWorkerSeesNoLaterChangeOfTheLibrary) {
         << "made from the values handed over, not from the library";
     agent.HandleTrayMessage(WM_LBUTTONDBLCLK);
     EXPECT_EQ(WallpaperColour(), QColor(Qt::blue));
+}
+
+TEST_F(PreparationTest, AChangeOnThreeMonitorsTakesEveryPictureMadeAheadForIt) {
+    const QRect wide(0, 0, 500, 300);
+    const QRect tall(500, 0, 300, 500);
+    const QRect other(800, 0, 400, 250);
+    t.screen.size = wide.size();
+    t.screen.monitors = {wide, tall, other};
+    t.desktop.placesPerMonitor = true;
+    ASSERT_TRUE(WriteMonitorSettings(t.program().Home(), {MonitorMode::OwnPicture, false}).ok);
+    PrepareHome({Qt::red, Qt::green, Qt::blue, Qt::yellow},
+                [](Settings& s) { s.ChangeOnStartup = false; });
+    ASSERT_TRUE(agent.StartUp());
+    const MonitorPreparer& ahead = agent.prepared().monitors();
+    ASSERT_TRUE(WaitUntil([&] { return ahead.AllMade(); })) << "nothing was made ahead";
+    const QVector<WallpaperOrder> made = ahead.Orders();
+    EXPECT_EQ(made, (QVector<WallpaperOrder>{
+                        {PictureAt(1, 2).Path, PictureAt(1, 2).Style, 1, tall.size()},
+                        {PictureAt(1, 3).Path, PictureAt(1, 3).Style, 1, other.size()}}));
+    std::optional<QVector<WallpaperOrder>> inHand;
+    t.desktop.onCall = [&] { inHand = ahead.Orders(); };
+    const ino_t first = WaitForPrepared();
+    agent.HandleTrayMessage(WM_LBUTTONDBLCLK);
+    ASSERT_TRUE(inHand.has_value()) << "the desktop was not told";
+    EXPECT_TRUE(inHand->isEmpty()) << "all were taken by the time the desktop was told";
+    EXPECT_EQ(WallpaperIdentity(), first) << "and the first monitor's bitmap too";
+    EXPECT_TRUE(t.prompter.Messages().isEmpty());
 }
 
 } // namespace

@@ -22,6 +22,50 @@ TEST(DetailsText, ThreeLinesWithNineCharacterLabels) {
               QStringLiteral("Width:   640\r\nHeight:  480\r\nColours: 16.7M"));
 }
 
+TEST(DetailsNumber, FollowsTheLanguageAndStaysPlainInEnglish) {
+    const struct {
+        const char* locale;
+        qint64 number;
+        const char* text;
+    } cases[] = {
+        {"C", 1920, "1920"},
+        {"C", 5242880, "5242880"},
+        {"en_US", 5242880, "5242880"},
+        {"en_GB", 5368709120, "5368709120"},
+        {"de_DE", 1920, "1.920"},
+        {"de_DE", 5242880, "5.242.880"},
+        {"de_AT", 19200, "19\u00a0200"},
+        {"es_ES", 1920, "1920"},
+        {"es_ES", 19200, "19.200"},
+        {"es_ES", 5242880, "5.242.880"},
+        {"es_ES", 1000001, "1.000.001"},
+        {"es_ES", 5368709120, "5.368.709.120"},
+        {"es_ES", 999999, "999.999"},
+        {"ar_EG", 1920, "\u0661\u066c\u0669\u0662\u0660"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(DetailsNumber(c.number, QLocale(QString::fromLatin1(c.locale))),
+                  QString::fromUtf8(c.text))
+            << c.locale << " " << c.number;
+    }
+}
+
+TEST(DetailsText, TheNumbersFollowTheLocaleTheLayoutStays) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"C", "Width:   1920\r\nHeight:  1080\r\nColours: 16.7M"},
+        {"en_US", "Width:   1920\r\nHeight:  1080\r\nColours: 16.7M"},
+        {"de_DE", "Width:   1.920\r\nHeight:  1.080\r\nColours: 16,7M"},
+        {"es_ES", "Width:   1920\r\nHeight:  1080\r\nColours: 16,7M"},
+    };
+    for (const auto& [name, text] : cases) {
+        const QLocale locale(QString::fromLatin1(name));
+        EXPECT_EQ(DetailsText(1920, 1080, ColourText(24, QStringLiteral("NOC"), locale), locale),
+                  QString::fromLatin1(text))
+            << name;
+        EXPECT_EQ(ColourText(32, QStringLiteral("BPP"), locale), QStringLiteral("32 Bit")) << name;
+    }
+}
+
 TEST(MonitorLine, NamesTheMonitorsAPictureIsOn) {
     const QVector<PicturePlace> monitors = {{1, 2}, {3, 1}, {1, 2}};
     const struct {

@@ -1,4 +1,5 @@
 #include "platform/widgets/ImagingView.h"
+#include "support/ScopedLocale.h"
 #include "window/WindowFixture.h"
 
 #include <QLabel>
@@ -121,6 +122,15 @@ TEST_F(PaneTest, ThePictureOfAMonitorNamesItsMonitor) {
                   QStringLiteral("Width:   200\r\nHeight:  100\r\nColours: 16.7M") +
                       QString::fromLatin1(c.line));
     }
+}
+
+TEST_F(PaneTest, TheDetailsAreWrittenInTheUsersLocale) {
+    PrepareHome(Pictures);
+    Frmmain& window = Open();
+    const ScopedLocale german(QLocale(QStringLiteral("de_DE")));
+    window.ClickNode(2);
+    EXPECT_EQ(window.pane().Details(),
+              QStringLiteral("Width:   200\r\nHeight:  100\r\nColours: 16,7M"));
 }
 
 TEST_F(PaneTest, ColoursFollowTheColourDisplaySettingAndTallPicturesFitByHeight) {

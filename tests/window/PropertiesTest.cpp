@@ -1,5 +1,6 @@
 #include "window/Properties.h"
 #include "platform/widgets/ImagingView.h"
+#include "support/ScopedLocale.h"
 #include "window/ModalDialog.h"
 #include "window/WindowFixture.h"
 
@@ -82,6 +83,12 @@ TEST_F(PropertiesTest, AFileOfFortyMegabytesShowsItsSize) {
     Properties dialog(program());
     dialog.Form_Load();
     EXPECT_TRUE(dialog.Details().endsWith(QStringLiteral("\r\nSize:    40960k")))
+        << dialog.Details().toStdString();
+
+    // In the user's locale.
+    const ScopedLocale spanish(QLocale(QStringLiteral("es_ES")));
+    dialog.Form_Load();
+    EXPECT_TRUE(dialog.Details().endsWith(QStringLiteral("\r\nSize:    40.960k")))
         << dialog.Details().toStdString();
 }
 

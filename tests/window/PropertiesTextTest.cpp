@@ -23,6 +23,22 @@ TEST(PropertiesText, FourLinesWithTheSizeInWholeKilobytes) {
     }
 }
 
+TEST(PropertiesText, TheSizeIsANumberOfTheLocale) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"C", "5242880k"},
+        {"en_US", "5242880k"},
+        {"de_DE", "5.242.880k"},
+        {"es_ES", "5.242.880k"},
+    };
+    for (const auto& [name, size] : cases) {
+        const QLocale locale(QString::fromLatin1(name));
+        const QString text =
+            PropertiesText(640, 480, QStringLiteral("24 Bit"), qint64(5) << 30, locale);
+        EXPECT_TRUE(text.endsWith(QStringLiteral("\r\nSize:    ") + QString::fromLatin1(size)))
+            << name << ": " << text.toStdString();
+    }
+}
+
 TEST(FrameFromBox, HoldsTheNumberToTheFramesThereAre) {
     struct Case {
         const char* text;

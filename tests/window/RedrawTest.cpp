@@ -32,6 +32,18 @@ protected:
 
     QColor ThumbnailColour(const char* name) { return ImageColour(QImage(ThumbnailFile(name))); }
 
+    // A pump hook that does `act` once, at the first turn of the event loop
+    // after the first picture was made (the progress bar has moved on); the
+    // turns while a worker makes a picture come before.
+    static std::function<void(int)> AfterFirstPicture(Frmmain& window, std::function<void()> act) {
+        return [&window, act = std::move(act), done = false](int) mutable {
+            if (!done && Progress(window) > 0) {
+                done = true;
+                act();
+            }
+        };
+    }
+
     QColor NoThumbnailColour() {
         return ImageColour(FixedPictureImage(program().Home(), FixedPicture::NoThumbnail));
     }
@@ -65,17 +77,13 @@ TEST_F(RedrawTest, CancelStopsAfterThePictureBeingMadeAndCloseWaitsForTheEnd) {
     bool closedWhileBusy = true;
     bool cancelShown = false;
     int progress = 0;
-    const int before = t.pump.calls;
-    t.pump.onCall = [&](int call) {
-        // The calls before the loop: after the status text and before the load.
-        if (call == before + 3) {
-            cancelShown = CancelButton(window).isVisible() && CancelButton(window).isEnabled();
-            progress = Progress(window);
-            closedWhileBusy = host.Close();
-            window.Cancel_Click();
-            EXPECT_FALSE(CancelButton(window).isVisible());
-        }
-    };
+    t.pump.onCall = AfterFirstPicture(window, [&] {
+        cancelShown = CancelButton(window).isVisible() && CancelButton(window).isEnabled();
+        progress = Progress(window);
+        closedWhileBusy = host.Close();
+        window.Cancel_Click();
+        EXPECT_FALSE(CancelButton(window).isVisible());
+    });
     window.Toolbar1_ButtonClick(QStringLiteral("RedrawThumbs"));
     t.pump.onCall = nullptr;
     EXPECT_TRUE(cancelShown);
@@ -101,12 +109,7 @@ TEST_F(RedrawTest, TheSessionsEndCancelsItAndTheProgramEndsOnceItStops) {
     PrepareWithStaleThumbnails();
     ASSERT_TRUE(agent.StartUp()); // an end waits for the start-up
     Frmmain& window = Open();
-    const int before = t.pump.calls;
-    t.pump.onCall = [&](int call) {
-        if (call == before + 3) {
-            agent.SessionEnding();
-        }
-    };
+    t.pump.onCall = AfterFirstPicture(window, [&] { agent.SessionEnding(); });
     window.Toolbar1_ButtonClick(QStringLiteral("RedrawThumbs"));
     t.pump.onCall = nullptr;
     EXPECT_EQ(ThumbnailColour("beach"), QColor(Qt::red));
@@ -125,12 +128,7 @@ TEST_F(RedrawTest, EscapePressesCancelOnlyWhileItIsShown) {
     QTest::keyClick(&window, Qt::Key_Escape);
     EXPECT_FALSE(program().flags().CancelRequested);
 
-    const int before = t.pump.calls;
-    t.pump.onCall = [&](int call) {
-        if (call == before + 3) {
-            QTest::keyClick(&window, Qt::Key_Escape);
-        }
-    };
+    t.pump.onCall = AfterFirstPicture(window, [&] { QTest::keyClick(&window, Qt::Key_Escape); });
     window.ReThumb_Click();
     t.pump.onCall = nullptr;
     EXPECT_TRUE(QFile::exists(ThumbnailFile("beach")));

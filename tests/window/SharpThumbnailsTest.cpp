@@ -1,4 +1,5 @@
 #include "render/SharpThumbnails.h"
+#include "render/ThumbnailCache.h"
 #include "support/ScopedVariable.h"
 #include "window/WindowFixture.h"
 
@@ -28,6 +29,50 @@ QImage Stripes() {
 bool ShowsStripes(const QImage& image) {
     return image.size() == QSize(64, 64) && image.pixelColor(10, 20) == QColor(Qt::black) &&
            image.pixelColor(11, 20) == QColor(Qt::white);
+}
+
+// Two colours a shade apart at most.
+bool Shade(QRgb p, QRgb q) {
+    return std::abs(qRed(p) - qRed(q)) <= 24 && std::abs(qGreen(p) - qGreen(q)) <= 24 &&
+           std::abs(qBlue(p) - qBlue(q)) <= 24 && std::abs(qAlpha(p) - qAlpha(q)) <= 24;
+}
+
+// Pixels of `a` and `b`, both 64 x 64, that differ by more than a shade.
+int DifferingPixels(const QImage& a, const QImage& b) {
+    const QImage left = a.convertToFormat(QImage::Format_ARGB32);
+    const QImage right = b.convertToFormat(QImage::Format_ARGB32);
+    int differing = 0;
+    for (int y = 0; y < 64; ++y) {
+        for (int x = 0; x < 64; ++x) {
+            differing += !Shade(left.pixel(x, y), right.pixel(x, y));
+        }
+    }
+    return differing;
+}
+
+// The share of the pixels inside the flat areas of the 32 x 32 `shipped`
+// (those with the colour of all eight neighbours) whose colour `sharp`
+// shows at twice the size: the same picture, shape for shape.
+double SameLook(const QImage& sharp, const QImage& shipped) {
+    const QImage small = shipped.convertToFormat(QImage::Format_ARGB32);
+    const QImage large = sharp.convertToFormat(QImage::Format_ARGB32);
+    int flat = 0;
+    int same = 0;
+    for (int y = 1; y < 31; ++y) {
+        for (int x = 1; x < 31; ++x) {
+            bool inside = true;
+            for (int j = -1; j <= 1; ++j) {
+                for (int i = -1; i <= 1; ++i) {
+                    inside = inside && small.pixel(x + i, y + j) == small.pixel(x, y);
+                }
+            }
+            if (inside) {
+                ++flat;
+                same += Shade(large.pixel(2 * x, 2 * y), small.pixel(x, y));
+            }
+        }
+    }
+    return flat == 0 ? 0 : double(same) / flat;
 }
 
 QStringList FilesUnder(const QString& directory) {
@@ -103,6 +148,55 @@ TEST_F(SharpThumbnailsTest, AChangedPictureIsNotShownFromTheCache) {
 
     EXPECT_EQ(SharpThumbnail(PicturePath(QStringLiteral("stripes.png")), 64).pixelColor(10, 20),
               QColor(Qt::white));
+}
+
+// The folder and missing-thumbnail pictures, on a screen of ratio 2.
+struct FixedNode {
+    const char* what;
+    FixedPicture picture;
+    int node;
+    bool expanded;
+};
+
+TEST_F(SharpThumbnailsTest, TheFixedPicturesAreDrawnAtTheScreensResolution) {
+    // A second picture without a stored thumbnail shows NIF.DAT, and keeps
+    // it: there is no thumbnail to show sharper.
+    PrepareHome({{QStringLiteral("Lines"),
+                  {{QStringLiteral("stripes.png"), Qt::gray},
+                   {QStringLiteral("bare.png"), Qt::red, {64, 48}, false}}}});
+    ASSERT_TRUE(Stripes().save(PicturePath(QStringLiteral("stripes.png")), "PNG"));
+    Frmmain& window = Open();
+    QTreeWidgetItem* folder = window.tree().topLevelItem(0);
+    for (const FixedNode& fixed :
+         {FixedNode{"the closed folder", FixedPicture::ClosedFolder, 1, false},
+          FixedNode{"the open folder", FixedPicture::OpenFolder, 1, true},
+          FixedNode{"the missing thumbnail", FixedPicture::NoThumbnail, 3, true}}) {
+        SCOPED_TRACE(fixed.what);
+        folder->setExpanded(fixed.expanded);
+        const QImage shipped = FixedPictureImage(program().Home(), fixed.picture);
+        ASSERT_EQ(shipped.size(), QSize(32, 32));
+        const QImage shown =
+            window.tree().NodeIcon(fixed.node).pixmap(QSize(32, 32), 2.0).toImage();
+        ASSERT_EQ(shown.size(), QSize(64, 64));
+        EXPECT_GT(SameLook(shown, shipped), 0.95) << "not the shipped picture";
+        // Its slants and outlines are drawn anew, not enlarged.
+        EXPECT_GT(DifferingPixels(shown, shipped.scaled(64, 64)), 40);
+        EXPECT_GT(DifferingPixels(shown, shipped.scaled(64, 64, Qt::IgnoreAspectRatio,
+                                                        Qt::SmoothTransformation)),
+                  40);
+    }
+    // At one device pixel per point they are the shipped pictures themselves.
+    EXPECT_EQ(window.tree().ImageList1().Image(1),
+              FixedPictureImage(program().Home(), FixedPicture::OpenFolder));
+}
+
+TEST_F(SharpThumbnailsTest, AHomesOwnFolderPictureIsShownAsItIs) {
+    QImage own(32, 32, QImage::Format_RGB32);
+    own.fill(Qt::green);
+    ASSERT_TRUE(own.save(t.HomeFile(QStringLiteral("cfs.dat")), "PNG"));
+    Frmmain& window = Open();
+    const QImage shown = window.tree().NodeIcon(1).pixmap(QSize(32, 32), 2.0).toImage();
+    EXPECT_EQ(shown.pixelColor(shown.width() / 2, shown.height() / 2), QColor(Qt::green));
 }
 
 } // namespace

@@ -46,7 +46,7 @@ std::unique_ptr<WallpaperBackend> MakeWallpaperBackend(const QString& name,
         return std::make_unique<XfceWallpaper>(QDBusConnection::sessionBus());
     }
     if (name == QLatin1String("kde")) {
-        return std::make_unique<KdeWallpaper>(QDBusConnection::sessionBus());
+        return std::make_unique<KdeWallpaper>(QDBusConnection::sessionBus(), screen);
     }
     if (name == QLatin1String("lxqt")) {
         return std::make_unique<LxqtWallpaper>();

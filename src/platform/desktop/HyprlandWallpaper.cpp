@@ -1,6 +1,7 @@
 #include "platform/desktop/HyprlandWallpaper.h"
 
 #include "platform/desktop/LocalSocketExchange.h"
+#include "platform/desktop/OutputWallpapers.h"
 #include "platform/desktop/WallpaperCanvas.h"
 
 #include <QDir>
@@ -45,6 +46,15 @@ QSize PixelSize(const QJsonObject& monitor) {
     return monitor.value(QStringLiteral("transform")).toInt() % 2 == 1 ? size.transposed() : size;
 }
 
+// Hyprland places monitors in logical pixels, its pixels over the scale.
+QRect Place(const QJsonObject& monitor, QSize pixels) {
+    const double scale = monitor.value(QStringLiteral("scale")).toDouble(1.0);
+    const double over = scale > 0 ? scale : 1.0;
+    return QRect(monitor.value(QStringLiteral("x")).toInt(),
+                 monitor.value(QStringLiteral("y")).toInt(), qRound(pixels.width() / over),
+                 qRound(pixels.height() / over));
+}
+
 } // namespace
 
 HyprlandWallpaper::HyprlandWallpaper(QStringList instanceDirectories, const ScreenInfo& screen)
@@ -72,7 +82,8 @@ QList<HyprlandMonitor> HyprlandWallpaper::Monitors(const QString& directory) con
         const QString name = monitor.value(QStringLiteral("name")).toString();
         if (!monitor.value(QStringLiteral("disabled")).toBool() && !name.isEmpty() &&
             !name.contains(QLatin1Char(',')) && FitsInCommand(name)) {
-            monitors.append({name, PixelSize(monitor)});
+            const QSize pixels = PixelSize(monitor);
+            monitors.append({name, pixels, Place(monitor, pixels)});
         }
     }
     return monitors;
@@ -86,6 +97,22 @@ bool HyprlandWallpaper::Show(const QString& socket, const QString& monitor, cons
            Send(socket, QStringLiteral("wallpaper %1,%2").arg(monitor, copy));
 }
 
+QVector<QImage> HyprlandWallpaper::Pictures(const WallpaperRequest& request, const QImage& bitmap,
+                                            const QList<HyprlandMonitor>& monitors) const {
+    if (HasMonitorLayout(request)) {
+        QVector<OutputPlace> outputs;
+        for (const HyprlandMonitor& monitor : monitors) {
+            outputs.append({monitor.place, monitor.size});
+        }
+        return OutputWallpapers(request, bitmap, outputs);
+    }
+    QVector<QImage> pictures;
+    for (const HyprlandMonitor& monitor : monitors) {
+        pictures.append(ComposeMonitor(request, bitmap, monitor.size));
+    }
+    return pictures;
+}
+
 bool HyprlandWallpaper::Apply(const WallpaperRequest& request) {
     const QString directory = InstanceDirectory();
     if (directory.isEmpty() || !FitsInCommand(request.bitmapPath)) {
@@ -93,20 +120,22 @@ bool HyprlandWallpaper::Apply(const WallpaperRequest& request) {
     }
     const QString socket = QDir(directory).filePath(kHyprpaperSocket);
     const QImage bitmap = request.monitorPicture ? QImage() : QImage(request.bitmapPath);
-    const QList<HyprlandMonitor> monitors =
+    QList<HyprlandMonitor> monitors =
         request.monitorPicture ? Monitors(directory) : QList<HyprlandMonitor>();
-    bool ok = true;
     if (monitors.isEmpty()) {
         // An empty name is every monitor.
-        const QString copy = copy_.Write(
-            request.bitmapPath, ComposeMonitor(request, bitmap, screen_.PrimaryScreenSize()));
-        ok = !copy.isEmpty() && Show(socket, QString(), copy);
+        const QSize screen = screen_.PrimaryScreenSize();
+        monitors.append({QString(), screen, QRect(QPoint(0, 0), screen)});
     }
-    for (int i = 0; i < monitors.size() && ok; ++i) {
-        const QString copy =
-            copy_.Write(request.bitmapPath, ComposeMonitor(request, bitmap, monitors[i].size),
-                        QStringLiteral("monitor%1").arg(i));
-        ok = !copy.isEmpty() && Show(socket, monitors[i].name, copy);
+    const QVector<QImage> pictures = Pictures(request, bitmap, monitors);
+    const QStringList parts =
+        monitors.first().name.isEmpty()
+            ? QStringList{QString()}
+            : WallpaperCopy::NumberedParts(QStringLiteral("monitor"), monitors.size());
+    const QStringList copies = copy_.Write(request.bitmapPath, pictures, parts);
+    bool ok = copies.size() == monitors.size();
+    for (qsizetype i = 0; i < monitors.size() && ok; ++i) {
+        ok = Show(socket, monitors[i].name, copies[i]);
     }
     // Free the pictures the desktop showed before.
     Send(socket, QStringLiteral("unload unused"));

@@ -1,6 +1,7 @@
 #include "platform/desktop/SwayWallpaper.h"
 
 #include "platform/desktop/LocalSocketExchange.h"
+#include "platform/desktop/OutputWallpapers.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -70,10 +71,29 @@ QSize PixelSize(const QJsonObject& output) {
     return sideways ? size.transposed() : size;
 }
 
+QRect Place(const QJsonObject& output) {
+    const QJsonObject rect = output.value(QStringLiteral("rect")).toObject();
+    return QRect(rect.value(QStringLiteral("x")).toInt(), rect.value(QStringLiteral("y")).toInt(),
+                 rect.value(QStringLiteral("width")).toInt(),
+                 rect.value(QStringLiteral("height")).toInt());
+}
+
 // The fallback colour is what a centred picture leaves uncovered.
-QString Command(const QString& output, const QString& file, bool tiled) {
-    return QStringLiteral("output %1 bg %2 %3 #000000")
-        .arg(output, file, tiled ? QStringLiteral("tile") : QStringLiteral("center"));
+QString Command(const QString& output, const QString& file, const QString& mode) {
+    return QStringLiteral("output %1 bg %2 %3 #000000").arg(output, file, mode);
+}
+
+QString Mode(bool tiled) {
+    return tiled ? QStringLiteral("tile") : QStringLiteral("center");
+}
+
+// The picture as each output alone would show it, for swaybg to centre or tile.
+QVector<QImage> AloneOnEach(const WallpaperRequest& request, const QVector<OutputPlace>& outputs) {
+    QVector<QImage> pictures;
+    for (const OutputPlace& output : outputs) {
+        pictures.append(request.monitorPicture(output.pixels));
+    }
+    return pictures;
 }
 
 } // namespace
@@ -105,31 +125,40 @@ QStringList SwayWallpaper::CommandsForAll(const WallpaperRequest& request) {
     if (copy.isEmpty()) {
         return {};
     }
-    return {Command(QStringLiteral("*"), copy, request.tiled)};
+    return {Command(QStringLiteral("*"), copy, Mode(request.tiled))};
 }
 
 QStringList SwayWallpaper::CommandsForEachOutput(const WallpaperRequest& request) {
-    const auto outputs = Ask(socketPath_, kGetOutputs, {});
-    if (!outputs) {
-        return {};
-    }
-    QStringList commands;
-    int number = 0;
-    for (const auto& value : *outputs) {
+    const auto answer = Ask(socketPath_, kGetOutputs, {});
+    QStringList names;
+    QVector<OutputPlace> outputs;
+    for (const auto& value : answer.value_or(QJsonArray())) {
         const QJsonObject output = value.toObject();
-        const QString name = output.value(QStringLiteral("name")).toString();
         if (!output.value(QStringLiteral("active")).toBool()) {
             continue;
         }
-        const QString copy =
-            IsPlainPath(name)
-                ? copy_.Write(request.bitmapPath, request.monitorPicture(PixelSize(output)),
-                              QStringLiteral("output%1").arg(number++))
-                : QString();
-        if (copy.isEmpty()) {
+        const QString name = output.value(QStringLiteral("name")).toString();
+        if (!IsPlainPath(name)) {
             return {};
         }
-        commands.append(Command(name, copy, request.tiled));
+        names.append(name);
+        outputs.append({Place(output), PixelSize(output)});
+    }
+    const bool laidOut = HasMonitorLayout(request);
+    const QVector<QImage> pictures =
+        laidOut ? OutputWallpapers(request, QImage(), outputs) : AloneOnEach(request, outputs);
+    const QStringList copies =
+        copy_.Write(request.bitmapPath, pictures,
+                    WallpaperCopy::NumberedParts(QStringLiteral("output"), pictures.size()));
+    if (copies.size() != names.size()) {
+        return {};
+    }
+    // A laid-out picture is the whole output already: stretched, it is shown
+    // pixel for pixel.
+    const QString mode = laidOut ? QStringLiteral("stretch") : Mode(request.tiled);
+    QStringList commands;
+    for (qsizetype i = 0; i < names.size(); ++i) {
+        commands.append(Command(names[i], copies[i], mode));
     }
     return commands;
 }

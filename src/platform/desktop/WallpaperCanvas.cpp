@@ -1,5 +1,7 @@
 #include "platform/desktop/WallpaperCanvas.h"
 
+#include "platform/desktop/OutputWallpapers.h"
+
 #include <QPainter>
 #include <cstring>
 
@@ -51,57 +53,26 @@ QImage ComposeMonitor(const WallpaperRequest& request, const QImage& bitmap, QSi
     return ComposeWallpaper(picture, monitor, request.tiled);
 }
 
-namespace {
-
-// Monitor `index`'s own wallpaper where the layout gives it one.
-QImage ComposeMonitorAt(const WallpaperRequest& request, const QImage& bitmap, qsizetype index,
-                        QSize monitor) {
-    const QVector<MonitorPicture>& own = request.layout.own;
-    if (index < own.size() && own[index]) {
-        const QImage shown = own[index](monitor);
-        return shown.size() == monitor ? shown : QImage();
-    }
-    return ComposeMonitor(request, bitmap, monitor);
-}
-
-QRect BoundingBox(const QVector<QRect>& monitors) {
-    QRect box;
-    for (const QRect& monitor : monitors) {
-        box = box.united(monitor);
-    }
-    return box;
-}
-
-} // namespace
-
 QImage ComposeMonitors(const WallpaperRequest& request, const QImage& bitmap, QSize size,
                        const QVector<QRect>& monitors) {
-    const bool layout = request.layout.span || !request.layout.own.isEmpty();
-    if (!layout && monitors.size() == 1 && monitors.first() == QRect(QPoint(0, 0), size)) {
+    if (!HasMonitorLayout(request) && monitors.size() == 1 &&
+        monitors.first() == QRect(QPoint(0, 0), size)) {
         return ComposeMonitor(request, bitmap, size); // one monitor: no second canvas
+    }
+    QVector<OutputPlace> outputs;
+    for (const QRect& monitor : monitors) {
+        outputs.append({monitor, monitor.size()});
+    }
+    const QVector<QImage> shown = OutputWallpapers(request, bitmap, outputs);
+    if (shown.isEmpty()) {
+        return {};
     }
     QImage canvas(size, QImage::Format_RGB32);
     canvas.fill(Qt::black);
     QPainter painter(&canvas);
     painter.setCompositionMode(QPainter::CompositionMode_Source);
-    if (request.layout.span) {
-        // One picture over the box; the gaps between monitors hide their part.
-        const QRect box = BoundingBox(monitors);
-        const QImage shown = ComposeMonitor(request, bitmap, box.size());
-        if (shown.isNull()) {
-            return {};
-        }
-        for (const QRect& monitor : monitors) {
-            painter.drawImage(monitor.topLeft(), shown, monitor.translated(-box.topLeft()));
-        }
-        return canvas;
-    }
     for (qsizetype i = 0; i < monitors.size(); ++i) {
-        const QImage shown = ComposeMonitorAt(request, bitmap, i, monitors[i].size());
-        if (shown.isNull()) {
-            return {};
-        }
-        painter.drawImage(monitors[i].topLeft(), shown);
+        painter.drawImage(monitors[i].topLeft(), shown[i]);
     }
     return canvas;
 }

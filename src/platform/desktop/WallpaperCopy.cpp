@@ -7,6 +7,8 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QImageReader>
+#include <future>
+#include <vector>
 
 namespace murivista {
 namespace {
@@ -44,18 +46,44 @@ int WallpaperCopy::NumberShown(const QString& bitmapPath, const QString& part) {
 }
 
 QString WallpaperCopy::Write(const QString& bitmapPath, const QImage& image, const QString& part) {
-    const QByteArray png = image.isNull() ? QByteArray() : EncodePng(image);
-    if (png.isEmpty()) {
-        return {};
+    return Write(bitmapPath, QVector<QImage>{image}, QStringList{part}).value(0);
+}
+
+QStringList WallpaperCopy::Write(const QString& bitmapPath, const QVector<QImage>& images,
+                                 const QStringList& parts) {
+    QVector<int> numbers;
+    QStringList paths;
+    for (qsizetype i = 0; i < images.size(); ++i) {
+        numbers.append(NumberShown(bitmapPath, parts.value(i)) == 1 ? 2 : 1);
+        paths.append(CopyName(bitmapPath, parts.value(i), numbers.last()));
     }
-    const int number = NumberShown(bitmapPath, part) == 1 ? 2 : 1;
-    const QString path = CopyName(bitmapPath, part, number);
-    if (!SaveWholeFile(path, png, Links::Replace).ok) {
-        // The desktop still shows the other name; the next copy tries this one again.
-        return {};
+    // A monitor's picture takes about as long to encode and put on the disk
+    // as a photograph to decode: the monitors' copies are made side by side.
+    std::vector<std::future<bool>> written;
+    for (qsizetype i = 0; i < images.size(); ++i) {
+        written.push_back(std::async(std::launch::async, [&image = images[i], &path = paths[i]] {
+            const QByteArray png = image.isNull() ? QByteArray() : EncodePng(image);
+            return !png.isEmpty() && SaveWholeFile(path, png, Links::Replace).ok;
+        }));
     }
-    lastUsed_[part] = number;
-    return path;
+    bool all = true;
+    for (qsizetype i = 0; i < images.size(); ++i) {
+        if (written[size_t(i)].get()) {
+            lastUsed_[parts.value(i)] = numbers[i];
+        } else {
+            // The desktop still shows the other name; the next copy tries this one again.
+            all = false;
+        }
+    }
+    return all ? paths : QStringList();
+}
+
+QStringList WallpaperCopy::NumberedParts(const QString& stem, qsizetype count) {
+    QStringList parts;
+    for (qsizetype i = 0; i < count; ++i) {
+        parts.append(stem + QString::number(i));
+    }
+    return parts;
 }
 
 QString WallpaperCopy::Write(const QString& bitmapPath) {

@@ -3,6 +3,8 @@
 #include <QHash>
 #include <QImage>
 #include <QString>
+#include <QStringList>
+#include <QVector>
 
 namespace murivista {
 
@@ -16,6 +18,12 @@ public:
     // Empty when the copy cannot be written. Each `part` (one monitor's
     // picture, say: letters and digits) has copies of its own.
     QString Write(const QString& bitmapPath, const QImage& image, const QString& part = {});
+    // Each image under its part, made side by side; empty when one cannot
+    // be written.
+    QStringList Write(const QString& bitmapPath, const QVector<QImage>& images,
+                      const QStringList& parts);
+    // The parts stem0, stem1, ... for `count` monitors.
+    static QStringList NumberedParts(const QString& stem, qsizetype count);
     // The bitmap itself, as a PNG.
     QString Write(const QString& bitmapPath);
 

@@ -193,9 +193,38 @@ struct X11RootWallpaper::Server {
     }
 };
 
-X11RootWallpaper::X11RootWallpaper(QByteArray displayName) : displayName_(std::move(displayName)) {}
+X11RootWallpaper::X11RootWallpaper(QByteArray displayName)
+    : displayName_(std::move(displayName)),
+      connecting_(
+          std::async(std::launch::async, &X11RootWallpaper::ConnectForScreen, displayName_)) {}
 
 X11RootWallpaper::~X11RootWallpaper() = default;
+
+std::unique_ptr<X11RootWallpaper::Server> X11RootWallpaper::Connect(const QByteArray& displayName) {
+    auto server = std::make_unique<Server>();
+    server->connection.reset(xcb_connect(displayName.isEmpty() ? nullptr : displayName.constData(),
+                                         &server->screenNumber));
+    if (xcb_connection_has_error(server->connection.get())) {
+        return nullptr;
+    }
+    return server;
+}
+
+std::unique_ptr<X11RootWallpaper::Server>
+X11RootWallpaper::ConnectForScreen(const QByteArray& displayName) {
+    std::unique_ptr<Server> server = Connect(displayName);
+    xcb_connection_t* c = server ? server->connection.get() : nullptr;
+    const xcb_screen_t* screen = c ? ScreenOf(c, server->screenNumber) : nullptr;
+    const QImage::Format format = screen ? RootFormat(c, screen) : QImage::Format_Invalid;
+    if (format != QImage::Format_Invalid) {
+        // As QImage lays a picture out: lines of whole 32-bit words.
+        const size_t lineBytes =
+            (size_t(screen->width_in_pixels) * QImage::toPixelFormat(format).bitsPerPixel() + 31) /
+            32 * 4;
+        server->shared.PrepareFor(c, lineBytes * screen->height_in_pixels);
+    }
+    return server;
+}
 
 namespace {
 
@@ -210,18 +239,15 @@ bool StillConnected(xcb_connection_t* connection) {
 } // namespace
 
 xcb_connection_t* X11RootWallpaper::Connected() {
+    if (connecting_.valid()) {
+        server_ = connecting_.get();
+    }
     if (server_ && !StillConnected(server_->connection.get())) {
         server_->shared.Forget();
         server_.reset();
     }
-    if (!server_) {
-        auto server = std::make_unique<Server>();
-        server->connection.reset(xcb_connect(
-            displayName_.isEmpty() ? nullptr : displayName_.constData(), &server->screenNumber));
-        if (xcb_connection_has_error(server->connection.get())) {
-            return nullptr;
-        }
-        server_ = std::move(server);
+    if (!server_ && !(server_ = Connect(displayName_))) {
+        return nullptr;
     }
     return server_->connection.get();
 }

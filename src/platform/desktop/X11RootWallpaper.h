@@ -4,6 +4,7 @@
 
 #include <QByteArray>
 #include <QImage>
+#include <future>
 #include <memory>
 
 struct xcb_connection_t;
@@ -21,7 +22,9 @@ namespace murivista {
 // through shared memory where the server offers it.
 class X11RootWallpaper final : public WallpaperBackend {
 public:
-    // An empty display name means $DISPLAY.
+    // An empty display name means $DISPLAY. Starts connecting at once, on a
+    // thread of its own, with memory shared for a picture of the screen's
+    // size: the first change, which would wait for both, takes them up.
     explicit X11RootWallpaper(QByteArray displayName = {});
     ~X11RootWallpaper() override;
     bool Apply(const WallpaperRequest& request) override;
@@ -30,12 +33,16 @@ public:
 
 private:
     struct Server;
+    // Null when the display cannot be reached.
+    static std::unique_ptr<Server> Connect(const QByteArray& displayName);
+    static std::unique_ptr<Server> ConnectForScreen(const QByteArray& displayName);
     // The connection, made again when the last one broke; null when none.
     xcb_connection_t* Connected();
     bool Show(xcb_connection_t* connection, const WallpaperRequest& request, const QImage& bitmap);
 
     QByteArray displayName_;
     std::unique_ptr<Server> server_;
+    std::future<std::unique_ptr<Server>> connecting_;
 };
 
 } // namespace murivista

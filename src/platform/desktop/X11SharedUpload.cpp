@@ -54,7 +54,10 @@ bool X11SharedUpload::Attach(xcb_connection_t* connection, size_t bytes) {
 }
 
 void X11SharedUpload::PrepareFor(xcb_connection_t* connection, const QImage& image) {
-    const size_t bytes = size_t(image.sizeInBytes());
+    PrepareFor(connection, size_t(image.sizeInBytes()));
+}
+
+void X11SharedUpload::PrepareFor(xcb_connection_t* connection, size_t bytes) {
     if (unavailable_ || bytes == bytes_) {
         return;
     }

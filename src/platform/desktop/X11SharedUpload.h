@@ -9,8 +9,10 @@ namespace murivista {
 // Puts a picture into a pixmap through memory the X server shares with us
 // (MIT-SHM): one copy instead of the picture sent through the socket in
 // strips, a 1920 x 1080 screen in well under a millisecond. A new segment
-// costs more than it saves once, so it is made after a picture of its size
-// was sent the plain way (PrepareFor) and kept for the pictures after.
+// costs more than it saves once, so it is made (PrepareFor) where nothing
+// waits for it: one of the screen's size while the program starts, one of
+// another size after a picture of that size was sent the plain way; and
+// kept for the pictures after.
 // Where the server cannot share memory (no extension, a display on another
 // machine) none is made, and the caller sends every picture the plain way.
 class X11SharedUpload {
@@ -22,6 +24,8 @@ public:
 
     // A segment for pictures of this one's size, unless there is one.
     void PrepareFor(xcb_connection_t* connection, const QImage& image);
+    // The same for pictures of `bytes`.
+    void PrepareFor(xcb_connection_t* connection, size_t bytes);
     // False when the picture was not put (the plain way is left to do).
     bool Put(xcb_connection_t* connection, xcb_pixmap_t pixmap, xcb_gcontext_t gc, uint8_t depth,
              const QImage& image);

@@ -1,7 +1,9 @@
 #include "platform/widgets/CommandItems.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QIcon>
+#include <QTimer>
 #include <QWidget>
 
 namespace murivista {
@@ -27,7 +29,21 @@ QAction* AddCommandItem(QWidget& owner, const QString& name, const QString& capt
 }
 
 void ConnectChosen(QAction& item, const std::function<void()>& chosen) {
-    QObject::connect(&item, &QAction::triggered, &item, [chosen] { chosen(); });
+    QObject::connect(&item, &QAction::triggered, &item, [&item, chosen] {
+        if (!QAccessible::isActive()) {
+            chosen();
+            return;
+        }
+        // An assistive technology's press is answered only once the item's
+        // command returns: a long operation or a dialog would keep a screen
+        // reader waiting for its answer all along. So the command runs
+        // after the press, if the item still takes it then.
+        QTimer::singleShot(0, &item, [&item, chosen] {
+            if (item.isEnabled()) {
+                chosen();
+            }
+        });
+    });
 }
 
 } // namespace murivista

@@ -16,7 +16,8 @@ namespace murivista {
 QAction* AddCommandItem(QWidget& owner, const QString& name, const QString& caption,
                         const QString& shortcut, const QString& icon, const QVariant& command);
 
-// Choosing `item` calls `chosen`.
+// Choosing `item` calls `chosen`; while assistive technology is active, from
+// the event loop right after, so that its press is answered first.
 void ConnectChosen(QAction& item, const std::function<void()>& chosen);
 
 // As above; choosing the item calls `chosen`, when given.

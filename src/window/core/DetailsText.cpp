@@ -9,9 +9,47 @@
 
 namespace murivista {
 
-QString ColourText(qint16 bitsPerPixel, const QString& colourDisplay) {
+namespace {
+
+constexpr qint64 kMillion = 1000000;
+
+// Qt 6.4 keeps all but the last group of a large number together in the
+// languages that leave four-digit numbers ungrouped (Spanish "5242.880").
+bool LosesHigherGroups(const QLocale& locale) {
+    return locale.toString(kMillion).count(locale.groupSeparator()) == 1;
+}
+
+// A positive number with every group of three digits set apart.
+QString Grouped(qint64 number, const QLocale& locale) {
+    if (number < 1000) {
+        return locale.toString(number);
+    }
+    QString low = locale.toString(number % 1000);
+    while (low.size() < 3 * locale.zeroDigit().size()) {
+        low.prepend(locale.zeroDigit());
+    }
+    return Grouped(number / 1000, locale) + locale.groupSeparator() + low;
+}
+
+} // namespace
+
+QLocale DetailsLocale(const QLocale& locale) {
+    const bool english = locale.language() == QLocale::English || locale.language() == QLocale::C;
+    return english ? QLocale::c() : locale;
+}
+
+QString DetailsNumber(qint64 number, const QLocale& locale) {
+    const QLocale shown = DetailsLocale(locale);
+    if (number < kMillion || !LosesHigherGroups(shown)) {
+        return shown.toString(number);
+    }
+    return Grouped(number, shown);
+}
+
+QString ColourText(qint16 bitsPerPixel, const QString& colourDisplay, const QLocale& locale) {
     if (colourDisplay != QLatin1String("NOC")) {
-        return QCoreApplication::translate("DetailsText", "%1 Bit").arg(bitsPerPixel);
+        return QCoreApplication::translate("DetailsText", "%1 Bit")
+            .arg(DetailsNumber(bitsPerPixel, locale));
     }
     switch (bitsPerPixel) {
     case 1:
@@ -25,7 +63,7 @@ QString ColourText(qint16 bitsPerPixel, const QString& colourDisplay) {
     case 16:
         return QStringLiteral("32K");
     case 24:
-        return QStringLiteral("16.7M");
+        return DetailsLocale(locale).toString(16.7, 'f', 1) + QLatin1Char('M');
     default:
         return QStringLiteral("???");
     }
@@ -36,10 +74,11 @@ QString DetailsCaption(const char* text) {
     return QCoreApplication::translate("DetailsText", text).leftJustified(8) + QLatin1Char(' ');
 }
 
-QString DetailsText(qint32 width, qint32 height, const QString& colourText) {
-    return DetailsCaption(QT_TRANSLATE_NOOP("DetailsText", "Width:")) + QString::number(width) +
-           QStringLiteral("\r\n") + DetailsCaption(QT_TRANSLATE_NOOP("DetailsText", "Height:")) +
-           QString::number(height) + QStringLiteral("\r\n") +
+QString DetailsText(qint32 width, qint32 height, const QString& colourText, const QLocale& locale) {
+    return DetailsCaption(QT_TRANSLATE_NOOP("DetailsText", "Width:")) +
+           DetailsNumber(width, locale) + QStringLiteral("\r\n") +
+           DetailsCaption(QT_TRANSLATE_NOOP("DetailsText", "Height:")) +
+           DetailsNumber(height, locale) + QStringLiteral("\r\n") +
            DetailsCaption(QT_TRANSLATE_NOOP("DetailsText", "Colours:")) + colourText;
 }
 
@@ -62,14 +101,17 @@ bool FitsLibraryLine(const QString& text) {
     return FitsLibraryFile(text);
 }
 
-QString MonitorLine(const QVector<PicturePlace>& monitors, PicturePlace picture) {
+QString MonitorLine(const QVector<PicturePlace>& monitors, PicturePlace picture,
+                    const QLocale& locale) {
     QStringList numbers;
     for (qsizetype i = 0; i < monitors.size(); ++i) {
         if (monitors[i] == picture) {
-            numbers.append(QString::number(i + 1));
+            numbers.append(DetailsNumber(i + 1, locale));
         }
     }
-    return numbers.isEmpty() ? QString() : QStringLiteral("Monitor: ") + numbers.join(u", ");
+    return numbers.isEmpty()
+               ? QString()
+               : DetailsCaption(QT_TRANSLATE_NOOP("DetailsText", "Monitor:")) + numbers.join(u", ");
 }
 
 } // namespace murivista

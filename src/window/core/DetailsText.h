@@ -2,18 +2,27 @@
 
 #include "engine/MonitorRotation.h"
 
+#include <QLocale>
 #include <QSizeF>
 #include <QString>
 #include <QVector>
 
 namespace murivista {
 
+// The numbers of the details and properties in the user's language: its
+// digits, decimal sign and digit groups. English keeps them as the pane has
+// always shown them, plain decimal without separators ("1920", "16.7M").
+QLocale DetailsLocale(const QLocale& locale = QLocale());
+QString DetailsNumber(qint64 number, const QLocale& locale = QLocale());
+
 // The colour part of the details text: with ColourDisplay "NOC" the number
 // of colours, otherwise the bits per pixel followed by " Bit".
-QString ColourText(qint16 bitsPerPixel, const QString& colourDisplay);
+QString ColourText(qint16 bitsPerPixel, const QString& colourDisplay,
+                   const QLocale& locale = QLocale());
 
 // "Width:   640", "Height:  480" and "Colours: 16.7M", joined by CR LF.
-QString DetailsText(qint32 width, qint32 height, const QString& colourText);
+QString DetailsText(qint32 width, qint32 height, const QString& colourText,
+                    const QLocale& locale = QLocale());
 
 // A translated caption of the details ("Width:"), padded so that the values
 // after it line up.
@@ -22,7 +31,8 @@ QString DetailsCaption(const char* text);
 // The line the details text ends with when each monitor has a picture of
 // its own: "Monitor: 2" for the picture on the second monitor (1-based, in
 // monitor order; several joined by ", "). Empty for a picture on none.
-QString MonitorLine(const QVector<PicturePlace>& monitors, PicturePlace picture);
+QString MonitorLine(const QVector<PicturePlace>& monitors, PicturePlace picture,
+                    const QLocale& locale = QLocale());
 
 // The size FitToDisplay gives the bitmap now in the large view: scaled by
 // the file's proportions, or stretched to the display area.

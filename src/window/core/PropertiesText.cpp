@@ -10,10 +10,12 @@ qint64 Kilobytes(qint64 bytes) {
     return bytes > 0 ? bytes / 1024 : 0;
 }
 
-QString PropertiesText(qint32 width, qint32 height, const QString& colourText, qint64 bytes) {
-    return DetailsText(width, height, colourText) + QStringLiteral("\r\n") +
+QString PropertiesText(qint32 width, qint32 height, const QString& colourText, qint64 bytes,
+                       const QLocale& locale) {
+    return DetailsText(width, height, colourText, locale) + QStringLiteral("\r\n") +
            DetailsCaption(QT_TRANSLATE_NOOP("DetailsText", "Size:")) +
-           QString::number(Kilobytes(bytes)) + QLatin1Char('k');
+           QCoreApplication::translate("DetailsText", "%1k")
+               .arg(DetailsNumber(Kilobytes(bytes), locale));
 }
 
 } // namespace murivista

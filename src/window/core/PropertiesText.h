@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QLocale>
 #include <QString>
 
 namespace murivista {
@@ -9,7 +10,8 @@ namespace murivista {
 qint64 Kilobytes(qint64 bytes);
 
 // The details text with a fourth line, "Size:    " and the kilobytes
-// followed by "k".
-QString PropertiesText(qint32 width, qint32 height, const QString& colourText, qint64 bytes);
+// followed by "k", its numbers in the user's language (DetailsNumber).
+QString PropertiesText(qint32 width, qint32 height, const QString& colourText, qint64 bytes,
+                       const QLocale& locale = QLocale());
 
 } // namespace murivista

@@ -6,7 +6,10 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QJsonArray>
 #include <QJsonDocument>
+#include <QJsonObject>
+#include <QMap>
 #include <QTemporaryDir>
 #include <cstring>
 #include <gtest/gtest.h>
@@ -198,6 +201,87 @@ TEST_F(HyprpaperTest, EachHyprlandMonitorGetsThePictureAsItAloneWouldShowIt) {
     EXPECT_NE(first, second);
     EXPECT_EQ(QImage(first).size(), QSize(60, 40));
     EXPECT_EQ(QImage(second).size(), QSize(20, 30));
+}
+
+// One monitor of Hyprland's "j/monitors" answer, with the fields the backend reads.
+QJsonObject HyprlandMonitorEntry(const char* name, QRect place, int transform, double scale) {
+    return {{"name", name},           {"x", place.x()},           {"y", place.y()},
+            {"width", place.width()}, {"height", place.height()}, {"transform", transform},
+            {"scale", scale},         {"disabled", false}};
+}
+
+class HyprlandLayoutTest : public HyprpaperTest {
+protected:
+    // Hyprland lists the monitor on the right first: a portrait one, turned a
+    // quarter, at twice the scale (40x60 pixels on 20x30 of the layout). The
+    // one on the left lies left of the layout's origin.
+    void SetUp() override {
+        HyprpaperTest::SetUp();
+        const QJsonArray monitors{HyprlandMonitorEntry("HDMI-A-1", {0, 0, 60, 40}, 1, 2.0),
+                                  HyprlandMonitorEntry("DP-1", {-60, 0, 60, 40}, 0, 1.0)};
+        hyprland = std::make_unique<FakeSocketServer>(
+            home.filePath(QStringLiteral("hypr/instance/.socket.sock")),
+            [monitors](const QByteArray&) { return QJsonDocument(monitors).toJson(); },
+            [](const QByteArray& request) { return request == "j/monitors"; });
+        ASSERT_TRUE(hyprland->Listening());
+    }
+
+    // The file each monitor was last told to show, by name.
+    QMap<QString, QImage> Shown() const {
+        QMap<QString, QImage> shown;
+        for (const QByteArray& request : hyprpaper->Requests()) {
+            if (request.startsWith("wallpaper ")) {
+                const QList<QByteArray> words = request.mid(qstrlen("wallpaper ")).split(',');
+                shown[QString::fromUtf8(words.value(0))] =
+                    QImage(QString::fromUtf8(words.value(1))).convertToFormat(QImage::Format_RGB32);
+            }
+        }
+        return shown;
+    }
+
+    FixedScreen screen;
+    std::unique_ptr<FakeSocketServer> hyprland;
+};
+
+TEST_F(HyprlandLayoutTest, EachMonitorFromTheLeftShowsItsOwnPicture) {
+    HyprlandWallpaper backend({Instance()}, screen);
+    ASSERT_TRUE(backend.PlacesPicturePerMonitor());
+    const QImage first = PatternImage(60, 40);
+    QImage second(40, 60, QImage::Format_RGB32);
+    second.fill(Qt::green);
+    QVector<QSize> asked;
+    WallpaperRequest request{bitmap, false, [&](QSize) { return first; }};
+    request.layout.own = {MonitorPicture{}, [&](QSize monitor) {
+                              asked.append(monitor);
+                              return second;
+                          }};
+    ASSERT_TRUE(backend.Apply(request));
+    EXPECT_EQ(asked, QVector<QSize>{QSize(40, 60)});
+    const QMap<QString, QImage> shown = Shown();
+    EXPECT_EQ(shown.value(QStringLiteral("DP-1")), first);
+    EXPECT_EQ(shown.value(QStringLiteral("HDMI-A-1")), second);
+    EXPECT_EQ(hyprpaper->Requests().back(), "unload unused");
+}
+
+TEST_F(HyprlandLayoutTest, OnePictureAcrossAllGivesEachMonitorItsPartOfTheLayout) {
+    HyprlandWallpaper backend({Instance()}, screen);
+    QVector<QSize> asked;
+    WallpaperRequest request{bitmap, false, [&](QSize box) {
+                                 asked.append(box);
+                                 return HalvesImage(box);
+                             }};
+    request.layout.span = true;
+    ASSERT_TRUE(backend.Apply(request));
+    // The box is 80x40 of the layout: the left monitor is all red, the
+    // portrait one (its last 20) blue, drawn on its own pixels.
+    EXPECT_EQ(asked, QVector<QSize>{QSize(80, 40)});
+    const QMap<QString, QImage> shown = Shown();
+    EXPECT_EQ(shown.value(QStringLiteral("DP-1")), HalvesImage(QSize(80, 40)).copy(0, 0, 60, 40));
+    const QImage right = shown.value(QStringLiteral("HDMI-A-1"));
+    ASSERT_EQ(right.size(), QSize(40, 60));
+    QImage blue(40, 60, QImage::Format_RGB32);
+    blue.fill(qRgb(0, 0, 255));
+    EXPECT_EQ(right, blue);
 }
 
 TEST_F(SocketWallpaperTest, HyprlandWithoutHyprpaperRefuses) {

@@ -30,23 +30,40 @@ bool GiveToSessionUser(const QString& path) {
            ::chown(QFile::encodeName(path).constData(), nobody->pw_uid, nobody->pw_gid) == 0;
 }
 
-QString Config(const QVector<QSize>& outputs) {
+QString Config(const QVector<QRect>& outputs) {
     QString config;
-    int left = 0;
     for (int i = 0; i < outputs.size(); ++i) {
-        config += QStringLiteral("output HEADLESS-%1 resolution %2x%3 position %4 0\n")
-                      .arg(i + 1)
-                      .arg(outputs[i].width())
-                      .arg(outputs[i].height())
-                      .arg(left);
-        left += outputs[i].width();
+        // A portrait output is a landscape mode turned a quarter, as a
+        // rotated monitor is.
+        const bool turned = outputs[i].height() > outputs[i].width();
+        const QSize mode = turned ? outputs[i].size().transposed() : outputs[i].size();
+        config +=
+            QStringLiteral("output HEADLESS-%1 resolution %2x%3 position %4 %5 transform %6\n")
+                .arg(i + 1)
+                .arg(mode.width())
+                .arg(mode.height())
+                .arg(outputs[i].x())
+                .arg(outputs[i].y())
+                .arg(turned ? QStringLiteral("90") : QStringLiteral("normal"));
     }
     return config;
 }
 
+QVector<QRect> SideBySide(const QVector<QSize>& outputs) {
+    QVector<QRect> places;
+    int left = 0;
+    for (const QSize& output : outputs) {
+        places.append(QRect(QPoint(left, 0), output));
+        left += output.width();
+    }
+    return places;
+}
+
 } // namespace
 
-SwaySession::SwaySession(const QVector<QSize>& outputs) {
+SwaySession::SwaySession(const QVector<QSize>& outputs) : SwaySession(SideBySide(outputs)) {}
+
+SwaySession::SwaySession(const QVector<QRect>& outputs) {
     const QString runtime = File(QStringLiteral("run"));
     QFile config(File(QStringLiteral("config")));
     if (!directory_.isValid() || !QDir().mkdir(runtime) ||

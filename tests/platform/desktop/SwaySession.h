@@ -3,6 +3,7 @@
 #include <QImage>
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <QRect>
 #include <QSize>
 #include <QStringList>
 #include <QTemporaryDir>
@@ -11,11 +12,13 @@
 namespace murivista::test {
 
 // A headless sway of its own with one output per size, HEADLESS-1 first,
-// side by side. sway refuses to run as root: then it, and every client
-// started through Run, runs as "nobody" in a directory that user owns.
+// side by side, or one output per place in sway's layout; a portrait one is
+// a landscape mode turned a quarter. sway refuses to run as root: then it, and
+// every client started through Run, runs as "nobody" in a directory that user owns.
 class SwaySession {
 public:
     explicit SwaySession(const QVector<QSize>& outputs);
+    explicit SwaySession(const QVector<QRect>& outputs);
     ~SwaySession();
 
     // Empty until sway listens on its IPC socket.

@@ -42,6 +42,25 @@ TEST_F(WallpaperCopyTest, CopiesAlternateBesideTheBitmapAndHoldItsPixels) {
     EXPECT_EQ(QDir(home.path()).entryList(QDir::Files).size(), 3);
 }
 
+TEST_F(WallpaperCopyTest, EachMonitorsCopiesAlternateUnderNamesOfTheirOwn) {
+    WallpaperCopy copy;
+    const QVector<QImage> pictures{PatternImage(30, 20), PatternImage(20, 30), PatternImage(8, 8)};
+    const QStringList parts = WallpaperCopy::NumberedParts(QStringLiteral("monitor"), 3);
+    const QStringList first = copy.Write(bitmap, pictures, parts);
+    const QStringList second = copy.Write(bitmap, pictures, parts);
+    ASSERT_EQ(first.size(), 3);
+    ASSERT_EQ(second.size(), 3);
+    EXPECT_EQ(copy.Write(bitmap, pictures, parts), first);
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(QImage(first[i], "PNG"), pictures[i]);
+        EXPECT_EQ(QImage(second[i], "PNG"), pictures[i]);
+        EXPECT_NE(first[i], second[i]);
+    }
+    // Two copies a monitor, however many changes; none when a picture is missing.
+    EXPECT_EQ(QDir(home.path()).entryList(QDir::Files).size(), 7);
+    EXPECT_TRUE(copy.Write(bitmap, {pictures[0], QImage()}, parts).isEmpty());
+}
+
 TEST_F(WallpaperCopyTest, ANewRunDoesNotOverwriteTheCopyShownLast) {
     QString shown;
     {

@@ -1,5 +1,6 @@
 #include "platform/desktop/X11RootWallpaper.h"
 #include "DesktopTestSupport.h"
+#include "support/Waiting.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -46,23 +47,29 @@ std::optional<QPoint> FirstDifference(const QImage& a, const QImage& b) {
     return std::nullopt;
 }
 
-// Segments of shared memory this process made that a server still maps.
-int SharedSegmentsInUse() {
+// The ids of the segments of shared memory this process made that a server
+// still maps; empty when the system does not tell.
+std::optional<QList<QByteArray>> SharedSegmentIds() {
     QFile table(QStringLiteral("/proc/sysvipc/shm"));
     if (!table.open(QIODevice::ReadOnly)) {
-        return -1;
+        return std::nullopt;
     }
-    int segments = 0;
+    QList<QByteArray> ids;
     table.readLine(); // the heading
     for (QByteArray line = table.readLine(); !line.isEmpty(); line = table.readLine()) {
         // key shmid perms size cpid lpid nattch ...
         const QList<QByteArray> fields = line.simplified().split(' ');
         if (fields.size() > 6 && fields[4].toLongLong() == QCoreApplication::applicationPid() &&
             fields[6].toInt() > 0) {
-            ++segments;
+            ids.append(fields[1]);
         }
     }
-    return segments;
+    return ids;
+}
+
+int SharedSegmentsInUse() {
+    const std::optional<QList<QByteArray>> ids = SharedSegmentIds();
+    return ids ? int(ids->size()) : -1;
 }
 
 // Run on a server that shares memory with its clients and on one that
@@ -177,6 +184,25 @@ TEST_P(X11RootWallpaperTest, FiftyChangesLeaveOnlyTheLastPixmap) {
         }
     }
     ExpectRootShows(PatternImage(89, 30), true);
+}
+
+// The connection and the memory the first picture goes through are made
+// while the program starts, so that its first change need not wait for them.
+TEST_P(X11RootWallpaperTest, TheFirstChangeGoesThroughMemoryMadeReadyBeforeIt) {
+    X11RootWallpaper backend(server.Display());
+    std::optional<QList<QByteArray>> before;
+    if (Sharing()) {
+        ASSERT_TRUE(WaitUntil([&] { return (before = SharedSegmentIds()) && before->size() == 1; }))
+            << "no segment was made ready";
+    }
+    const QImage picture = PatternImage(kScreen.width() - 40, kScreen.height() - 30);
+    ASSERT_TRUE(backend.Apply({Bitmap(picture), false}));
+    ExpectRootShows(picture, false);
+    if (Sharing()) {
+        EXPECT_EQ(SharedSegmentIds(), before) << "the segment made ready was not the one used";
+    } else {
+        EXPECT_EQ(SharedSegmentsInUse(), 0);
+    }
 }
 
 TEST_P(X11RootWallpaperTest, TheSharedMemoryGoesWithTheBackendAndThePictureStays) {

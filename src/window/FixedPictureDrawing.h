@@ -1,0 +1,21 @@
+#pragma once
+
+#include "render/ThumbnailCache.h"
+
+#include <QImage>
+
+namespace murivista {
+
+class HomeDirectory;
+
+// The shipped fixed picture `which` drawn at `side` x `side` pixels, shape
+// for shape and colour for colour as it is at 32 x 32, for screens of more
+// than one device pixel per point, where the shipped 32 x 32 one would be
+// drawn enlarged.
+QImage DrawnFixedPicture(FixedPicture which, int side);
+
+// DrawnFixedPicture, unless the home has a picture of its own for `which`:
+// that is shown as the user made it, and this is null.
+QImage SharpFixedPicture(const HomeDirectory& home, FixedPicture which, int side);
+
+} // namespace murivista
