@@ -3,6 +3,7 @@
 #include "platform/MemoryUse.h"
 #include "platform/imaging/BitmapFile.h"
 #include "platform/imaging/ImagingControl.h"
+#include "platform/imaging/PictureWorkers.h"
 #include "platform/imaging/VipsLoader.h"
 #include "render/ThumbnailCache.h"
 
@@ -47,6 +48,13 @@ ThumbnailDraft MakeThumbnailDraft(const ThumbnailRequest& request,
     }
     draft.thumbnail = PreparedFile::Write(QDir(thumbnailDirectory).filePath(kDraftName), bytes);
     return draft;
+}
+
+QThreadPool& DraftWorkers() {
+    QThreadPool& pool = PictureWorkers();
+    // Waiting for the pool to finish ends its threads too.
+    pool.waitForDone();
+    return pool;
 }
 
 InlineThumbnailDrafts::InlineThumbnailDrafts(QString thumbnailDirectory)

@@ -32,6 +32,14 @@ private:
     QString thumbnailDirectory_;
 };
 
+// The shared pool of picture workers for an import or Redraw All
+// Thumbnails: waits for the work in hand and ends the pool's threads, so
+// that the run's jobs start new ones from the calling thread. A thread takes the priority of the
+// one that starts it, and the pool may hold threads that Qt's scaling on the low-priority worker
+// making the wallpaper ahead started: a run on those would give way to everything else the user
+// runs.
+QThreadPool& DraftWorkers();
+
 // Drafts made ahead on a pool of worker threads, each job on nothing but
 // its request's values; taken in the order the caller asks for them.
 class PooledThumbnailDrafts final : public ThumbnailDrafts {

@@ -6,7 +6,6 @@
 #include "platform/Volumes.h"
 #include "platform/imaging/ImagingControl.h"
 #include "platform/imaging/LoadPicture.h"
-#include "platform/imaging/PictureWorkers.h"
 #include "render/ThumbnailCache.h"
 #include "render/ThumbnailDraftMaking.h"
 #include "window/DetailsPane.h"
@@ -97,7 +96,7 @@ void Frmmain::Tree_OLEDragDrop(const std::vector<DroppedPath>& paths) {
         return;
     }
     DropSite site(*this);
-    PooledThumbnailDrafts drafts(ThumbnailDirectory(program_.Home()), PictureWorkers(),
+    PooledThumbnailDrafts drafts(ThumbnailDirectory(program_.Home()), DraftWorkers(),
                                  [this] { DoEvents(); });
     AddDroppedPaths(program_, site, drafts, paths);
 }

@@ -2,7 +2,6 @@
 #include "library/ItemRemoval.h"
 #include "library/ThumbnailPaths.h"
 #include "platform/Trim.h"
-#include "platform/imaging/PictureWorkers.h"
 #include "render/ThumbnailCache.h"
 #include "render/ThumbnailDraftMaking.h"
 #include "window/DetailsPane.h"
@@ -81,8 +80,7 @@ void Frmmain::ReThumb_Click() {
     // The thumbnails are made on the picture workers while the window's
     // events run: nothing that asks the window meanwhile (Cancel, painting,
     // a screen reader) waits until a picture is done.
-    PooledThumbnailDrafts pooled(ThumbnailDirectory(home), PictureWorkers(),
-                                 [this] { DoEvents(); });
+    PooledThumbnailDrafts pooled(ThumbnailDirectory(home), DraftWorkers(), [this] { DoEvents(); });
     PictureOrder announced(program_.library());
     AnnouncingDrafts drafts(pooled, [&announced]() -> std::optional<ThumbnailRequest> {
         const std::optional<Redrawn> next = announced.Next();
