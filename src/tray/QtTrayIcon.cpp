@@ -52,6 +52,8 @@ void QtTrayIcon::Add(const QIcon& icon, const QString& tip, QMenu& menu, Callbac
     icon_.reset();
     // The agent refreshes the menu just before each showing.
     connect(&menu, &QMenu::aboutToShow, this, &QtTrayIcon::MenuAboutToShow, Qt::UniqueConnection);
+    connect(&statusNotifierMenu_, &QMenu::aboutToShow, this, &QtTrayIcon::MenuAboutToShow,
+            Qt::UniqueConnection);
     MakeIcon();
 }
 
@@ -68,17 +70,38 @@ void QtTrayIcon::PopUpMenu(QMenu& menu) {
 
 void QtTrayIcon::OfferMenu(bool offered) {
     menuOffered_ = offered;
-    if (icon_) {
+    if (!icon_) {
+        return;
+    }
+    if (MakesStatusNotifierItems()) {
+        FillStatusNotifierMenu();
+    } else {
         icon_->setContextMenu(OfferedMenu());
     }
 }
 
 QMenu* QtTrayIcon::OfferedMenu() {
-    if (menuOffered_) {
-        return menu_;
+    if (MakesStatusNotifierItems()) {
+        FillStatusNotifierMenu();
+        return &statusNotifierMenu_;
     }
     // The XEmbed icon pops up no menu at all when it has none.
-    return qtMakesStatusNotifierItems.value_or(false) ? &noMenu_ : nullptr;
+    return menuOffered_ ? menu_.data() : nullptr;
+}
+
+bool QtTrayIcon::MakesStatusNotifierItems() const {
+    return qtMakesStatusNotifierItems.value_or(false);
+}
+
+void QtTrayIcon::FillStatusNotifierMenu() {
+    const QList<QAction*> wanted = menuOffered_ && menu_ ? menu_->actions() : QList<QAction*>();
+    if (statusNotifierMenu_.actions() == wanted) {
+        return;
+    }
+    for (QAction* action : statusNotifierMenu_.actions()) {
+        statusNotifierMenu_.removeAction(action);
+    }
+    statusNotifierMenu_.addActions(wanted);
 }
 
 void QtTrayIcon::HostsChanged() {
@@ -111,7 +134,7 @@ void QtTrayIcon::Activated(QSystemTrayIcon::ActivationReason reason) {
         return;
     }
     // StatusNotifierItem hosts report a single click and no double-click.
-    const bool singleClickActivates = qtMakesStatusNotifierItems.value_or(false);
+    const bool singleClickActivates = MakesStatusNotifierItems();
     if (reason == QSystemTrayIcon::DoubleClick ||
         (reason == QSystemTrayIcon::Trigger && singleClickActivates)) {
         callback_(WM_LBUTTONDBLCLK);

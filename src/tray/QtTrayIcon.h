@@ -47,6 +47,9 @@ private:
     void MenuAboutToShow();
     // What the icon offers a right-click: the agent's menu, or nothing.
     QMenu* OfferedMenu();
+    bool MakesStatusNotifierItems() const;
+    // Puts the agent's entries in the status notifier's menu, or takes them out.
+    void FillStatusNotifierMenu();
 
     // Looked for at the first question: finding them takes round trips to
     // the session bus and the X server, which the start-up wallpaper need
@@ -60,9 +63,11 @@ private:
     Callback callback_;
     bool hostShowsMenu_ = false;
     bool menuOffered_ = true;
-    // A StatusNotifierItem keeps the last menu it was given; an empty one
-    // shows nothing.
-    QMenu noMenu_;
+    // The one menu a StatusNotifierItem is given: holding the agent's
+    // entries, or none while no menu is offered. Qt's D-Bus tray crashes now
+    // and then when handed back a menu it had before, so it never gets
+    // another.
+    QMenu statusNotifierMenu_;
 };
 
 } // namespace murivista
