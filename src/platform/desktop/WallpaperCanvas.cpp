@@ -1,13 +1,83 @@
 #include "platform/desktop/WallpaperCanvas.h"
 
 #include "platform/desktop/OutputWallpapers.h"
+#include "platform/desktop/RowCopies.h"
 
 #include <QPainter>
-#include <cstring>
+#include <QRegion>
+#include <optional>
 
 namespace murivista {
 
 namespace {
+
+// A picture as a monitor shows it: its top left at `at`, in the screen's
+// pixels, and only what falls on `monitor` shown.
+struct Placed {
+    QImage picture;
+    QPoint at;
+    QRect monitor;
+    QRect Shown() const { return QRect(at, picture.size()).intersected(monitor); }
+};
+
+QPoint CentredAt(QSize picture, const QRect& monitor) {
+    return monitor.topLeft() + QPoint((monitor.width() - picture.width()) / 2,
+                                      (monitor.height() - picture.height()) / 2);
+}
+
+bool Overlap(const QVector<Placed>& placed) {
+    for (qsizetype i = 0; i < placed.size(); ++i) {
+        for (qsizetype j = i + 1; j < placed.size(); ++j) {
+            if (placed[i].monitor.intersects(placed[j].monitor)) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+// Copies each picture's shown rows as they are into `screen`, black around
+// them on its monitor, the last monitor over the ones before; and blackens
+// what no monitor covers.
+void Paint(QImage& screen, QVector<Placed> placed) {
+    const qsizetype pixelBytes = screen.depth() / 8;
+    const qsizetype lineBytes = screen.bytesPerLine();
+    uchar* const bits = screen.bits();
+    QImage black(screen.width(), 1, screen.format());
+    black.fill(Qt::black);
+    std::vector<RowCopy> copies;
+    const auto copy = [&](const QRect& rect, const uchar* from, qsizetype fromLineBytes) {
+        for (int y = 0; y < rect.height(); ++y) {
+            copies.push_back({bits + (rect.top() + y) * lineBytes + rect.left() * pixelBytes,
+                              from + y * fromLineBytes, size_t(rect.width() * pixelBytes)});
+        }
+    };
+    const auto blacken = [&](const QRegion& region) {
+        for (const QRect& rect : region) {
+            copy(rect, black.constBits() + rect.left() * pixelBytes, 0);
+        }
+    };
+    QRegion uncovered(screen.rect());
+    for (Placed& one : placed) {
+        one.picture = one.picture.convertToFormat(QImage::Format_RGB32);
+        one.picture = one.picture.convertToFormat(screen.format());
+        const QRect monitor = one.monitor.intersected(screen.rect());
+        const QRect shown = one.Shown().intersected(monitor);
+        blacken(QRegion(monitor) - shown);
+        if (!shown.isEmpty()) {
+            const QPoint inPicture = shown.topLeft() - one.at;
+            copy(shown, one.picture.constScanLine(inPicture.y()) + inPicture.x() * pixelBytes,
+                 one.picture.bytesPerLine());
+        }
+        uncovered -= monitor;
+    }
+    blacken(uncovered);
+    CopyRows(copies, !Overlap(placed));
+}
+
+QImage PictureFor(const WallpaperRequest& request, const QImage& bitmap, QSize monitor) {
+    return request.monitorPicture ? request.monitorPicture(monitor) : bitmap;
+}
 
 // Centred: the rows of the picture that fall on the screen copied as they
 // are, black around them.
@@ -17,19 +87,53 @@ QImage Centred(const QImage& picture, QSize screen) {
         return rows; // a picture made for the screen: no copy of it
     }
     QImage canvas(screen, QImage::Format_RGB32);
-    const QPoint topLeft((screen.width() - rows.width()) / 2,
-                         (screen.height() - rows.height()) / 2);
-    const QRect shown = QRect(topLeft, rows.size()).intersected(canvas.rect());
-    if (shown.size() != screen) {
-        canvas.fill(Qt::black);
-    }
-    const qsizetype rowBytes = qsizetype(shown.width()) * 4;
-    for (int y = shown.top(); y <= shown.bottom(); ++y) {
-        std::memcpy(canvas.scanLine(y) + qsizetype(shown.left()) * 4,
-                    rows.constScanLine(y - topLeft.y()) + qsizetype(shown.left() - topLeft.x()) * 4,
-                    size_t(rowBytes));
-    }
+    Paint(canvas, {{rows, CentredAt(rows.size(), canvas.rect()), canvas.rect()}});
     return canvas;
+}
+
+// What the monitor shows where the request has no layout: centred, the
+// picture itself in place; tiled, the monitor's whole wallpaper.
+std::optional<Placed> PlaceMonitor(const WallpaperRequest& request, const QImage& bitmap,
+                                   const QRect& monitor) {
+    const QImage picture = PictureFor(request, bitmap, monitor.size());
+    if (picture.isNull() || monitor.isEmpty()) {
+        return std::nullopt;
+    }
+    if (request.tiled) {
+        return Placed{ComposeWallpaper(picture, monitor.size(), true), monitor.topLeft(), monitor};
+    }
+    return Placed{picture, CentredAt(picture.size(), monitor), monitor};
+}
+
+std::optional<QVector<Placed>> PlaceEach(const WallpaperRequest& request, const QImage& bitmap,
+                                         const QVector<QRect>& monitors) {
+    QVector<Placed> placed;
+    for (const QRect& monitor : monitors) {
+        std::optional<Placed> one = PlaceMonitor(request, bitmap, monitor);
+        if (!one) {
+            return std::nullopt;
+        }
+        placed.append(std::move(*one));
+    }
+    return placed;
+}
+
+// The layout's wallpapers, each the whole of its monitor.
+std::optional<QVector<Placed>> PlaceLayout(const WallpaperRequest& request, const QImage& bitmap,
+                                           const QVector<QRect>& monitors) {
+    QVector<OutputPlace> outputs;
+    for (const QRect& monitor : monitors) {
+        outputs.append({monitor, monitor.size()});
+    }
+    const QVector<QImage> shown = OutputWallpapers(request, bitmap, outputs);
+    if (shown.isEmpty()) {
+        return std::nullopt;
+    }
+    QVector<Placed> placed;
+    for (qsizetype i = 0; i < monitors.size(); ++i) {
+        placed.append({shown[i], monitors[i].topLeft(), monitors[i]});
+    }
+    return placed;
 }
 
 } // namespace
@@ -46,35 +150,23 @@ QImage ComposeWallpaper(const QImage& picture, QSize screen, bool tiled) {
 }
 
 QImage ComposeMonitor(const WallpaperRequest& request, const QImage& bitmap, QSize monitor) {
-    const QImage picture = request.monitorPicture ? request.monitorPicture(monitor) : bitmap;
+    const QImage picture = PictureFor(request, bitmap, monitor);
     if (picture.isNull() || monitor.isEmpty()) {
         return {};
     }
     return ComposeWallpaper(picture, monitor, request.tiled);
 }
 
-QImage ComposeMonitors(const WallpaperRequest& request, const QImage& bitmap, QSize size,
-                       const QVector<QRect>& monitors) {
-    if (!HasMonitorLayout(request) && monitors.size() == 1 &&
-        monitors.first() == QRect(QPoint(0, 0), size)) {
-        return ComposeMonitor(request, bitmap, size); // one monitor: no second canvas
+bool PaintMonitors(QImage& screen, const WallpaperRequest& request, const QImage& bitmap,
+                   const QVector<QRect>& monitors) {
+    const std::optional<QVector<Placed>> placed = HasMonitorLayout(request)
+                                                      ? PlaceLayout(request, bitmap, monitors)
+                                                      : PlaceEach(request, bitmap, monitors);
+    if (!placed) {
+        return false;
     }
-    QVector<OutputPlace> outputs;
-    for (const QRect& monitor : monitors) {
-        outputs.append({monitor, monitor.size()});
-    }
-    const QVector<QImage> shown = OutputWallpapers(request, bitmap, outputs);
-    if (shown.isEmpty()) {
-        return {};
-    }
-    QImage canvas(size, QImage::Format_RGB32);
-    canvas.fill(Qt::black);
-    QPainter painter(&canvas);
-    painter.setCompositionMode(QPainter::CompositionMode_Source);
-    for (qsizetype i = 0; i < monitors.size(); ++i) {
-        painter.drawImage(monitors[i].topLeft(), shown[i]);
-    }
-    return canvas;
+    Paint(screen, *placed);
+    return true;
 }
 
 } // namespace murivista

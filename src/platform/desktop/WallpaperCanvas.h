@@ -18,11 +18,12 @@ QImage ComposeWallpaper(const QImage& picture, QSize screen, bool tiled);
 // picture cannot be made.
 QImage ComposeMonitor(const WallpaperRequest& request, const QImage& bitmap, QSize monitor);
 
-// A screen of `size` whose monitors (parts of it, in its pixels, in monitor
-// order) each show the wallpaper as they alone would, or as the request's
-// layout has them; what no monitor covers stays black. Null when a
-// monitor's picture cannot be made.
-QImage ComposeMonitors(const WallpaperRequest& request, const QImage& bitmap, QSize size,
-                       const QVector<QRect>& monitors);
+// Paints into `screen` (a 32- or 16-bit image of the whole screen) what its
+// monitors (parts of it, in its pixels, in monitor order) show: each the
+// wallpaper as it alone would, or as the request's layout has it; what no
+// monitor covers is black. Every pixel is written once, so `screen` may hold
+// anything before. False when a monitor's picture cannot be made.
+bool PaintMonitors(QImage& screen, const WallpaperRequest& request, const QImage& bitmap,
+                   const QVector<QRect>& monitors);
 
 } // namespace murivista

@@ -12,8 +12,10 @@ struct FreeReply {
 };
 template <typename T> using Reply = std::unique_ptr<T, FreeReply>;
 
+} // namespace
+
 // Monitors came with RandR 1.5.
-bool HasMonitors(xcb_connection_t* connection) {
+bool OffersMonitors(xcb_connection_t* connection) {
     const xcb_query_extension_reply_t* extension =
         xcb_get_extension_data(connection, &xcb_randr_id);
     if (extension == nullptr || !extension->present) {
@@ -25,15 +27,14 @@ bool HasMonitors(xcb_connection_t* connection) {
                        (version->major_version == 1 && version->minor_version >= 5));
 }
 
-} // namespace
+xcb_randr_get_monitors_cookie_t AskMonitors(xcb_connection_t* connection, xcb_window_t root) {
+    return xcb_randr_get_monitors(connection, root, 1);
+}
 
-QVector<QRect> X11Monitors(xcb_connection_t* connection, xcb_window_t root) {
+QVector<QRect> Monitors(xcb_connection_t* connection, xcb_randr_get_monitors_cookie_t asked) {
     QVector<QRect> monitors;
-    if (!HasMonitors(connection)) {
-        return monitors;
-    }
-    Reply<xcb_randr_get_monitors_reply_t> reply(xcb_randr_get_monitors_reply(
-        connection, xcb_randr_get_monitors(connection, root, 1), nullptr));
+    Reply<xcb_randr_get_monitors_reply_t> reply(
+        xcb_randr_get_monitors_reply(connection, asked, nullptr));
     if (!reply) {
         return monitors;
     }

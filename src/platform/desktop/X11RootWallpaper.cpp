@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <memory>
 #include <optional>
+#include <utility>
 #include <xcb/xcb.h>
 
 namespace murivista {
@@ -144,8 +145,8 @@ bool IsOurs(xcb_connection_t* connection, uint32_t resource) {
     return (resource & ~setup->resource_id_mask) == setup->resource_id_base;
 }
 
-// The pixmap shown before, once the new one is: ours is freed; one named by
-// both properties was left by a setter that kept its resources after
+// A pixmap shown before that is not ours to keep: ours is freed; one named
+// by both properties was left by a setter that kept its resources after
 // disconnecting (or by an earlier run of ours), and killing that client
 // frees it.
 void ReleasePrevious(xcb_connection_t* connection, std::optional<xcb_pixmap_t> shown,
@@ -175,23 +176,89 @@ void Announce(xcb_connection_t* connection, xcb_window_t root, xcb_atom_t proper
                         &pixmap);
 }
 
+// One round trip: everything sent before has been served.
+void WaitForServer(xcb_connection_t* connection) {
+    Reply<xcb_get_input_focus_reply_t>(
+        xcb_get_input_focus_reply(connection, xcb_get_input_focus(connection), nullptr));
+}
+
 } // namespace
 
 struct X11RootWallpaper::Server {
     Connection connection;
     int screenNumber = 0;
+    xcb_atom_t rootPixmap = XCB_ATOM_NONE;     // _XROOTPMAP_ID
+    xcb_atom_t esetrootPixmap = XCB_ATOM_NONE; // ESETROOT_PMAP_ID
+    bool listsMonitors = false;
     X11SharedUpload shared;
+    // The pixmap shown last, and the one before it, kept to be painted by
+    // the next change: a new one of the screen's size costs the server
+    // fresh memory each time.
+    xcb_pixmap_t shown = XCB_NONE;
+    QSize shownSize;
+    xcb_pixmap_t spare = XCB_NONE;
+    QSize spareSize;
+
+    // The spare when it fits, else a new one; none when the server has no
+    // memory for one.
+    xcb_pixmap_t PixmapToPaint(QSize size);
+    // After `pixmap` (of `size`) is shown: the one shown before is kept as
+    // the spare, or released.
+    void Retire(std::optional<xcb_pixmap_t> previous, std::optional<xcb_pixmap_t> retained,
+                xcb_pixmap_t pixmap, QSize size);
+
     ~Server() {
         // The pixmap shown outlives the connection from here on, for the
         // next setter to free; a setter that replaced it while we ran freed
         // it by killing our client, which destroys what a client holds.
         xcb_connection_t* c = connection.get();
         if (!xcb_connection_has_error(c)) {
+            if (spare != XCB_NONE) {
+                xcb_free_pixmap(c, spare);
+            }
             shared.Release(c);
             Succeeded(c, xcb_set_close_down_mode_checked(c, XCB_CLOSE_DOWN_RETAIN_PERMANENT));
         }
     }
 };
+
+xcb_pixmap_t X11RootWallpaper::Server::PixmapToPaint(QSize size) {
+    xcb_connection_t* c = connection.get();
+    if (spare != XCB_NONE && spareSize == size) {
+        return std::exchange(spare, XCB_NONE);
+    }
+    if (spare != XCB_NONE) {
+        xcb_free_pixmap(c, std::exchange(spare, XCB_NONE));
+    }
+    const xcb_screen_t* screen = ScreenOf(c, screenNumber);
+    const xcb_pixmap_t pixmap = xcb_generate_id(c);
+    // Waited for: a screen too large for the server's memory must not be
+    // announced.
+    if (!Succeeded(c, xcb_create_pixmap_checked(c, screen->root_depth, pixmap, screen->root,
+                                                uint16_t(size.width()), uint16_t(size.height())))) {
+        return XCB_NONE;
+    }
+    return pixmap;
+}
+
+void X11RootWallpaper::Server::Retire(std::optional<xcb_pixmap_t> previous,
+                                      std::optional<xcb_pixmap_t> retained, xcb_pixmap_t pixmap,
+                                      QSize size) {
+    xcb_connection_t* c = connection.get();
+    if (shown != XCB_NONE && shown != pixmap) {
+        if (shownSize == size) {
+            spare = shown;
+            spareSize = size;
+        } else {
+            xcb_free_pixmap(c, shown);
+        }
+    }
+    if (previous != pixmap && previous != shown) {
+        ReleasePrevious(c, previous, retained);
+    }
+    shown = pixmap;
+    shownSize = size;
+}
 
 X11RootWallpaper::X11RootWallpaper(QByteArray displayName)
     : displayName_(std::move(displayName)),
@@ -204,9 +271,16 @@ std::unique_ptr<X11RootWallpaper::Server> X11RootWallpaper::Connect(const QByteA
     auto server = std::make_unique<Server>();
     server->connection.reset(xcb_connect(displayName.isEmpty() ? nullptr : displayName.constData(),
                                          &server->screenNumber));
-    if (xcb_connection_has_error(server->connection.get())) {
+    xcb_connection_t* c = server->connection.get();
+    if (xcb_connection_has_error(c)) {
         return nullptr;
     }
+    // What every change needs, asked once for the connection.
+    const auto askRootPixmap = AskAtom(c, "_XROOTPMAP_ID");
+    const auto askEsetrootPixmap = AskAtom(c, "ESETROOT_PMAP_ID");
+    server->listsMonitors = OffersMonitors(c);
+    server->rootPixmap = Atom(c, askRootPixmap);
+    server->esetrootPixmap = Atom(c, askEsetrootPixmap);
     return server;
 }
 
@@ -217,32 +291,18 @@ X11RootWallpaper::ConnectForScreen(const QByteArray& displayName) {
     const xcb_screen_t* screen = c ? ScreenOf(c, server->screenNumber) : nullptr;
     const QImage::Format format = screen ? RootFormat(c, screen) : QImage::Format_Invalid;
     if (format != QImage::Format_Invalid) {
-        // As QImage lays a picture out: lines of whole 32-bit words.
-        const size_t lineBytes =
-            (size_t(screen->width_in_pixels) * QImage::toPixelFormat(format).bitsPerPixel() + 31) /
-            32 * 4;
-        server->shared.PrepareFor(c, lineBytes * screen->height_in_pixels);
+        server->shared.PrepareFor(c, QSize(screen->width_in_pixels, screen->height_in_pixels),
+                                  format);
     }
     return server;
 }
-
-namespace {
-
-// One round trip: a connection the server has closed (another setter killed
-// our client) is found out before a picture is composed for it.
-bool StillConnected(xcb_connection_t* connection) {
-    Reply<xcb_get_input_focus_reply_t> reply(
-        xcb_get_input_focus_reply(connection, xcb_get_input_focus(connection), nullptr));
-    return reply != nullptr && !xcb_connection_has_error(connection);
-}
-
-} // namespace
 
 xcb_connection_t* X11RootWallpaper::Connected() {
     if (connecting_.valid()) {
         server_ = connecting_.get();
     }
-    if (server_ && !StillConnected(server_->connection.get())) {
+    // Found broken by the change before (another setter killed our client).
+    if (server_ && xcb_connection_has_error(server_->connection.get())) {
         server_->shared.Forget();
         server_.reset();
     }
@@ -277,57 +337,55 @@ bool X11RootWallpaper::Apply(const WallpaperRequest& request) {
 
 bool X11RootWallpaper::Show(xcb_connection_t* c, const WallpaperRequest& request,
                             const QImage& bitmap) {
-    const xcb_screen_t* screen = ScreenOf(c, server_->screenNumber);
+    Server& server = *server_;
+    const xcb_screen_t* screen = ScreenOf(c, server.screenNumber);
     const QImage::Format format = screen ? RootFormat(c, screen) : QImage::Format_Invalid;
-    if (format == QImage::Format_Invalid) {
+    if (format == QImage::Format_Invalid || server.rootPixmap == XCB_ATOM_NONE ||
+        server.esetrootPixmap == XCB_ATOM_NONE) {
         return false;
     }
     const QSize size(screen->width_in_pixels, screen->height_in_pixels);
-    QVector<QRect> monitors = InMonitorOrder(X11Monitors(c, screen->root));
+    // One wait for the server: the monitors, the pixmaps shown, and the
+    // connection found still open.
+    const auto askMonitors =
+        server.listsMonitors ? std::optional(AskMonitors(c, screen->root)) : std::nullopt;
+    const auto askShown = AskPixmapProperty(c, screen->root, server.rootPixmap);
+    const auto askRetained = AskPixmapProperty(c, screen->root, server.esetrootPixmap);
+    QVector<QRect> monitors =
+        askMonitors ? InMonitorOrder(Monitors(c, *askMonitors)) : QVector<QRect>();
+    const auto previous = PixmapProperty(c, askShown);
+    const auto retained = PixmapProperty(c, askRetained);
+    if (xcb_connection_has_error(c)) {
+        return false;
+    }
     if (monitors.isEmpty()) {
         monitors.append(QRect(QPoint(0, 0), size));
     }
-    const QImage canvas = ComposeMonitors(request, bitmap, size, monitors).convertToFormat(format);
+    // Painted where the server reads it, when there is memory shared for it.
+    QImage canvas = server.shared.Canvas(size, format);
     if (canvas.isNull()) {
+        canvas = QImage(size, format);
+    }
+    if (!PaintMonitors(canvas, request, bitmap, monitors)) {
         return false;
     }
-
-    const auto askRootPixmap = AskAtom(c, "_XROOTPMAP_ID");
-    const auto askEsetrootPixmap = AskAtom(c, "ESETROOT_PMAP_ID");
-    const xcb_pixmap_t pixmap = xcb_generate_id(c);
-    const auto created = xcb_create_pixmap_checked(c, screen->root_depth, pixmap, screen->root,
-                                                   uint16_t(size.width()), uint16_t(size.height()));
-    if (!Upload(c, server_->shared, pixmap, screen->root_depth, canvas)) {
+    const xcb_pixmap_t pixmap = server.PixmapToPaint(size);
+    if (pixmap == XCB_NONE) {
+        return false;
+    }
+    if (!Upload(c, server.shared, pixmap, screen->root_depth, canvas)) {
         xcb_free_pixmap(c, pixmap);
         return false;
     }
-    const xcb_atom_t rootPixmap = Atom(c, askRootPixmap);
-    const xcb_atom_t esetrootPixmap = Atom(c, askEsetrootPixmap);
-    // Answered by now, before the atoms asked after it.
-    if (!Succeeded(c, created) || rootPixmap == XCB_ATOM_NONE || esetrootPixmap == XCB_ATOM_NONE) {
-        xcb_free_pixmap(c, pixmap);
-        return false;
-    }
-    const auto askShown = AskPixmapProperty(c, screen->root, rootPixmap);
-    const auto askRetained = AskPixmapProperty(c, screen->root, esetrootPixmap);
-    const auto previous = PixmapProperty(c, askShown);
-    const auto retained = PixmapProperty(c, askRetained);
-    if (!Succeeded(c, xcb_change_window_attributes_checked(c, screen->root, XCB_CW_BACK_PIXMAP,
-                                                           &pixmap))) {
-        xcb_free_pixmap(c, pixmap);
-        return false;
-    }
-    Announce(c, screen->root, rootPixmap, pixmap);
-    Announce(c, screen->root, esetrootPixmap, pixmap);
+    const auto background =
+        xcb_change_window_attributes_checked(c, screen->root, XCB_CW_BACK_PIXMAP, &pixmap);
+    Announce(c, screen->root, server.rootPixmap, pixmap);
+    Announce(c, screen->root, server.esetrootPixmap, pixmap);
     xcb_clear_area(c, 0, screen->root, 0, 0, 0, 0);
-    if (previous != pixmap) {
-        ReleasePrevious(c, previous, retained);
-    }
-    // One round trip: everything above has been served.
-    Reply<xcb_get_input_focus_reply_t>(
-        xcb_get_input_focus_reply(c, xcb_get_input_focus(c), nullptr));
-    server_->shared.PrepareFor(c, canvas);
-    return !xcb_connection_has_error(c);
+    server.Retire(previous, retained, pixmap, size);
+    WaitForServer(c);
+    server.shared.PrepareFor(c, size, format);
+    return Succeeded(c, background) && !xcb_connection_has_error(c);
 }
 
 } // namespace murivista

@@ -21,6 +21,15 @@ bool ServerOffersSharing(xcb_connection_t* connection) {
     return extension != nullptr && extension->present;
 }
 
+// As QImage lays a picture out: lines of whole 32-bit words.
+qsizetype LineBytes(int width, QImage::Format format) {
+    return (qsizetype(width) * QImage::toPixelFormat(format).bitsPerPixel() + 31) / 32 * 4;
+}
+
+size_t BytesFor(QSize size, QImage::Format format) {
+    return size_t(LineBytes(size.width(), format)) * size_t(qMax(0, size.height()));
+}
+
 } // namespace
 
 X11SharedUpload::~X11SharedUpload() {
@@ -53,12 +62,9 @@ bool X11SharedUpload::Attach(xcb_connection_t* connection, size_t bytes) {
     return true;
 }
 
-void X11SharedUpload::PrepareFor(xcb_connection_t* connection, const QImage& image) {
-    PrepareFor(connection, size_t(image.sizeInBytes()));
-}
-
-void X11SharedUpload::PrepareFor(xcb_connection_t* connection, size_t bytes) {
-    if (unavailable_ || bytes == bytes_) {
+void X11SharedUpload::PrepareFor(xcb_connection_t* connection, QSize size, QImage::Format format) {
+    const size_t bytes = BytesFor(size, format);
+    if (unavailable_ || bytes == 0 || bytes == bytes_) {
         return;
     }
     // A server that refuses one segment (on another machine, say) refuses
@@ -71,13 +77,20 @@ void X11SharedUpload::PrepareFor(xcb_connection_t* connection, size_t bytes) {
     std::memset(address_, 0, bytes);
 }
 
+QImage X11SharedUpload::Canvas(QSize size, QImage::Format format) {
+    if (address_ == nullptr || BytesFor(size, format) != bytes_) {
+        return {};
+    }
+    return QImage(static_cast<uchar*>(address_), size.width(), size.height(),
+                  LineBytes(size.width(), format), format);
+}
+
 bool X11SharedUpload::Put(xcb_connection_t* connection, xcb_pixmap_t pixmap, xcb_gcontext_t gc,
                           uint8_t depth, const QImage& image) {
-    const size_t bytes = size_t(image.sizeInBytes());
-    if (address_ == nullptr || bytes != bytes_) {
+    if (address_ == nullptr || image.constBits() != address_ ||
+        size_t(image.sizeInBytes()) != bytes_) {
         return false;
     }
-    std::memcpy(address_, image.constBits(), bytes);
     const auto width = uint16_t(image.bytesPerLine() / (image.depth() / 8));
     xcb_shm_put_image(connection, pixmap, gc, width, uint16_t(image.height()), 0, 0,
                       uint16_t(image.width()), uint16_t(image.height()), 0, 0, depth,

@@ -7,12 +7,12 @@
 namespace murivista {
 
 // Puts a picture into a pixmap through memory the X server shares with us
-// (MIT-SHM): one copy instead of the picture sent through the socket in
-// strips, a 1920 x 1080 screen in well under a millisecond. A new segment
-// costs more than it saves once, so it is made (PrepareFor) where nothing
-// waits for it: one of the screen's size while the program starts, one of
-// another size after a picture of that size was sent the plain way; and
-// kept for the pictures after.
+// (MIT-SHM): the picture is painted straight into that memory (Canvas) and
+// the server copies it from there, instead of it being sent through the
+// socket in strips. A new segment costs more than it saves once, so it is
+// made (PrepareFor) where nothing waits for it: one of the screen's size
+// while the program starts, one of another size after a picture of that
+// size was sent the plain way; and kept for the pictures after.
 // Where the server cannot share memory (no extension, a display on another
 // machine) none is made, and the caller sends every picture the plain way.
 class X11SharedUpload {
@@ -22,11 +22,14 @@ public:
     X11SharedUpload(const X11SharedUpload&) = delete;
     X11SharedUpload& operator=(const X11SharedUpload&) = delete;
 
-    // A segment for pictures of this one's size, unless there is one.
-    void PrepareFor(xcb_connection_t* connection, const QImage& image);
-    // The same for pictures of `bytes`.
-    void PrepareFor(xcb_connection_t* connection, size_t bytes);
-    // False when the picture was not put (the plain way is left to do).
+    // A segment for pictures of this size and format, unless there is one.
+    void PrepareFor(xcb_connection_t* connection, QSize size, QImage::Format format);
+    // The segment as a picture of this size and format to paint into; null
+    // when there is none of that size. It must not be painted while the
+    // server may still read a picture put before (until a reply to a
+    // request sent after the put has come), nor outlive the segment.
+    QImage Canvas(QSize size, QImage::Format format);
+    // False when the picture is not the canvas (the plain way is left to do).
     bool Put(xcb_connection_t* connection, xcb_pixmap_t pixmap, xcb_gcontext_t gc, uint8_t depth,
              const QImage& image);
     // The server lets the segment go; before the connection closes.

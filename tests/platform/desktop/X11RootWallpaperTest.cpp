@@ -1,14 +1,17 @@
 #include "platform/desktop/X11RootWallpaper.h"
 #include "DesktopTestSupport.h"
+#include "ExpectedScreen.h"
 #include "support/Waiting.h"
 
 #include <QCoreApplication>
 #include <QFile>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <cstdlib>
 #include <gtest/gtest.h>
 #include <memory>
 #include <optional>
+#include <set>
 #include <xcb/xcb.h>
 
 namespace murivista::test {
@@ -16,35 +19,9 @@ namespace {
 
 constexpr QSize kScreen(640, 480);
 
-// What the root window must show, worked out pixel by pixel.
+// What the root window must show as one monitor.
 QImage Expected(const QImage& picture, bool tiled) {
-    QImage expected(kScreen, QImage::Format_RGB32);
-    const int left = (kScreen.width() - picture.width()) / 2;
-    const int top = (kScreen.height() - picture.height()) / 2;
-    for (int y = 0; y < kScreen.height(); ++y) {
-        for (int x = 0; x < kScreen.width(); ++x) {
-            QRgb pixel = qRgb(0, 0, 0);
-            if (tiled) {
-                pixel = picture.pixel(x % picture.width(), y % picture.height());
-            } else if (picture.rect().contains(x - left, y - top)) {
-                pixel = picture.pixel(x - left, y - top);
-            }
-            expected.setPixel(x, y, pixel);
-        }
-    }
-    return expected;
-}
-
-// First differing pixel, for a readable failure.
-std::optional<QPoint> FirstDifference(const QImage& a, const QImage& b) {
-    for (int y = 0; y < a.height(); ++y) {
-        for (int x = 0; x < a.width(); ++x) {
-            if ((a.pixel(x, y) & 0xffffff) != (b.pixel(x, y) & 0xffffff)) {
-                return QPoint(x, y);
-            }
-        }
-    }
-    return std::nullopt;
+    return ExpectedScreen(picture, tiled, kScreen, {QRect(QPoint(0, 0), kScreen)});
 }
 
 // The ids of the segments of shared memory this process made that a server
@@ -164,18 +141,51 @@ TEST_P(X11RootWallpaperTest, RootWindowShowsTheBitmapCentredOrTiled) {
     }
 }
 
-TEST_P(X11RootWallpaperTest, FiftyChangesLeaveOnlyTheLastPixmap) {
+// Each change paints over what the one before left in the shared memory and
+// in the pixmap it reuses: a small picture after a large one, and the gaps
+// between monitors, must come out black again.
+TEST_P(X11RootWallpaperTest, EachMonitorShowsThePictureAsItAloneWouldAndTheRestIsBlack) {
+    SKIP_WITHOUT_PROGRAM("xrandr");
+    const QVector<QRect> monitors = {QRect(0, 0, 300, 200), QRect(320, 0, 200, 480),
+                                     QRect(540, 100, 100, 300)};
+    ASSERT_TRUE(server.SetMonitors(monitors));
     X11RootWallpaper backend(server.Display());
+    const QImage small = PatternImage(41, 27);
+    const QImage large = PatternImage(333, 501);
+    for (const auto& [picture, tiled] :
+         {std::pair{large, false}, std::pair{small, false}, std::pair{small, true},
+          std::pair{large, true}, std::pair{small, false}}) {
+        SCOPED_TRACE(testing::Message() << picture.width() << "x" << picture.height()
+                                        << (tiled ? " tiled" : " centred"));
+        ASSERT_TRUE(backend.Apply({Bitmap(picture), tiled}));
+        const auto difference =
+            FirstDifference(server.RootImage(), ExpectedScreen(picture, tiled, kScreen, monitors));
+        EXPECT_FALSE(difference) << "root differs at " << difference->x() << "," << difference->y();
+    }
+}
+
+// While it runs, the backend keeps the pixmap shown before the last to paint
+// the next change into; when it ends, only the last one is left.
+TEST_P(X11RootWallpaperTest, FiftyChangesLeaveOnlyTheLastPixmap) {
     std::vector<xcb_pixmap_t> pixmaps;
-    for (int change = 0; change < 50; ++change) {
-        ASSERT_TRUE(backend.Apply({Bitmap(PatternImage(40 + change, 30)), change % 2 == 1}));
-        pixmaps.push_back(Properties().first);
+    {
+        X11RootWallpaper backend(server.Display());
+        for (int change = 0; change < 50; ++change) {
+            const QImage picture = PatternImage(40 + change, 30);
+            ASSERT_TRUE(backend.Apply({Bitmap(picture), change % 2 == 1}));
+            ExpectRootShows(picture, change % 2 == 1);
+            pixmaps.push_back(Properties().first);
+        }
+        // All made by one client, the backend's one connection.
+        for (const xcb_pixmap_t pixmap : pixmaps) {
+            EXPECT_EQ(pixmap & ~ResourceMask(), pixmaps.front() & ~ResourceMask());
+        }
+        const std::set<xcb_pixmap_t> distinct(pixmaps.begin(), pixmaps.end());
+        EXPECT_LE(std::count_if(distinct.begin(), distinct.end(),
+                                [&](xcb_pixmap_t pixmap) { return PixmapExists(pixmap); }),
+                  2);
+        EXPECT_EQ(SharedSegmentsInUse(), Sharing() ? 1 : 0);
     }
-    // All made by one client, the backend's one connection.
-    for (const xcb_pixmap_t pixmap : pixmaps) {
-        EXPECT_EQ(pixmap & ~ResourceMask(), pixmaps.front() & ~ResourceMask());
-    }
-    EXPECT_EQ(SharedSegmentsInUse(), Sharing() ? 1 : 0);
     const xcb_pixmap_t last = pixmaps.back();
     EXPECT_TRUE(PixmapExists(last));
     for (const xcb_pixmap_t pixmap : pixmaps) {
