@@ -3,6 +3,8 @@
 #include "platform/MonitorOrder.h"
 #include "platform/desktop/WallpaperCanvas.h"
 #include "platform/desktop/X11Monitors.h"
+#include "platform/desktop/X11RootFormat.h"
+#include "platform/desktop/X11SharedPixmaps.h"
 #include "platform/desktop/X11SharedUpload.h"
 
 #include <QImage>
@@ -27,62 +29,6 @@ template <typename T> using Reply = std::unique_ptr<T, FreeReply>;
 
 bool Succeeded(xcb_connection_t* connection, xcb_void_cookie_t cookie) {
     return Reply<xcb_generic_error_t>(xcb_request_check(connection, cookie)) == nullptr;
-}
-
-xcb_screen_t* ScreenOf(xcb_connection_t* connection, int number) {
-    for (auto it = xcb_setup_roots_iterator(xcb_get_setup(connection)); it.rem;
-         xcb_screen_next(&it), --number) {
-        if (number == 0) {
-            return it.data;
-        }
-    }
-    return nullptr;
-}
-
-const xcb_visualtype_t* RootVisual(const xcb_screen_t* screen) {
-    for (auto depth = xcb_screen_allowed_depths_iterator(screen); depth.rem;
-         xcb_depth_next(&depth)) {
-        for (auto visual = xcb_depth_visuals_iterator(depth.data); visual.rem;
-             xcb_visualtype_next(&visual)) {
-            if (visual.data->visual_id == screen->root_visual) {
-                return visual.data;
-            }
-        }
-    }
-    return nullptr;
-}
-
-int BitsPerPixel(xcb_connection_t* connection, uint8_t depth) {
-    const xcb_setup_t* setup = xcb_get_setup(connection);
-    for (auto format = xcb_setup_pixmap_formats_iterator(setup); format.rem;
-         xcb_format_next(&format)) {
-        if (format.data->depth == depth) {
-            return format.data->bits_per_pixel;
-        }
-    }
-    return 0;
-}
-
-// The root window's pixel layout as an image format we can send as is;
-// Format_Invalid for layouts we do not write.
-QImage::Format RootFormat(xcb_connection_t* connection, const xcb_screen_t* screen) {
-    const int hostOrder = Q_BYTE_ORDER == Q_LITTLE_ENDIAN ? int(XCB_IMAGE_ORDER_LSB_FIRST)
-                                                          : int(XCB_IMAGE_ORDER_MSB_FIRST);
-    const xcb_visualtype_t* visual = RootVisual(screen);
-    if (visual == nullptr || xcb_get_setup(connection)->image_byte_order != hostOrder) {
-        return QImage::Format_Invalid;
-    }
-    const int bits = BitsPerPixel(connection, screen->root_depth);
-    const auto masks = [&](uint32_t red, uint32_t green, uint32_t blue) {
-        return visual->red_mask == red && visual->green_mask == green && visual->blue_mask == blue;
-    };
-    if (bits == 32 && screen->root_depth >= 24 && masks(0xff0000, 0x00ff00, 0x0000ff)) {
-        return QImage::Format_RGB32;
-    }
-    if (bits == 16 && screen->root_depth == 16 && masks(0xf800, 0x07e0, 0x001f)) {
-        return QImage::Format_RGB16;
-    }
-    return QImage::Format_Invalid;
 }
 
 // Requests are sent first and their answers read afterwards, so that the
@@ -190,10 +136,12 @@ struct X11RootWallpaper::Server {
     xcb_atom_t rootPixmap = XCB_ATOM_NONE;     // _XROOTPMAP_ID
     xcb_atom_t esetrootPixmap = XCB_ATOM_NONE; // ESETROOT_PMAP_ID
     bool listsMonitors = false;
+    bool sharesPixmaps = false;
+    X11SharedPixmaps sharedPixmaps;
     X11SharedUpload shared;
-    // The pixmap shown last, and the one before it, kept to be painted by
-    // the next change: a new one of the screen's size costs the server
-    // fresh memory each time.
+    // Where pixmaps are not shared: the pixmap shown last, and the one
+    // before it, kept to be painted by the next change: a new one of the
+    // screen's size costs the server fresh memory each time.
     xcb_pixmap_t shown = XCB_NONE;
     QSize shownSize;
     xcb_pixmap_t spare = XCB_NONE;
@@ -216,6 +164,7 @@ struct X11RootWallpaper::Server {
             if (spare != XCB_NONE) {
                 xcb_free_pixmap(c, spare);
             }
+            sharedPixmaps.Release(c);
             shared.Release(c);
             Succeeded(c, xcb_set_close_down_mode_checked(c, XCB_CLOSE_DOWN_RETAIN_PERMANENT));
         }
@@ -253,21 +202,24 @@ void X11RootWallpaper::Server::Retire(std::optional<xcb_pixmap_t> previous,
             xcb_free_pixmap(c, shown);
         }
     }
-    if (previous != pixmap && previous != shown) {
+    if (previous != pixmap && previous != shown && !(previous && sharedPixmaps.Owns(*previous))) {
         ReleasePrevious(c, previous, retained);
     }
-    shown = pixmap;
+    const bool ownsShared = sharedPixmaps.Owns(pixmap);
+    sharedPixmaps.Shown(pixmap);
+    shown = ownsShared ? XCB_NONE : pixmap;
     shownSize = size;
 }
 
-X11RootWallpaper::X11RootWallpaper(QByteArray displayName)
-    : displayName_(std::move(displayName)),
-      connecting_(
-          std::async(std::launch::async, &X11RootWallpaper::ConnectForScreen, displayName_)) {}
+X11RootWallpaper::X11RootWallpaper(QByteArray displayName, Sharing sharing)
+    : displayName_(std::move(displayName)), sharing_(sharing),
+      connecting_(std::async(std::launch::async, &X11RootWallpaper::ConnectForScreen, displayName_,
+                             sharing)) {}
 
 X11RootWallpaper::~X11RootWallpaper() = default;
 
-std::unique_ptr<X11RootWallpaper::Server> X11RootWallpaper::Connect(const QByteArray& displayName) {
+std::unique_ptr<X11RootWallpaper::Server> X11RootWallpaper::Connect(const QByteArray& displayName,
+                                                                    Sharing sharing) {
     auto server = std::make_unique<Server>();
     server->connection.reset(xcb_connect(displayName.isEmpty() ? nullptr : displayName.constData(),
                                          &server->screenNumber));
@@ -279,20 +231,25 @@ std::unique_ptr<X11RootWallpaper::Server> X11RootWallpaper::Connect(const QByteA
     const auto askRootPixmap = AskAtom(c, "_XROOTPMAP_ID");
     const auto askEsetrootPixmap = AskAtom(c, "ESETROOT_PMAP_ID");
     server->listsMonitors = OffersMonitors(c);
+    const xcb_screen_t* screen = ScreenOf(c, server->screenNumber);
+    server->sharesPixmaps = sharing == Sharing::Pixmaps && screen != nullptr &&
+                            X11SharedPixmaps::Offered(c, screen->root_depth);
     server->rootPixmap = Atom(c, askRootPixmap);
     server->esetrootPixmap = Atom(c, askEsetrootPixmap);
     return server;
 }
 
 std::unique_ptr<X11RootWallpaper::Server>
-X11RootWallpaper::ConnectForScreen(const QByteArray& displayName) {
-    std::unique_ptr<Server> server = Connect(displayName);
+X11RootWallpaper::ConnectForScreen(const QByteArray& displayName, Sharing sharing) {
+    std::unique_ptr<Server> server = Connect(displayName, sharing);
     xcb_connection_t* c = server ? server->connection.get() : nullptr;
     const xcb_screen_t* screen = c ? ScreenOf(c, server->screenNumber) : nullptr;
     const QImage::Format format = screen ? RootFormat(c, screen) : QImage::Format_Invalid;
-    if (format != QImage::Format_Invalid) {
-        server->shared.PrepareFor(c, QSize(screen->width_in_pixels, screen->height_in_pixels),
-                                  format);
+    const QSize size = screen ? QSize(screen->width_in_pixels, screen->height_in_pixels) : QSize();
+    if (format != QImage::Format_Invalid && server->sharesPixmaps) {
+        server->sharedPixmaps.PrepareFor(c, screen->root, screen->root_depth, size, format);
+    } else if (format != QImage::Format_Invalid) {
+        server->shared.PrepareFor(c, size, format);
     }
     return server;
 }
@@ -303,10 +260,11 @@ xcb_connection_t* X11RootWallpaper::Connected() {
     }
     // Found broken by the change before (another setter killed our client).
     if (server_ && xcb_connection_has_error(server_->connection.get())) {
+        server_->sharedPixmaps.Forget();
         server_->shared.Forget();
         server_.reset();
     }
-    if (!server_ && !(server_ = Connect(displayName_))) {
+    if (!server_ && !(server_ = Connect(displayName_, sharing_))) {
         return nullptr;
     }
     return server_->connection.get();
@@ -362,18 +320,25 @@ bool X11RootWallpaper::Show(xcb_connection_t* c, const WallpaperRequest& request
         monitors.append(QRect(QPoint(0, 0), size));
     }
     // Painted where the server reads it, when there is memory shared for it.
-    QImage canvas = server.shared.Canvas(size, format);
-    if (canvas.isNull()) {
-        canvas = QImage(size, format);
+    X11SharedPixmaps::Buffer buffer =
+        server.sharesPixmaps
+            ? server.sharedPixmaps.Spare(c, screen->root, screen->root_depth, size, format)
+            : X11SharedPixmaps::Buffer();
+    const bool inPixmap = !buffer.canvas.isNull();
+    if (!inPixmap) {
+        buffer.canvas = server.shared.Canvas(size, format);
     }
-    if (!PaintMonitors(canvas, request, bitmap, monitors)) {
+    if (buffer.canvas.isNull()) {
+        buffer.canvas = QImage(size, format);
+    }
+    if (!PaintMonitors(buffer.canvas, request, bitmap, monitors)) {
         return false;
     }
-    const xcb_pixmap_t pixmap = server.PixmapToPaint(size);
+    const xcb_pixmap_t pixmap = inPixmap ? buffer.pixmap : server.PixmapToPaint(size);
     if (pixmap == XCB_NONE) {
         return false;
     }
-    if (!Upload(c, server.shared, pixmap, screen->root_depth, canvas)) {
+    if (!inPixmap && !Upload(c, server.shared, pixmap, screen->root_depth, buffer.canvas)) {
         xcb_free_pixmap(c, pixmap);
         return false;
     }
@@ -384,7 +349,9 @@ bool X11RootWallpaper::Show(xcb_connection_t* c, const WallpaperRequest& request
     xcb_clear_area(c, 0, screen->root, 0, 0, 0, 0);
     server.Retire(previous, retained, pixmap, size);
     WaitForServer(c);
-    server.shared.PrepareFor(c, size, format);
+    if (!inPixmap) {
+        server.shared.PrepareFor(c, size, format);
+    }
     return Succeeded(c, background) && !xcb_connection_has_error(c);
 }
 

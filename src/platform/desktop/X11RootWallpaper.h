@@ -22,10 +22,15 @@ namespace murivista {
 // through shared memory where the server offers it.
 class X11RootWallpaper final : public WallpaperBackend {
 public:
+    // How pictures reach the server, where it offers the way: painted
+    // straight into pixmaps of shared memory, or painted into shared memory
+    // the server copies into the pixmap; else through the socket.
+    enum class Sharing { Pixmaps, Copy };
+
     // An empty display name means $DISPLAY. Starts connecting at once, on a
     // thread of its own, with memory shared for a picture of the screen's
     // size: the first change, which would wait for both, takes them up.
-    explicit X11RootWallpaper(QByteArray displayName = {});
+    explicit X11RootWallpaper(QByteArray displayName = {}, Sharing sharing = Sharing::Pixmaps);
     ~X11RootWallpaper() override;
     bool Apply(const WallpaperRequest& request) override;
     bool ReadsBitmapFile() const override { return false; }
@@ -34,13 +39,14 @@ public:
 private:
     struct Server;
     // Null when the display cannot be reached.
-    static std::unique_ptr<Server> Connect(const QByteArray& displayName);
-    static std::unique_ptr<Server> ConnectForScreen(const QByteArray& displayName);
+    static std::unique_ptr<Server> Connect(const QByteArray& displayName, Sharing sharing);
+    static std::unique_ptr<Server> ConnectForScreen(const QByteArray& displayName, Sharing sharing);
     // The connection, made again when the last one broke; null when none.
     xcb_connection_t* Connected();
     bool Show(xcb_connection_t* connection, const WallpaperRequest& request, const QImage& bitmap);
 
     QByteArray displayName_;
+    Sharing sharing_;
     std::unique_ptr<Server> server_;
     std::future<std::unique_ptr<Server>> connecting_;
 };

@@ -1,7 +1,10 @@
 #pragma once
 
+#include "platform/desktop/X11SharedSegment.h"
+
 #include <QImage>
 #include <cstddef>
+#include <optional>
 #include <xcb/xcb.h>
 
 namespace murivista {
@@ -37,13 +40,12 @@ public:
     // The connection was lost with the segment: only our side is let go.
     void Forget();
 
-private:
-    bool Attach(xcb_connection_t* connection, size_t bytes);
+    // As QImage lays a picture out: lines of whole 32-bit words.
+    static qsizetype LineBytes(int width, QImage::Format format);
 
+private:
     bool unavailable_ = false;
-    void* address_ = nullptr;
-    size_t bytes_ = 0;
-    uint32_t segment_ = 0; // the server's name of the segment
+    std::optional<SharedSegment> segment_;
 };
 
 } // namespace murivista

@@ -49,9 +49,12 @@ int SharedSegmentsInUse() {
     return ids ? int(ids->size()) : -1;
 }
 
-// Run on a server that shares memory with its clients and on one that
-// does not (the picture then goes through the socket).
-class X11RootWallpaperTest : public ::testing::TestWithParam<bool> {
+// The ways a picture reaches the server: painted into a pixmap of memory
+// shared with it, painted into shared memory it copies into the pixmap, and
+// through the socket to a server that shares no memory with its clients.
+enum class Way { SharedPixmaps, SharedCopy, ThroughTheSocket };
+
+class X11RootWallpaperTest : public ::testing::TestWithParam<Way> {
 protected:
     void SetUp() override {
         ASSERT_FALSE(server.Display().isEmpty()) << "Xvfb did not start";
@@ -82,7 +85,16 @@ protected:
         return reply != nullptr;
     }
 
-    bool Sharing() const { return GetParam(); }
+    bool Sharing() const { return GetParam() != Way::ThroughTheSocket; }
+    X11RootWallpaper::Sharing Asked() const {
+        return GetParam() == Way::SharedCopy ? X11RootWallpaper::Sharing::Copy
+                                             : X11RootWallpaper::Sharing::Pixmaps;
+    }
+    // Segments while the backend runs: two pixmaps taking turns, or one to
+    // copy from.
+    int SegmentsWhileRunning() const {
+        return GetParam() == Way::SharedPixmaps ? 2 : GetParam() == Way::SharedCopy ? 1 : 0;
+    }
 
     // The bits of a resource id that a client picks; the rest name the client.
     xcb_pixmap_t ResourceMask() const { return xcb_get_setup(Connect().get())->resource_id_mask; }
@@ -124,7 +136,7 @@ private:
 };
 
 TEST_P(X11RootWallpaperTest, RootWindowShowsTheBitmapCentredOrTiled) {
-    X11RootWallpaper backend(server.Display());
+    X11RootWallpaper backend(server.Display(), Asked());
     const QImage small = PatternImage(31, 21);   // odd margins on both sides
     const QImage large = PatternImage(701, 503); // larger than the screen: cropped round its centre
     const QImage whole = PatternImage(kScreen.width(), kScreen.height());
@@ -149,7 +161,7 @@ TEST_P(X11RootWallpaperTest, EachMonitorShowsThePictureAsItAloneWouldAndTheRestI
     const QVector<QRect> monitors = {QRect(0, 0, 300, 200), QRect(320, 0, 200, 480),
                                      QRect(540, 100, 100, 300)};
     ASSERT_TRUE(server.SetMonitors(monitors));
-    X11RootWallpaper backend(server.Display());
+    X11RootWallpaper backend(server.Display(), Asked());
     const QImage small = PatternImage(41, 27);
     const QImage large = PatternImage(333, 501);
     for (const auto& [picture, tiled] :
@@ -169,7 +181,7 @@ TEST_P(X11RootWallpaperTest, EachMonitorShowsThePictureAsItAloneWouldAndTheRestI
 TEST_P(X11RootWallpaperTest, FiftyChangesLeaveOnlyTheLastPixmap) {
     std::vector<xcb_pixmap_t> pixmaps;
     {
-        X11RootWallpaper backend(server.Display());
+        X11RootWallpaper backend(server.Display(), Asked());
         for (int change = 0; change < 50; ++change) {
             const QImage picture = PatternImage(40 + change, 30);
             ASSERT_TRUE(backend.Apply({Bitmap(picture), change % 2 == 1}));
@@ -184,7 +196,7 @@ TEST_P(X11RootWallpaperTest, FiftyChangesLeaveOnlyTheLastPixmap) {
         EXPECT_LE(std::count_if(distinct.begin(), distinct.end(),
                                 [&](xcb_pixmap_t pixmap) { return PixmapExists(pixmap); }),
                   2);
-        EXPECT_EQ(SharedSegmentsInUse(), Sharing() ? 1 : 0);
+        EXPECT_EQ(SharedSegmentsInUse(), SegmentsWhileRunning());
     }
     const xcb_pixmap_t last = pixmaps.back();
     EXPECT_TRUE(PixmapExists(last));
@@ -199,11 +211,12 @@ TEST_P(X11RootWallpaperTest, FiftyChangesLeaveOnlyTheLastPixmap) {
 // The connection and the memory the first picture goes through are made
 // while the program starts, so that its first change need not wait for them.
 TEST_P(X11RootWallpaperTest, TheFirstChangeGoesThroughMemoryMadeReadyBeforeIt) {
-    X11RootWallpaper backend(server.Display());
+    X11RootWallpaper backend(server.Display(), Asked());
     std::optional<QList<QByteArray>> before;
     if (Sharing()) {
-        ASSERT_TRUE(WaitUntil([&] { return (before = SharedSegmentIds()) && before->size() == 1; }))
-            << "no segment was made ready";
+        ASSERT_TRUE(WaitUntil([&] {
+            return (before = SharedSegmentIds()) && before->size() == SegmentsWhileRunning();
+        })) << "no segment was made ready";
     }
     const QImage picture = PatternImage(kScreen.width() - 40, kScreen.height() - 30);
     ASSERT_TRUE(backend.Apply({Bitmap(picture), false}));
@@ -215,23 +228,29 @@ TEST_P(X11RootWallpaperTest, TheFirstChangeGoesThroughMemoryMadeReadyBeforeIt) {
     }
 }
 
+// The memory of a shared pixmap shown stays with it, in the server alone.
 TEST_P(X11RootWallpaperTest, TheSharedMemoryGoesWithTheBackendAndThePictureStays) {
     const QImage picture = PatternImage(kScreen.width(), kScreen.height());
     {
-        X11RootWallpaper backend(server.Display());
+        X11RootWallpaper backend(server.Display(), Asked());
         ASSERT_TRUE(backend.Apply({Bitmap(picture), false}));
-        EXPECT_EQ(SharedSegmentsInUse(), Sharing() ? 1 : 0);
+        EXPECT_EQ(SharedSegmentsInUse(), SegmentsWhileRunning());
     }
-    EXPECT_EQ(SharedSegmentsInUse(), 0);
+    const std::optional<QList<QByteArray>> kept = SharedSegmentIds();
+    ASSERT_TRUE(kept);
+    EXPECT_EQ(kept->size(), GetParam() == Way::SharedPixmaps ? 1 : 0);
     ExpectRootShows(picture, false);
     const auto [shown, retained] = Properties();
     EXPECT_TRUE(PixmapExists(shown)) << "kept past the connection";
 
     // A later run (another connection) frees it when it shows its own.
-    X11RootWallpaper nextRun(server.Display());
+    X11RootWallpaper nextRun(server.Display(), Asked());
     ASSERT_TRUE(nextRun.Apply({Bitmap(PatternImage(20, 20)), true}));
     EXPECT_FALSE(PixmapExists(shown));
     ExpectRootShows(PatternImage(20, 20), true);
+    for (const QByteArray& id : *kept) {
+        EXPECT_FALSE(SharedSegmentIds()->contains(id)) << "its memory stayed";
+    }
 }
 
 TEST_P(X11RootWallpaperTest, PixmapOfAnotherRootSetterIsReleasedToo) {
@@ -244,7 +263,7 @@ TEST_P(X11RootWallpaperTest, PixmapOfAnotherRootSetterIsReleasedToo) {
     const xcb_pixmap_t feh = Properties().first;
     ASSERT_TRUE(PixmapExists(feh));
 
-    X11RootWallpaper backend(server.Display());
+    X11RootWallpaper backend(server.Display(), Asked());
     ASSERT_TRUE(backend.Apply({bitmap, false}));
     EXPECT_FALSE(PixmapExists(feh));
     ExpectRootShows(PatternImage(50, 50), false);
@@ -253,7 +272,7 @@ TEST_P(X11RootWallpaperTest, PixmapOfAnotherRootSetterIsReleasedToo) {
 // A setter that replaces the picture frees the pixmap it finds by killing
 // the client that made it, our connection: the next change makes a new one.
 TEST_P(X11RootWallpaperTest, AChangeAfterAnotherSetterKilledOurConnectionIsShown) {
-    X11RootWallpaper backend(server.Display());
+    X11RootWallpaper backend(server.Display(), Asked());
     ASSERT_TRUE(backend.Apply({Bitmap(PatternImage(30, 30)), false}));
     const xcb_pixmap_t ours = Properties().first;
     KillClientOf(ours);
@@ -271,7 +290,7 @@ TEST_P(X11RootWallpaperTest, AChangeAfterAnotherSetterKilledOurConnectionIsShown
 TEST_P(X11RootWallpaperTest, SecondClientFindsThePictureThroughXrootpmapId) {
     SKIP_WITHOUT_PROGRAM("xprop");
     const QImage picture = PatternImage(61, 43);
-    ASSERT_TRUE(X11RootWallpaper(server.Display()).Apply({Bitmap(picture), false}));
+    ASSERT_TRUE(X11RootWallpaper(server.Display(), Asked()).Apply({Bitmap(picture), false}));
     QProcess xprop;
     xprop.setProcessEnvironment(server.Environment());
     xprop.start(QStringLiteral("xprop"),
@@ -290,15 +309,20 @@ TEST_P(X11RootWallpaperTest, SecondClientFindsThePictureThroughXrootpmapId) {
 }
 
 TEST_P(X11RootWallpaperTest, RefusesWhatItCannotShow) {
-    EXPECT_FALSE(X11RootWallpaper(server.Display())
+    EXPECT_FALSE(X11RootWallpaper(server.Display(), Asked())
                      .Apply({directory.filePath(QStringLiteral("missing.bmp")), false}));
     EXPECT_FALSE(X11RootWallpaper(":4095").Apply({Bitmap(PatternImage(8, 8)), false}));
 }
 
-INSTANTIATE_TEST_SUITE_P(SharedMemory, X11RootWallpaperTest, ::testing::Bool(),
-                         [](const auto& info) {
-                             return info.param ? "Shared" : "ThroughTheSocket";
-                         });
+std::string WayName(const ::testing::TestParamInfo<Way>& info) {
+    const char* const names[] = {"SharedPixmaps", "SharedCopy", "ThroughTheSocket"};
+    return names[int(info.param)];
+}
+
+INSTANTIATE_TEST_SUITE_P(Ways, X11RootWallpaperTest,
+                         ::testing::Values(Way::SharedPixmaps, Way::SharedCopy,
+                                           Way::ThroughTheSocket),
+                         WayName);
 
 } // namespace
 } // namespace murivista::test
