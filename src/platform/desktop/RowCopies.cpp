@@ -9,10 +9,12 @@
 namespace murivista {
 namespace {
 
-// Below this a thread costs more to start than it saves.
+// Below this, threads cost more to start than they save (a 1920 x 1080
+// screen is copied faster on one).
+constexpr size_t kLeastBytesForThreads = size_t(12) << 20;
 constexpr size_t kBytesPerThread = size_t(4) << 20;
 // Memory, not the cores, limits copying: past a few threads none is faster.
-constexpr int kMostThreads = 4;
+constexpr int kMostThreads = 8;
 
 void CopyRange(const RowCopy* first, const RowCopy* last) {
     for (const RowCopy* copy = first; copy != last; ++copy) {
@@ -21,6 +23,9 @@ void CopyRange(const RowCopy* first, const RowCopy* last) {
 }
 
 int ThreadsFor(size_t bytes) {
+    if (bytes < kLeastBytesForThreads) {
+        return 1;
+    }
     const int wanted = int(std::min<size_t>(bytes / kBytesPerThread, kMostThreads));
     return std::max(1, std::min(wanted, QThread::idealThreadCount()));
 }
