@@ -194,18 +194,22 @@ void X11RootWallpaper::Server::Retire(std::optional<xcb_pixmap_t> previous,
                                       std::optional<xcb_pixmap_t> retained, xcb_pixmap_t pixmap,
                                       QSize size) {
     xcb_connection_t* c = connection.get();
+    // Pixmaps of our own are kept only where none are shared.
+    const bool ownsShared = sharedPixmaps.Owns(pixmap);
     if (shown != XCB_NONE && shown != pixmap) {
-        if (shownSize == size) {
+        if (shownSize == size && !ownsShared) {
             spare = shown;
             spareSize = size;
         } else {
             xcb_free_pixmap(c, shown);
         }
     }
+    if (ownsShared && spare != XCB_NONE) {
+        xcb_free_pixmap(c, std::exchange(spare, XCB_NONE));
+    }
     if (previous != pixmap && previous != shown && !(previous && sharedPixmaps.Owns(*previous))) {
         ReleasePrevious(c, previous, retained);
     }
-    const bool ownsShared = sharedPixmaps.Owns(pixmap);
     sharedPixmaps.Shown(pixmap);
     shown = ownsShared ? XCB_NONE : pixmap;
     shownSize = size;
@@ -320,10 +324,9 @@ bool X11RootWallpaper::Show(xcb_connection_t* c, const WallpaperRequest& request
         monitors.append(QRect(QPoint(0, 0), size));
     }
     // Painted where the server reads it, when there is memory shared for it.
-    X11SharedPixmaps::Buffer buffer =
-        server.sharesPixmaps
-            ? server.sharedPixmaps.Spare(c, screen->root, screen->root_depth, size, format)
-            : X11SharedPixmaps::Buffer();
+    X11SharedPixmaps::Buffer buffer = server.sharesPixmaps
+                                          ? server.sharedPixmaps.Spare(size, format)
+                                          : X11SharedPixmaps::Buffer();
     const bool inPixmap = !buffer.canvas.isNull();
     if (!inPixmap) {
         buffer.canvas = server.shared.Canvas(size, format);
@@ -349,7 +352,9 @@ bool X11RootWallpaper::Show(xcb_connection_t* c, const WallpaperRequest& request
     xcb_clear_area(c, 0, screen->root, 0, 0, 0, 0);
     server.Retire(previous, retained, pixmap, size);
     WaitForServer(c);
-    if (!inPixmap) {
+    if (server.sharesPixmaps) {
+        server.sharedPixmaps.PrepareFor(c, screen->root, screen->root_depth, size, format);
+    } else {
         server.shared.PrepareFor(c, size, format);
     }
     return Succeeded(c, background) && !xcb_connection_has_error(c);

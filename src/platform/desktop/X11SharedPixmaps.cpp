@@ -82,11 +82,9 @@ void X11SharedPixmaps::PrepareFor(xcb_connection_t* connection, xcb_window_t roo
     }
 }
 
-X11SharedPixmaps::Buffer X11SharedPixmaps::Spare(xcb_connection_t* connection, xcb_window_t root,
-                                                 uint8_t depth, QSize size, QImage::Format format) {
-    std::optional<Made>& spare = made_[shown_ == 0 ? 1 : 0];
-    if ((!spare || spare->size != size || spare->format != format) &&
-        !Make(connection, root, depth, size, format, spare)) {
+X11SharedPixmaps::Buffer X11SharedPixmaps::Spare(QSize size, QImage::Format format) {
+    const std::optional<Made>& spare = made_[shown_ == 0 ? 1 : 0];
+    if (!spare || spare->size != size || spare->format != format) {
         return {};
     }
     return {QImage(static_cast<uchar*>(spare->memory.address), size.width(), size.height(),
@@ -104,6 +102,7 @@ bool X11SharedPixmaps::Owns(xcb_pixmap_t pixmap) const {
 }
 
 void X11SharedPixmaps::Shown(xcb_pixmap_t pixmap) {
+    shown_ = -1;
     for (int i = 0; i < int(made_.size()); ++i) {
         if (made_[size_t(i)] && made_[size_t(i)]->pixmap == pixmap) {
             shown_ = i;

@@ -12,8 +12,11 @@ namespace murivista {
 // Pixmaps whose pixels are memory the X server shares with us (MIT-SHM
 // shared pixmaps): a picture painted there is in the pixmap, with no copy
 // by the server. Two of the screen's size take turns, so that the one shown
-// stays untouched while the next change paints the other. Servers that keep
-// pixmaps elsewhere (on the graphics card) do not offer them; none is made.
+// stays untouched while the next change paints the other. Making them costs
+// more than it saves once, so they are made (PrepareFor) where nothing waits:
+// while the program starts, and after a change that found none of its size.
+// Servers that keep pixmaps elsewhere (on the graphics card) do not offer
+// them; none is made.
 class X11SharedPixmaps {
 public:
     struct Buffer {
@@ -29,16 +32,15 @@ public:
     // True when the server offers them for pictures of this depth.
     static bool Offered(xcb_connection_t* connection, uint8_t depth);
 
-    // Makes both for pictures of this size, where they are not.
+    // Makes those not shown for pictures of this size, where they are not.
     void PrepareFor(xcb_connection_t* connection, xcb_window_t root, uint8_t depth, QSize size,
                     QImage::Format format);
-    // The one not shown, made again when it is of another size; a null
-    // canvas when it cannot be made. Painting it is safe once the server has
-    // answered a request sent after the change that showed the other.
-    Buffer Spare(xcb_connection_t* connection, xcb_window_t root, uint8_t depth, QSize size,
-                 QImage::Format format);
+    // The one not shown; a null canvas when there is none of this size.
+    // Painting it is safe once the server has answered a request sent after
+    // the change that showed the other.
+    Buffer Spare(QSize size, QImage::Format format);
     bool Owns(xcb_pixmap_t pixmap) const;
-    // `pixmap`, one of these, is the one shown now.
+    // `pixmap` is the one shown now (none of these, when it is not one).
     void Shown(xcb_pixmap_t pixmap);
     // The server lets both segments go and the pixmap not shown; the one
     // shown keeps its memory in the server for as long as it lives.

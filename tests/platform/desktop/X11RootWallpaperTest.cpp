@@ -283,6 +283,8 @@ TEST_P(X11RootWallpaperTest, AChangeAfterAnotherSetterKilledOurConnectionIsShown
     ExpectRootShows(picture, true);
     ASSERT_TRUE(backend.Apply({Bitmap(PatternImage(20, 20)), false}));
     ExpectRootShows(PatternImage(20, 20), false);
+    // The memory shared with the killed connection is gone, and made anew.
+    EXPECT_EQ(SharedSegmentsInUse(), SegmentsWhileRunning());
 }
 
 // What a pseudo-transparent program does without a compositor: xprop, a
