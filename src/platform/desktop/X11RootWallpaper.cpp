@@ -7,7 +7,9 @@
 #include "platform/desktop/X11SharedPixmaps.h"
 #include "platform/desktop/X11SharedUpload.h"
 
+#include <QAbstractEventDispatcher>
 #include <QImage>
+#include <QSocketNotifier>
 #include <cstdlib>
 #include <memory>
 #include <optional>
@@ -155,6 +157,12 @@ struct X11RootWallpaper::Server {
     void Retire(std::optional<xcb_pixmap_t> previous, std::optional<xcb_pixmap_t> retained,
                 xcb_pixmap_t pixmap, QSize size);
 
+    // The connection was lost with the shared memory: only our side lets it go.
+    void Lost() {
+        sharedPixmaps.Forget();
+        shared.Forget();
+    }
+
     ~Server() {
         // The pixmap shown outlives the connection from here on, for the
         // next setter to free; a setter that replaced it while we ran freed
@@ -259,19 +267,53 @@ X11RootWallpaper::ConnectForScreen(const QByteArray& displayName, Sharing sharin
 }
 
 xcb_connection_t* X11RootWallpaper::Connected() {
+    bool fresh = false;
     if (connecting_.valid()) {
         server_ = connecting_.get();
+        fresh = true;
     }
     // Found broken by the change before (another setter killed our client).
     if (server_ && xcb_connection_has_error(server_->connection.get())) {
-        server_->sharedPixmaps.Forget();
-        server_->shared.Forget();
+        server_->Lost();
         server_.reset();
     }
-    if (!server_ && !(server_ = Connect(displayName_, sharing_))) {
+    if (!server_) {
+        server_ = Connect(displayName_, sharing_);
+        fresh = true;
+    }
+    if (!server_) {
+        watch_.reset();
         return nullptr;
     }
+    if (fresh || !watch_) {
+        WatchConnection();
+    }
     return server_->connection.get();
+}
+
+void X11RootWallpaper::WatchConnection() {
+    watch_.reset();
+    if (QAbstractEventDispatcher::instance() == nullptr) {
+        return;
+    }
+    watch_ = std::make_unique<QSocketNotifier>(xcb_get_file_descriptor(server_->connection.get()),
+                                               QSocketNotifier::Read);
+    QObject::connect(watch_.get(), &QSocketNotifier::activated, watch_.get(),
+                     [this] { ConnectionReadable(); });
+}
+
+void X11RootWallpaper::ConnectionReadable() {
+    xcb_connection_t* c = server_->connection.get();
+    DropEvents(c);
+    if (!xcb_connection_has_error(c)) {
+        return;
+    }
+    // The notifier is replaced by the next change, outside its own signal.
+    watch_->setEnabled(false);
+    server_->Lost();
+    server_.reset();
+    connecting_ =
+        std::async(std::launch::async, &X11RootWallpaper::ConnectForScreen, displayName_, sharing_);
 }
 
 bool X11RootWallpaper::Apply(const WallpaperRequest& request) {

@@ -7,6 +7,7 @@
 #include <future>
 #include <memory>
 
+class QSocketNotifier;
 struct xcb_connection_t;
 
 namespace murivista {
@@ -44,11 +45,17 @@ private:
     // The connection, made again when the last one broke; null when none.
     xcb_connection_t* Connected();
     bool Show(xcb_connection_t* connection, const WallpaperRequest& request, const QImage& bitmap);
+    // Between changes, where an event loop runs: a connection the server
+    // closed (another setter killed our client) is made again at once, in
+    // the background, rather than when the next change waits for it.
+    void WatchConnection();
+    void ConnectionReadable();
 
     QByteArray displayName_;
     Sharing sharing_;
     std::unique_ptr<Server> server_;
     std::future<std::unique_ptr<Server>> connecting_;
+    std::unique_ptr<QSocketNotifier> watch_;
 };
 
 } // namespace murivista

@@ -287,6 +287,38 @@ TEST_P(X11RootWallpaperTest, AChangeAfterAnotherSetterKilledOurConnectionIsShown
     EXPECT_EQ(SharedSegmentsInUse(), SegmentsWhileRunning());
 }
 
+// Where an event loop runs, a connection killed between changes is made
+// again, with its shared memory, before the next change asks for it.
+TEST_P(X11RootWallpaperTest, AConnectionKilledBetweenChangesIsMadeAgainBeforeTheNext) {
+    if (!Sharing()) {
+        GTEST_SKIP() << "the memory made again is what shows it";
+    }
+    int argc = 0;
+    QCoreApplication application(argc, nullptr);
+    X11RootWallpaper backend(server.Display(), Asked());
+    ASSERT_TRUE(backend.Apply({Bitmap(PatternImage(30, 30)), false}));
+    const std::optional<QList<QByteArray>> first = SharedSegmentIds();
+    ASSERT_TRUE(first);
+    KillClientOf(Properties().first);
+
+    // The root window holds on to the pixmap shown, and so to its memory,
+    // until the next picture replaces it.
+    QList<QByteArray> again;
+    ASSERT_TRUE(PumpUntil([&] {
+        again.clear();
+        for (const QByteArray& id : SharedSegmentIds().value_or(QList<QByteArray>())) {
+            if (!first->contains(id)) {
+                again.append(id);
+            }
+        }
+        return again.size() == SegmentsWhileRunning();
+    })) << "no new connection was made";
+    const QImage picture = PatternImage(70, 40);
+    ASSERT_TRUE(backend.Apply({Bitmap(picture), true}));
+    ExpectRootShows(picture, true);
+    EXPECT_EQ(SharedSegmentIds(), again) << "the change did not use the memory made for it";
+}
+
 // What a pseudo-transparent program does without a compositor: xprop, a
 // client of its own, names the pixmap; its pixels are read from the server.
 TEST_P(X11RootWallpaperTest, SecondClientFindsThePictureThroughXrootpmapId) {
