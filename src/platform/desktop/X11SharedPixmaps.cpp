@@ -74,11 +74,9 @@ void X11SharedPixmaps::Unmake(xcb_connection_t* connection, std::optional<Made>&
 
 void X11SharedPixmaps::PrepareFor(xcb_connection_t* connection, xcb_window_t root, uint8_t depth,
                                   QSize size, QImage::Format format) {
-    for (int i = 0; i < int(made_.size()); ++i) {
-        std::optional<Made>& made = made_[size_t(i)];
-        if (i != shown_ && (!made || made->size != size || made->format != format)) {
-            Make(connection, root, depth, size, format, made);
-        }
+    std::optional<Made>& spare = made_[shown_ == 0 ? 1 : 0];
+    if (!spare || spare->size != size || spare->format != format) {
+        Make(connection, root, depth, size, format, spare);
     }
 }
 

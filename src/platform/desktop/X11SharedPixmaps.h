@@ -13,8 +13,8 @@ namespace murivista {
 // shared pixmaps): a picture painted there is in the pixmap, with no copy
 // by the server. Two of the screen's size take turns, so that the one shown
 // stays untouched while the next change paints the other. Making them costs
-// more than it saves once, so they are made (PrepareFor) where nothing waits:
-// while the program starts, and after a change that found none of its size.
+// more than it saves once, so each is made (PrepareFor) where nothing waits:
+// the first while the program starts, the second after the first change.
 // Servers that keep pixmaps elsewhere (on the graphics card) do not offer
 // them; none is made.
 class X11SharedPixmaps {
@@ -32,7 +32,7 @@ public:
     // True when the server offers them for pictures of this depth.
     static bool Offered(xcb_connection_t* connection, uint8_t depth);
 
-    // Makes those not shown for pictures of this size, where they are not.
+    // Makes the one not shown for pictures of this size, unless it is.
     void PrepareFor(xcb_connection_t* connection, xcb_window_t root, uint8_t depth, QSize size,
                     QImage::Format format);
     // The one not shown; a null canvas when there is none of this size.

@@ -214,15 +214,17 @@ TEST_P(X11RootWallpaperTest, TheFirstChangeGoesThroughMemoryMadeReadyBeforeIt) {
     X11RootWallpaper backend(server.Display(), Asked());
     std::optional<QList<QByteArray>> before;
     if (Sharing()) {
-        ASSERT_TRUE(WaitUntil([&] {
-            return (before = SharedSegmentIds()) && before->size() == SegmentsWhileRunning();
-        })) << "no segment was made ready";
+        ASSERT_TRUE(WaitUntil([&] { return (before = SharedSegmentIds()) && before->size() == 1; }))
+            << "no segment was made ready";
     }
     const QImage picture = PatternImage(kScreen.width() - 40, kScreen.height() - 30);
     ASSERT_TRUE(backend.Apply({Bitmap(picture), false}));
     ExpectRootShows(picture, false);
     if (Sharing()) {
-        EXPECT_EQ(SharedSegmentIds(), before) << "the segment made ready was not the one used";
+        // Shown from a shared pixmap, the next change's is made after it.
+        const QList<QByteArray> after = SharedSegmentIds().value_or(QList<QByteArray>());
+        EXPECT_TRUE(after.contains(before->first()) && after.size() == SegmentsWhileRunning())
+            << "the segment made ready was not the one used";
     } else {
         EXPECT_EQ(SharedSegmentsInUse(), 0);
     }
@@ -311,12 +313,14 @@ TEST_P(X11RootWallpaperTest, AConnectionKilledBetweenChangesIsMadeAgainBeforeThe
                 again.append(id);
             }
         }
-        return again.size() == SegmentsWhileRunning();
+        return again.size() == 1;
     })) << "no new connection was made";
     const QImage picture = PatternImage(70, 40);
     ASSERT_TRUE(backend.Apply({Bitmap(picture), true}));
     ExpectRootShows(picture, true);
-    EXPECT_EQ(SharedSegmentIds(), again) << "the change did not use the memory made for it";
+    const QList<QByteArray> after = SharedSegmentIds().value_or(QList<QByteArray>());
+    EXPECT_TRUE(after.contains(again.first()) && after.size() == SegmentsWhileRunning())
+        << "the change did not use the memory made for it";
 }
 
 // What a pseudo-transparent program does without a compositor: xprop, a
