@@ -9,10 +9,8 @@ namespace {
 // Monitor `index`'s own wallpaper where the layout gives it one.
 QImage ComposeMonitorAt(const WallpaperRequest& request, const QImage& bitmap, qsizetype index,
                         QSize monitor) {
-    const QVector<MonitorPicture>& own = request.layout.own;
-    if (index < own.size() && own[index]) {
-        const QImage shown = own[index](monitor);
-        return shown.size() == monitor ? shown : QImage();
+    if (std::optional<QImage> own = OwnMonitorPicture(request, index, monitor)) {
+        return *own;
     }
     return ComposeMonitor(request, bitmap, monitor);
 }

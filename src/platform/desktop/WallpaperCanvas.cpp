@@ -1,5 +1,6 @@
 #include "platform/desktop/WallpaperCanvas.h"
 
+#include "platform/MonitorOrder.h"
 #include "platform/desktop/OutputWallpapers.h"
 #include "platform/desktop/RowCopies.h"
 
@@ -105,11 +106,19 @@ std::optional<Placed> PlaceMonitor(const WallpaperRequest& request, const QImage
     return Placed{picture, CentredAt(picture.size(), monitor), monitor};
 }
 
-std::optional<QVector<Placed>> PlaceEach(const WallpaperRequest& request, const QImage& bitmap,
-                                         const QVector<QRect>& monitors) {
+// Each monitor its own wallpaper, whole, where the layout gives it one.
+std::optional<QVector<Placed>> PlaceOwn(const WallpaperRequest& request, const QImage& bitmap,
+                                        const QVector<QRect>& monitors) {
+    const QVector<QRect> ordered = InMonitorOrder(monitors);
     QVector<Placed> placed;
     for (const QRect& monitor : monitors) {
-        std::optional<Placed> one = PlaceMonitor(request, bitmap, monitor);
+        std::optional<Placed> one;
+        if (const auto own = OwnMonitorPicture(request, ordered.indexOf(monitor), monitor.size())) {
+            one = own->isNull() ? std::nullopt
+                                : std::optional(Placed{*own, monitor.topLeft(), monitor});
+        } else {
+            one = PlaceMonitor(request, bitmap, monitor);
+        }
         if (!one) {
             return std::nullopt;
         }
@@ -118,9 +127,9 @@ std::optional<QVector<Placed>> PlaceEach(const WallpaperRequest& request, const 
     return placed;
 }
 
-// The layout's wallpapers, each the whole of its monitor.
-std::optional<QVector<Placed>> PlaceLayout(const WallpaperRequest& request, const QImage& bitmap,
-                                           const QVector<QRect>& monitors) {
+// The part of the one picture across all monitors under each.
+std::optional<QVector<Placed>> PlaceSpan(const WallpaperRequest& request, const QImage& bitmap,
+                                         const QVector<QRect>& monitors) {
     QVector<OutputPlace> outputs;
     for (const QRect& monitor : monitors) {
         outputs.append({monitor, monitor.size()});
@@ -149,6 +158,16 @@ QImage ComposeWallpaper(const QImage& picture, QSize screen, bool tiled) {
     return canvas;
 }
 
+std::optional<QImage> OwnMonitorPicture(const WallpaperRequest& request, qsizetype index,
+                                        QSize monitor) {
+    const QVector<MonitorPicture>& own = request.layout.own;
+    if (index < 0 || index >= own.size() || !own[index]) {
+        return std::nullopt;
+    }
+    const QImage shown = own[index](monitor);
+    return shown.size() == monitor ? shown : QImage();
+}
+
 QImage ComposeMonitor(const WallpaperRequest& request, const QImage& bitmap, QSize monitor) {
     const QImage picture = PictureFor(request, bitmap, monitor);
     if (picture.isNull() || monitor.isEmpty()) {
@@ -159,9 +178,9 @@ QImage ComposeMonitor(const WallpaperRequest& request, const QImage& bitmap, QSi
 
 bool PaintMonitors(QImage& screen, const WallpaperRequest& request, const QImage& bitmap,
                    const QVector<QRect>& monitors) {
-    const std::optional<QVector<Placed>> placed = HasMonitorLayout(request)
-                                                      ? PlaceLayout(request, bitmap, monitors)
-                                                      : PlaceEach(request, bitmap, monitors);
+    const std::optional<QVector<Placed>> placed = request.layout.span
+                                                      ? PlaceSpan(request, bitmap, monitors)
+                                                      : PlaceOwn(request, bitmap, monitors);
     if (!placed) {
         return false;
     }

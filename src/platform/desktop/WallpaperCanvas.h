@@ -6,6 +6,7 @@
 #include <QRect>
 #include <QSize>
 #include <QVector>
+#include <optional>
 
 namespace murivista {
 
@@ -17,6 +18,12 @@ QImage ComposeWallpaper(const QImage& picture, QSize screen, bool tiled);
 // request can make one, else `bitmap`, centred or tiled. Null when its
 // picture cannot be made.
 QImage ComposeMonitor(const WallpaperRequest& request, const QImage& bitmap, QSize monitor);
+
+// Monitor `index`'s (in monitor order) own wallpaper of that size, where the
+// request's layout gives it one: null when it cannot be made at that size.
+// None when the layout gives it none.
+std::optional<QImage> OwnMonitorPicture(const WallpaperRequest& request, qsizetype index,
+                                        QSize monitor);
 
 // Paints into `screen` (a 32- or 16-bit image of the whole screen) what its
 // monitors (parts of it, in its pixels, in monitor order) show: each the
