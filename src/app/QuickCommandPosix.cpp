@@ -9,6 +9,7 @@
 #include <poll.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/time.h>
 #include <sys/un.h>
 #include <unistd.h>
 
@@ -16,8 +17,8 @@ namespace murivista {
 
 namespace {
 
-// As SingleInstance waits: a change answers once it is shown.
-constexpr int kWriteTimeoutMs = 5000;
+// As SingleInstance waits: a change answers once it is done.
+constexpr int kConnectTimeoutMs = 5000;
 constexpr int kReplyTimeoutMs = 120000;
 // As RuntimeDirectory accepts it.
 constexpr size_t kMaxRuntimeDirectory = 60;
@@ -231,7 +232,7 @@ bool WaitFor(int socket, short events, int timeoutMs) {
 bool SendAll(int socket, const std::string& line) {
     size_t sent = 0;
     while (sent < line.size()) {
-        if (!WaitFor(socket, POLLOUT, kWriteTimeoutMs)) {
+        if (!WaitFor(socket, POLLOUT, kConnectTimeoutMs)) {
             return false;
         }
         const ssize_t written =
@@ -345,6 +346,11 @@ QuickOutcome AskQuickly(const QuickRequest& request) {
     if (socket < 0) {
         return {};
     }
+    // A listener too busy to take the connection is waited for as long as
+    // the Qt path waits for it (for a stream socket the send timeout bounds
+    // the connecting too), and then left to the Qt path.
+    const timeval connectTimeout{kConnectTimeoutMs / 1000, 0};
+    ::setsockopt(socket, SOL_SOCKET, SO_SNDTIMEO, &connectTimeout, sizeof connectTimeout);
     QuickOutcome outcome;
     if (::connect(socket, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0) {
         ucred peer{};
