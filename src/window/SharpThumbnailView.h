@@ -14,7 +14,8 @@ class SharpThumbnailView final : public ImagingView {
 public:
     explicit SharpThumbnailView(QWidget* parent = nullptr);
 
-    // Shows `sharp`, whose device pixel ratio says how large it is drawn.
+    // Shows `sharp` over the control's display rectangle as it is now,
+    // until the control repaints.
     void ShowSharp(const QImage& sharp);
     // Counts the control's repaints, so that a sharp picture made for a
     // picture the control no longer shows is dropped.

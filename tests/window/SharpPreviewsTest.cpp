@@ -38,6 +38,18 @@ protected:
     // background of `shown`, which its corner has.
     QImage ShippedOver(const QImage& shown) { return Over(Shipped(), shown.pixelColor(0, 0)); }
 
+    // Whether `image` is of one colour throughout.
+    static bool Plain(const QImage& image) {
+        for (int y = 0; y < image.height(); ++y) {
+            for (int x = 0; x < image.width(); ++x) {
+                if (image.pixel(x, y) != image.pixel(0, 0)) {
+                    return false;
+                }
+            }
+        }
+        return true;
+    }
+
     // What the thumbnail box shows, in device pixels, without its margin.
     static QImage ThumbnailBox(Frmmain& window) {
         return Control<ImagingView>(window, QStringLiteral("Picture2"))
@@ -91,6 +103,9 @@ TEST_F(SharpPreviewsTest, TheDetailsPanesThumbnailIsDrawnAtTheScreensResolution)
         // Save As Icon still takes the stored thumbnail.
         EXPECT_EQ(window.pane().Picture2().Bitmap().size(), QSize(32, 32));
         EXPECT_EQ(ImageColour(window.pane().Picture2().Bitmap()), QColor(Qt::gray));
+        // A folder empties the box, the sharp picture with it.
+        window.ClickNode(1);
+        EXPECT_TRUE(Plain(ThumbnailBox(window)));
 
         window.ClickNode(3);
         QImage shown = ThumbnailBox(window);
