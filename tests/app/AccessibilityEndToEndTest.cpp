@@ -23,7 +23,8 @@ struct NamedControl {
 constexpr NamedControl kNamedControls[] = {{"tree", "Library"},
                                            {"text", "Sound file"},
                                            {"push button", "Choose sound file"},
-                                           {"push button", "Play sound"}};
+                                           {"push button", "Play sound"},
+                                           {"combo box", "Wallpaper Style"}};
 
 // How long a question may wait for its answer while the window works: a
 // screen reader that waits longer is heard as hung.
@@ -216,6 +217,13 @@ TEST_F(AccessibilityEndToEndTest, AScreenReaderFindsTheWindowsControlsByTheirNam
     const Accessible application = OpenLibraryWindow(home);
     ASSERT_TRUE(application);
     EXPECT_TRUE(AllFound(application));
+
+    // The style box is named by its label; what it shows is its text.
+    const Answer style =
+        reader->Find(application, QStringLiteral("combo box"), QStringLiteral("Wallpaper Style"));
+    ASSERT_TRUE(style.found) << "no style box: " << style.failure.toStdString();
+    const TextAnswer shown = reader->ShownText(style.found);
+    EXPECT_EQ(shown.text, QStringLiteral("Centred On Screen")) << shown.failure.toStdString();
 }
 
 // A button that opens a dialog, pressed by the screen reader's user: the
