@@ -23,8 +23,7 @@ struct NamedControl {
 constexpr NamedControl kNamedControls[] = {{"tree", "Library"},
                                            {"text", "Sound file"},
                                            {"push button", "Choose sound file"},
-                                           {"push button", "Play sound"},
-                                           {"combo box", "Wallpaper Style"}};
+                                           {"push button", "Play sound"}};
 
 // How long a question may wait for its answer while the window works: a
 // screen reader that waits longer is heard as hung.
