@@ -51,11 +51,14 @@ public:
     }
 
     QString text(QAccessible::Text kind) const override {
+        if (box() == nullptr) {
+            return {};
+        }
         switch (kind) {
         case QAccessible::Name:
             return ComboBoxName(*box());
         case QAccessible::Value:
-            return box()->currentText();
+            return Shown();
         default:
             return QAccessibleWidget::text(kind);
         }
@@ -63,60 +66,64 @@ public:
 
     QAccessible::State state() const override {
         QAccessible::State state = QAccessibleWidget::state();
-        state.expandable = true;
-        state.expanded = box()->view()->isVisible();
-        state.editable = box()->isEditable();
+        if (box() != nullptr) {
+            state.expandable = true;
+            state.expanded = box()->view()->isVisible();
+            state.editable = box()->isEditable();
+        }
         return state;
     }
 
     // The list that drops down, and an editable box's line.
-    int childCount() const override { return box()->isEditable() ? 2 : 1; }
+    int childCount() const override { return box() == nullptr ? 0 : (box()->isEditable() ? 2 : 1); }
     QAccessibleInterface* child(int index) const override {
-        if (index == 0) {
-            return QAccessible::queryAccessibleInterface(box()->view());
+        QObject* part = nullptr;
+        if (box() != nullptr && index == 0) {
+            part = box()->view();
+        } else if (box() != nullptr && index == 1) {
+            part = box()->lineEdit();
         }
-        if (index == 1 && box()->isEditable()) {
-            return QAccessible::queryAccessibleInterface(box()->lineEdit());
-        }
-        return nullptr;
+        return part != nullptr ? QAccessible::queryAccessibleInterface(part) : nullptr;
     }
     int indexOfChild(const QAccessibleInterface* child) const override {
+        if (box() == nullptr || child == nullptr || child->object() == nullptr) {
+            return -1;
+        }
         if (child->object() == box()->view()) {
             return 0;
         }
-        return box()->isEditable() && child->object() == box()->lineEdit() ? 1 : -1;
+        return child->object() == box()->lineEdit() ? 1 : -1;
     }
     QAccessibleInterface* childAt(int x, int y) const override {
-        QLineEdit* line = box()->lineEdit();
+        const QLineEdit* line = box() != nullptr ? box()->lineEdit() : nullptr;
         const bool onLine =
             line != nullptr && QRect(line->mapToGlobal(QPoint(0, 0)), line->size()).contains(x, y);
         return onLine ? child(1) : nullptr;
     }
     // The line of an editable box has the keyboard, though the box has the focus.
-    QAccessibleInterface* focusChild() const override {
-        return box()->isEditable() ? child(1) : nullptr;
-    }
+    QAccessibleInterface* focusChild() const override { return child(1); }
 
     QStringList actionNames() const override {
         return QStringList{showMenuAction(), pressAction()} + QAccessibleWidget::actionNames();
     }
     void doAction(const QString& action) override {
+        QComboBox* shown = box();
         if (action != showMenuAction() && action != pressAction()) {
             QAccessibleWidget::doAction(action);
-        } else if (box()->view()->isVisible()) {
-            box()->hidePopup();
-        } else {
-            box()->showPopup();
+        } else if (shown != nullptr && shown->view()->isVisible()) {
+            shown->hidePopup();
+        } else if (shown != nullptr) {
+            shown->showPopup();
         }
     }
 
     // The shown item, read only.
     QString text(int startOffset, int endOffset) const override {
-        const QString shown = box()->currentText();
+        const QString shown = Shown();
         const int end = endOffset < 0 ? int(shown.size()) : endOffset;
         return shown.mid(startOffset, qMax(0, end - startOffset));
     }
-    int characterCount() const override { return int(box()->currentText().size()); }
+    int characterCount() const override { return int(Shown().size()); }
     void selection(int, int* startOffset, int* endOffset) const override {
         *startOffset = 0;
         *endOffset = 0;
@@ -137,7 +144,9 @@ public:
     }
 
 private:
-    QComboBox* box() const { return static_cast<QComboBox*>(widget()); }
+    // None once the box is being destroyed.
+    QComboBox* box() const { return qobject_cast<QComboBox*>(object()); }
+    QString Shown() const { return box() != nullptr ? box()->currentText() : QString(); }
 };
 
 QAccessibleInterface* ComboBoxFactory(const QString&, QObject* object) {
