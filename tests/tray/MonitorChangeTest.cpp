@@ -1,4 +1,5 @@
 #include "DesktopTestSupport.h"
+#include "engine/MonitorRotation.h"
 #include "engine/MonitorSettings.h"
 #include "platform/desktop/SessionDesktopSettings.h"
 #include "platform/desktop/X11RootWallpaper.h"
@@ -39,9 +40,9 @@ protected:
         SKIP_WITHOUT_PROGRAM("Xvfb");
         SKIP_WITHOUT_PROGRAM("xrandr");
         ASSERT_FALSE(server.Display().isEmpty()) << "Xvfb did not start";
-        ASSERT_TRUE(server.SetMonitors({kWide, kTall, kOther}));
+        ASSERT_TRUE(server.SetMonitors(current));
         t.screen.size = kWide.size();
-        t.screen.monitors = {kWide, kTall, kOther};
+        t.screen.monitors = current;
     }
 
     // The library of kPictures (or of `picture` alone) in a home with these
@@ -100,6 +101,18 @@ protected:
         return ahead.Orders();
     }
     Picture& PictureAt(int i) const { return program->library().FolderAt(1).Pictures[i + 1]; }
+    // The server's and the screen's monitors replaced by `monitors`, in
+    // monitor order.
+    void UseMonitors(const QVector<QRect>& monitors) {
+        for (int i = 0; i < current.size(); ++i) {
+            ASSERT_TRUE(
+                RunTool(QStringLiteral("xrandr"),
+                        {QStringLiteral("--delmonitor"), QStringLiteral("monitor%1").arg(i)},
+                        server.Environment()));
+        }
+        ASSERT_TRUE(server.SetMonitors(monitors));
+        t.screen.monitors = current = monitors;
+    }
     void Change() {
         agent->mnuChangeTo_Click();
         ASSERT_TRUE(t.prompter.Messages().isEmpty());
@@ -113,6 +126,7 @@ protected:
     RecordingTrayIcon icon;
     std::unique_ptr<TaskBar> agent;
     QImage root;
+    QVector<QRect> current{kWide, kTall, kOther}; // the server's monitors
     QApplication& application = WidgetApplication();
 };
 
@@ -196,13 +210,7 @@ TEST_F(MonitorChangeTest, WhatWasMadeAheadIsMadeAgainForAChangedStyleFileOrLayou
     ASSERT_EQ(MadeAhead().size(), 2);
     const QRect tall(0, 0, 300, 500);
     const QRect wide(300, 0, 500, 400);
-    for (const char* monitor : {"monitor0", "monitor1", "monitor2"}) {
-        ASSERT_TRUE(RunTool(QStringLiteral("xrandr"),
-                            {QStringLiteral("--delmonitor"), QString::fromLatin1(monitor)},
-                            server.Environment()));
-    }
-    ASSERT_TRUE(server.SetMonitors({tall, wide, kOther}));
-    t.screen.monitors = {tall, wide, kOther};
+    UseMonitors({tall, wide, kOther});
     Change();
     EXPECT_TRUE(Near(root.pixelColor(tall.center()), kPictures[0].colour));
     EXPECT_TRUE(Near(root.pixelColor(wide.center()), kPictures[1].colour));
@@ -240,6 +248,35 @@ TEST_F(MonitorChangeTest, AtRandomEachMonitorShowsAPictureTheHistoryMarks) {
     ExpectShownInItsStyle(kWide, next[0]);
     ExpectShownInItsStyle(kTall, next[1]);
     ExpectShownInItsStyle(kOther, next[2]);
+}
+
+TEST_F(MonitorChangeTest, AMirroredMonitorShowsThePictureOfTheOneItMirrorsAndMarksNone) {
+    // A smaller output cloned into the wide monitor's corner.
+    const QRect clone(0, 0, 200, 120);
+    UseMonitors({kWide, clone, kTall});
+    StartAgent(MonitorSettings{MonitorMode::OwnPicture, false},
+               [](Settings& s) { s.NoRepeat = true; });
+    const auto marked = [&] {
+        QVector<int> slots;
+        for (qint16 slot = 1; slot <= 6; ++slot) {
+            if (program->shownList().IsShown(1, slot)) {
+                slots.append(slot - 1);
+            }
+        }
+        return slots;
+    };
+    for (const QVector<int>& expected : {QVector<int>{0, 1}, QVector<int>{2, 3}}) {
+        EXPECT_EQ(PictureOn(kWide), expected[0]);
+        EXPECT_EQ(PictureOn(clone), expected[0]) << "in its own size, centred on it";
+        EXPECT_EQ(PictureOn(kTall), expected[1]);
+        ExpectShownInItsStyle(kTall, expected[1]);
+        EXPECT_EQ(StillShown(program->library(), program->monitorPictures()),
+                  (QVector<PicturePlace>{{1, qint16(expected[0] + 1)},
+                                         {1, qint16(expected[0] + 1)},
+                                         {1, qint16(expected[1] + 1)}}));
+        EXPECT_EQ(marked(), expected.first() == 0 ? expected : (QVector<int>{0, 1, 2, 3}));
+        Change();
+    }
 }
 
 TEST_F(MonitorChangeTest, OnePictureAcrossAllMonitorsLeavesTheirGapsOut) {
