@@ -3,6 +3,7 @@
 #include "render/MonitorPreparer.h"
 #include "render/MonitorWallpapers.h"
 #include "render/WallpaperPreparer.h"
+#include "support/SaveFaults.h"
 #include "support/TestProgram.h"
 #include "support/Waiting.h"
 
@@ -10,6 +11,7 @@
 #include <QFile>
 #include <QImage>
 #include <QTemporaryDir>
+#include <cerrno>
 #include <chrono>
 #include <filesystem>
 #include <functional>
@@ -193,6 +195,20 @@ TEST_F(KeptMonitorsTest, TheFirstMonitorsPreparerKeepsAndTakesUpTheOthersBesideI
     EXPECT_TRUE(KeptFiles().isEmpty()) << KeptFiles().join(u' ').toStdString();
     WallpaperPreparer afterwards(t.HomeFile(files::Wallpaper));
     EXPECT_TRUE(afterwards.monitors().Orders().isEmpty()) << "a home without them holds none";
+}
+
+TEST_F(KeptMonitorsTest, WhatCannotBeWrittenWholeIsNotKept) {
+    EndRunWith(orders);
+    {
+        // The disk fills up after the first bitmap.
+        const SaveFault full(SaveFault::Step::Write, ENOSPC, 1000);
+        EndRunWith({orders[1]});
+    }
+    EXPECT_TRUE(KeptFiles().isEmpty()) << KeptFiles().join(u' ').toStdString();
+    EXPECT_TRUE(SaveTemporariesIn(t.HomePath()).isEmpty());
+    MonitorPreparer nextRun;
+    nextRun.TakeUpKept(Prepared());
+    EXPECT_TRUE(nextRun.Orders().isEmpty());
 }
 
 } // namespace
