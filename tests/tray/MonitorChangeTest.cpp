@@ -270,22 +270,33 @@ TEST_F(MonitorChangeTest, AtRandomEachMonitorShowsAPictureTheHistoryMarks) {
     ExpectShownInItsStyle(kOther, next[2]);
 }
 
-TEST_F(MonitorChangeTest, AMirroredMonitorShowsThePictureOfTheOneItMirrorsAndMarksNone) {
+struct MirrorCase {
+    const char* name;
+    bool matchShapes;
+    QVector<QVector<int>> changes; // the wide and the tall monitor's picture at each change
+};
+
+const MirrorCase kMirrorCases[] = {
+    {"OneForEach", false, {{0, 1}, {2, 3}}},
+    // The clone is as wide as the monitor it mirrors: it takes no wide picture.
+    {"MatchingShapes", true, {{0, 2}, {3, 4}}},
+};
+
+class MonitorMirrorTest : public MonitorChangeTest,
+                          public ::testing::WithParamInterface<MirrorCase> {};
+
+INSTANTIATE_TEST_SUITE_P(Modes, MonitorMirrorTest, ::testing::ValuesIn(kMirrorCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_P(MonitorMirrorTest, AMirroredMonitorShowsThePictureOfTheOneItMirrorsAndMarksNone) {
+    const MirrorCase& c = GetParam();
     // A smaller output cloned into the wide monitor's corner.
     const QRect clone(0, 0, 200, 120);
     UseMonitors({kWide, clone, kTall});
-    StartAgent(MonitorSettings{MonitorMode::OwnPicture, false},
+    StartAgent(MonitorSettings{MonitorMode::OwnPicture, c.matchShapes},
                [](Settings& s) { s.NoRepeat = true; });
-    const auto marked = [&] {
-        QVector<int> slots;
-        for (qint16 slot = 1; slot <= 6; ++slot) {
-            if (program->shownList().IsShown(1, slot)) {
-                slots.append(slot - 1);
-            }
-        }
-        return slots;
-    };
-    for (const QVector<int>& expected : {QVector<int>{0, 1}, QVector<int>{2, 3}}) {
+    QSet<int> shown;
+    for (const QVector<int>& expected : c.changes) {
         EXPECT_EQ(PictureOn(kWide), expected[0]);
         EXPECT_EQ(PictureOn(clone), expected[0]) << "in its own size, centred on it";
         EXPECT_EQ(PictureOn(kTall), expected[1]);
@@ -294,7 +305,11 @@ TEST_F(MonitorChangeTest, AMirroredMonitorShowsThePictureOfTheOneItMirrorsAndMar
                   (QVector<PicturePlace>{{1, qint16(expected[0] + 1)},
                                          {1, qint16(expected[0] + 1)},
                                          {1, qint16(expected[1] + 1)}}));
-        EXPECT_EQ(marked(), expected.first() == 0 ? expected : (QVector<int>{0, 1, 2, 3}));
+        shown.unite({expected[0], expected[1]});
+        for (qint16 slot = 1; slot <= 6; ++slot) {
+            EXPECT_EQ(program->shownList().IsShown(1, slot), shown.contains(slot - 1))
+                << "picture " << slot - 1;
+        }
         Change();
     }
 }
