@@ -34,6 +34,7 @@ WallpaperPreparer::WallpaperPreparer(const QString& bitmapPath)
       preparedFile_(NextFileFor(bitmapPath, QFileInfo(bitmapPath).suffix())),
       noteFile_(NextFileFor(bitmapPath, QStringLiteral("txt"))) {
     TakeUpKept();
+    monitors_.TakeUpKept(preparedFile_);
 }
 
 WallpaperPreparer::~WallpaperPreparer() {
@@ -173,7 +174,7 @@ void WallpaperPreparer::Discard() {
 }
 
 void WallpaperPreparer::KeepForNextStart() {
-    monitors_.Discard();
+    monitors_.KeepForNextStart(preparedFile_);
     if (job_) {
         Job job = std::move(*job_);
         job_.reset();
