@@ -80,6 +80,7 @@ private:
     static Result Make(const WallpaperOrder& order, const QString& file,
                        const std::atomic<int>& stage);
     void Drop();
+    bool KeepFirstMonitor();
     void TakeUpKept();
     QImage ReadKept(const BitmapSeal& seal) const;
     std::optional<BitmapSeal> SealToKeep(const Result& result) const;
