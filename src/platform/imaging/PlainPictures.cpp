@@ -60,7 +60,7 @@ public:
     }
 
     QImage DecodeAtSize(int width, int height, bool opaque) const override {
-        std::optional<QImage> picture = Read();
+        std::optional<QImage> picture = Read(opaque ? PngPixels::OverWhite : PngPixels::AsStored);
         if (!picture) {
             return WithVips()->DecodeAtSize(width, height, opaque);
         }
@@ -69,20 +69,22 @@ public:
     }
 
 private:
-    // Whole, by DecodePlainPng; what it leaves (an interlaced picture, one
+    // Whole, by DecodePlainPng (flattened there when `pixels` asks, which
+    // ScaledSmoothly then leaves as it is); what it leaves (an interlaced picture, one
     // with more data than pixels) by Qt's decoder; empty when both refuse
     // the file, such as one cut short after its last pixels that libvips
     // reads.
-    std::optional<QImage> Read() const {
+    std::optional<QImage> Read(PngPixels pixels = PngPixels::AsStored) const {
         QFile file(Path());
         if (!file.open(QIODevice::ReadOnly)) {
             return std::nullopt;
         }
-        std::optional<QImage> picture = DecodePlainPng(file.readAll(), kMaxPixelsScaledWhole);
+        std::optional<QImage> picture =
+            DecodePlainPng(file.readAll(), kMaxPixelsScaledWhole, pixels);
         if (!picture) {
             picture = ReadWithQt(file);
         }
-        if (!picture || picture->size() != Size() || picture->hasAlphaChannel() != alpha_) {
+        if (!picture || picture->size() != Size()) {
             return std::nullopt;
         }
         return picture;

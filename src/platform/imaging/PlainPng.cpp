@@ -2,8 +2,10 @@
 
 #include "platform/MemoryUse.h"
 #include "platform/imaging/PngChunks.h"
+#include "platform/imaging/PngUnfilter.h"
 
 #include <QByteArrayView>
+#include <QRgb>
 #include <QtEndian>
 #include <cstdlib>
 #include <cstring>
@@ -21,11 +23,6 @@ constexpr qsizetype kHeaderBytes = 13;
 constexpr quint32 kMaxSide = 0x7fffffff;
 constexpr int kRgb = 2;
 constexpr int kRgba = 6;
-constexpr int kNoFilter = 0;
-constexpr int kSub = 1;
-constexpr int kUp = 2;
-constexpr int kAverage = 3;
-constexpr int kPaeth = 4;
 
 struct Chunk {
     QByteArrayView type;
@@ -147,143 +144,129 @@ std::optional<QByteArray> PixelStream(Chunks& chunks, const Chunk& first) {
     return stream;
 }
 
-struct FreeBuffer {
-    void operator()(uchar* buffer) const { std::free(buffer); }
+// A buffer of its own mapping (see AllocateLargeBuffer).
+class LargeBuffer {
+public:
+    explicit LargeBuffer(size_t bytes)
+        : bytes_(bytes), data_(static_cast<uchar*>(AllocateLargeBuffer(bytes))) {}
+    ~LargeBuffer() { FreeLargeBuffer(data_, bytes_); }
+    LargeBuffer(const LargeBuffer&) = delete;
+    LargeBuffer& operator=(const LargeBuffer&) = delete;
+
+    uchar* Data() const { return data_; }
+    size_t Bytes() const { return bytes_; }
+    // Hands the buffer to a picture, which frees it with its last copy.
+    QImage Picture(int width, int height, QImage::Format format) {
+        auto* owner = new LargeBuffer(0);
+        std::swap(owner->bytes_, bytes_);
+        std::swap(owner->data_, data_);
+        return QImage(
+            owner->data_, width, height, qsizetype(width) * 4, format,
+            [](void* buffer) { delete static_cast<LargeBuffer*>(buffer); }, owner);
+    }
+
+private:
+    size_t bytes_;
+    uchar* data_;
 };
-using Buffer = std::unique_ptr<uchar, FreeBuffer>;
 
-// The stream inflated: each row its filter byte and then its samples. The
-// stream must give exactly that many bytes.
-Buffer Inflate(const QByteArray& stream, size_t bytes) {
-    Buffer raw(static_cast<uchar*>(std::malloc(bytes)));
-    if (!raw) {
-        return nullptr;
-    }
-    AdviseLargePages(raw.get(), bytes);
+// The stream inflated into `raw`: each row its filter byte and then its
+// samples. The stream must give exactly that many bytes.
+bool Inflate(const QByteArray& stream, const LargeBuffer& raw) {
     libdeflate_decompressor* inflater = libdeflate_alloc_decompressor();
-    if (inflater == nullptr) {
-        return nullptr;
-    }
-    const libdeflate_result result = libdeflate_zlib_decompress(
-        inflater, stream.constData(), size_t(stream.size()), raw.get(), bytes, nullptr);
-    libdeflate_free_decompressor(inflater);
-    return result == LIBDEFLATE_SUCCESS ? std::move(raw) : nullptr;
-}
-
-// Paeth's predictor works a pixel at a time, its samples side by side in
-// 16-bit lanes: each pixel waits on the one to its left, so the samples are
-// worked together rather than one after the other (about twice as fast as
-// a byte at a time, on the filter most encoders choose for photographs).
-using Samples = short __attribute__((vector_size(16)));
-using PixelBytes = uchar __attribute__((vector_size(8)));
-
-template <int B> Samples LoadPixel(const uchar* at) {
-    PixelBytes bytes{};
-    std::memcpy(&bytes, at, B);
-    return __builtin_convertvector(bytes, Samples);
-}
-
-Samples Pick(Samples mask, Samples chosen, Samples otherwise) {
-    return (mask & chosen) | (~mask & otherwise);
-}
-
-Samples Distance(Samples difference) {
-    const Samples sign = difference >> 15;
-    return (difference ^ sign) - sign;
-}
-
-// Of left, above and upper left, the one nearest to left + above - upper
-// left; on a tie left, then above.
-template <int B> void UndoPaeth(uchar* row, const uchar* above, int bytes) {
-    Samples upper{};
-    Samples left{}; // zeros before the first pixel
-    for (int i = 0; i < bytes; i += B) {
-        const Samples upperLeft = upper;
-        upper = LoadPixel<B>(above + i);
-        const Samples towardsLeft = Distance(upper - upperLeft);
-        const Samples towardsAbove = Distance(left - upperLeft);
-        const Samples towardsUpperLeft = Distance(upper - upperLeft + left - upperLeft);
-        const Samples nearer = Pick(towardsAbove < towardsLeft, towardsAbove, towardsLeft);
-        const Samples least = Pick(towardsUpperLeft < nearer, towardsUpperLeft, nearer);
-        const Samples predicted =
-            Pick(least == towardsLeft, left, Pick(least == towardsAbove, upper, upperLeft));
-        left = (LoadPixel<B>(row + i) + predicted) & 0xff;
-        const PixelBytes out = __builtin_convertvector(left, PixelBytes);
-        std::memcpy(row + i, &out, B);
-    }
-}
-
-// Undoes the row's filter in place; `above` is the row before, unfiltered
-// (zeros for the first). Samples are `B` bytes a pixel. False for a filter
-// type that does not exist.
-template <int B> bool Unfilter(int filter, uchar* row, const uchar* above, int bytes) {
-    switch (filter) {
-    case kNoFilter:
-        return true;
-    case kSub:
-        for (int i = B; i < bytes; ++i) {
-            row[i] = uchar(row[i] + row[i - B]);
-        }
-        return true;
-    case kUp:
-        for (int i = 0; i < bytes; ++i) {
-            row[i] = uchar(row[i] + above[i]);
-        }
-        return true;
-    case kAverage:
-        for (int i = 0; i < B; ++i) {
-            row[i] = uchar(row[i] + (above[i] >> 1));
-        }
-        for (int i = B; i < bytes; ++i) {
-            row[i] = uchar(row[i] + ((row[i - B] + above[i]) >> 1));
-        }
-        return true;
-    case kPaeth:
-        UndoPaeth<B>(row, above, bytes);
-        return true;
-    default:
+    if (inflater == nullptr || raw.Data() == nullptr) {
+        libdeflate_free_decompressor(inflater);
         return false;
     }
+    const libdeflate_result result = libdeflate_zlib_decompress(
+        inflater, stream.constData(), size_t(stream.size()), raw.Data(), raw.Bytes(), nullptr);
+    libdeflate_free_decompressor(inflater);
+    return result == LIBDEFLATE_SUCCESS;
 }
 
-// One unfiltered row into the picture's row, in its format.
-using RowWriter = void (*)(const uchar* samples, uchar* out, int width, const uchar* key);
+// One unfiltered row into the picture's row, 32 bits a pixel. `key`: an
+// RGB picture's transparent colour as an opaque QRgb, 0 for none.
+using RowWriter = void (*)(const uchar* samples, quint32* out, int width, QRgb key);
 
-void CopyRgba(const uchar* samples, uchar* out, int width, const uchar*) {
+void CopyRgba(const uchar* samples, quint32* out, int width, QRgb) {
     std::memcpy(out, samples, size_t(width) * 4);
 }
 
-void RgbToRgb32(const uchar* samples, uchar* out, int width, const uchar*) {
-    quint32* pixels = reinterpret_cast<quint32*>(out);
-    for (int x = 0; x < width; ++x, samples += 3) {
-        pixels[x] = 0xff000000u | quint32(samples[0]) << 16 | quint32(samples[1]) << 8 | samples[2];
-    }
-}
-
-// `key`: the transparent colour, three 16-bit samples of which libpng
-// compares the low bytes at this depth.
-void KeyedRgbToArgb32(const uchar* samples, uchar* out, int width, const uchar* key) {
-    RgbToRgb32(samples, out, width, nullptr);
-    const quint32 transparent = 0xff000000u | quint32(key[1]) << 16 | quint32(key[3]) << 8 | key[5];
-    quint32* pixels = reinterpret_cast<quint32*>(out);
-    for (int x = 0; x < width; ++x) {
-        if (pixels[x] == transparent) {
-            pixels[x] &= 0x00ffffffu;
+// As Qt premultiplies, then what white shows through added, as painting it
+// over white does.
+void RgbaOverWhite(const uchar* samples, quint32* out, int width, QRgb) {
+    for (int x = 0; x < width; ++x, samples += 4) {
+        const uint alpha = samples[3];
+        const QRgb pixel = qRgb(samples[0], samples[1], samples[2]);
+        // Most pixels are opaque or clear.
+        if (alpha == 255) {
+            out[x] = pixel;
+        } else if (alpha == 0) {
+            out[x] = qRgb(255, 255, 255);
+        } else {
+            const QRgb premultiplied = qPremultiply((pixel & RGB_MASK) | alpha << 24);
+            out[x] = (premultiplied + (255 - alpha) * 0x010101u) | 0xff000000u;
         }
     }
 }
 
-template <int B> bool UnfilterInto(uchar* raw, QImage& picture, RowWriter write, const uchar* key) {
-    const int width = picture.width();
-    const int rowBytes = width * B;
+QRgb Rgb(const uchar* samples) {
+    return qRgb(samples[0], samples[1], samples[2]);
+}
+
+// The transparent colour without alpha, as Format_ARGB32 has it.
+void RgbToArgb32(const uchar* samples, quint32* out, int width, QRgb key) {
+    for (int x = 0; x < width; ++x, samples += 3) {
+        const QRgb pixel = Rgb(samples);
+        out[x] = pixel == key ? pixel & RGB_MASK : pixel;
+    }
+}
+
+void RgbOverWhite(const uchar* samples, quint32* out, int width, QRgb key) {
+    for (int x = 0; x < width; ++x, samples += 3) {
+        const QRgb pixel = Rgb(samples);
+        out[x] = pixel == key ? qRgb(255, 255, 255) : pixel;
+    }
+}
+
+struct Output {
+    QImage::Format format;
+    RowWriter write;
+};
+
+Output OutputFor(bool rgba, bool keyed, PngPixels pixels) {
+    if (pixels == PngPixels::OverWhite) {
+        return {QImage::Format_RGB32, rgba ? RgbaOverWhite : RgbOverWhite};
+    }
+    if (rgba) {
+        return {QImage::Format_RGBA8888, CopyRgba};
+    }
+    return {keyed ? QImage::Format_ARGB32 : QImage::Format_RGB32, RgbToArgb32};
+}
+
+// `key`: the tRNS chunk's three 16-bit samples, of which libpng compares
+// the low bytes at this depth.
+QRgb KeyOf(const std::optional<Chunk>& transparent) {
+    if (!transparent) {
+        return 0;
+    }
+    const uchar* key = reinterpret_cast<const uchar*>(transparent->data.data());
+    return qRgb(key[1], key[3], key[5]);
+}
+
+// Unfilters `raw` row by row, each row written into the picture's buffer.
+bool UnfilterInto(uchar* raw, uchar* picture, int width, int height, int samples, RowWriter write,
+                  QRgb key) {
+    const int rowBytes = width * samples;
     const std::vector<uchar> zeros(size_t(rowBytes), 0);
     const uchar* above = zeros.data();
-    for (int y = 0; y < picture.height(); ++y) {
+    for (int y = 0; y < height; ++y) {
         uchar* row = raw + size_t(y) * size_t(rowBytes + 1);
-        if (!Unfilter<B>(row[0], row + 1, above, rowBytes)) {
+        if (!UnfilterPngRow(row[0], row + 1, above, rowBytes, samples)) {
             return false;
         }
-        write(row + 1, picture.scanLine(y), width, key);
+        write(row + 1, reinterpret_cast<quint32*>(picture + size_t(y) * size_t(width) * 4), width,
+              key);
         above = row + 1;
     }
     return true;
@@ -305,7 +288,7 @@ std::optional<PlainPngLayout> ReadPlainPngLayout(const QByteArray& head) {
                           header.colourType == kRgba || before->transparent.has_value()};
 }
 
-std::optional<QImage> DecodePlainPng(const QByteArray& file, qint64 maxPixels) {
+std::optional<QImage> DecodePlainPng(const QByteArray& file, qint64 maxPixels, PngPixels pixels) {
     if (!IsPngData(file)) {
         return std::nullopt;
     }
@@ -325,28 +308,19 @@ std::optional<QImage> DecodePlainPng(const QByteArray& file, qint64 maxPixels) {
     }
     const bool rgba = header.colourType == kRgba;
     const int samples = rgba ? 4 : 3;
-    const QImage::Format format = rgba                  ? QImage::Format_RGBA8888
-                                  : before->transparent ? QImage::Format_ARGB32
-                                                        : QImage::Format_RGB32;
-    QImage picture(int(header.width), int(header.height), format);
-    if (picture.isNull()) {
+    const int width = int(header.width);
+    const int height = int(header.height);
+    const LargeBuffer raw(size_t(height) * (size_t(width) * samples + 1));
+    LargeBuffer picture(size_t(height) * size_t(width) * 4);
+    if (picture.Data() == nullptr || !Inflate(*stream, raw)) {
         return std::nullopt;
     }
-    const Buffer raw =
-        Inflate(*stream, size_t(header.height) * (size_t(header.width) * samples + 1));
-    if (!raw) {
+    const Output output = OutputFor(rgba, before->transparent.has_value(), pixels);
+    if (!UnfilterInto(raw.Data(), picture.Data(), width, height, samples, output.write,
+                      KeyOf(before->transparent))) {
         return std::nullopt;
     }
-    const uchar* key = before->transparent
-                           ? reinterpret_cast<const uchar*>(before->transparent->data.data())
-                           : nullptr;
-    const bool unfiltered =
-        rgba ? UnfilterInto<4>(raw.get(), picture, CopyRgba, nullptr)
-             : UnfilterInto<3>(raw.get(), picture, key ? KeyedRgbToArgb32 : RgbToRgb32, key);
-    if (!unfiltered) {
-        return std::nullopt;
-    }
-    return picture;
+    return picture.Picture(width, height, output.format);
 }
 
 } // namespace murivista

@@ -1,5 +1,6 @@
 #include "platform/imaging/PlainPng.h"
 #include "ImagingTestSupport.h"
+#include "platform/imaging/WholeScaling.h"
 
 #include <QColorSpace>
 #include <QFile>
@@ -132,7 +133,8 @@ std::pair<qsizetype, quint32> ChunkData(const QByteArray& file, qsizetype typeAt
 class PlainPngKinds : public testing::TestWithParam<PngKind> {};
 
 // Every filter on its own and libpng's own choice per row, for RGB, RGBA
-// and RGB with a transparent colour: the pixels Qt's decoder gives.
+// and RGB with a transparent colour: the pixels Qt's decoder gives, as
+// stored and flattened over white as ScaledSmoothly flattens Qt's.
 TEST_P(PlainPngKinds, DecodeAsQtDoes) {
     const PngKind& kind = GetParam();
     const QByteArray file = WritePng(kind);
@@ -146,6 +148,10 @@ TEST_P(PlainPngKinds, DecodeAsQtDoes) {
     ASSERT_TRUE(decoded);
     EXPECT_EQ(decoded->hasAlphaChannel(), alpha);
     EXPECT_EQ(*decoded, DecodedByQt(file, decoded->format()));
+    const std::optional<QImage> flat = DecodePlainPng(file, kAnyPixels, PngPixels::OverWhite);
+    ASSERT_TRUE(flat);
+    EXPECT_EQ(flat->format(), QImage::Format_RGB32);
+    EXPECT_EQ(*flat, ScaledSmoothly(DecodedByQt(file, decoded->format()), 61, 37, true));
 }
 
 INSTANTIATE_TEST_SUITE_P(
