@@ -73,7 +73,7 @@ struct Header {
 // picture.
 std::optional<Header> ReadHeader(Chunks& chunks) {
     const std::optional<Chunk> chunk = chunks.Next();
-    if (!chunk || chunk->type != "IHDR" || chunk->data.size() != kHeaderBytes) {
+    if (!chunk || chunk->type != "IHDR" || chunk->data.size() != kHeaderBytes || !chunk->Intact()) {
         return std::nullopt;
     }
     const uchar* d = reinterpret_cast<const uchar*>(chunk->data.data());
@@ -87,8 +87,15 @@ std::optional<Header> ReadHeader(Chunks& chunks) {
     return header;
 }
 
+// As libpng takes them: a damaged tRNS is left out, as every ancillary
+// chunk whose CRC does not match; a damaged critical chunk ends the file.
 bool IsTransparentColour(const Chunk& chunk, const Header& header) {
-    return chunk.type == "tRNS" && header.colourType == kRgb && chunk.data.size() == 6;
+    return chunk.type == "tRNS" && header.colourType == kRgb && chunk.data.size() == 6 &&
+           chunk.Intact();
+}
+
+bool IsSuggestedPalette(const Chunk& chunk) {
+    return chunk.type == "PLTE" && chunk.Intact();
 }
 
 // What is known once the first pixel chunk is reached.
@@ -113,7 +120,7 @@ std::optional<BeforePixels> ReadUpToPixels(Chunks& chunks) {
         }
         if (IsTransparentColour(*chunk, *header)) {
             before.transparent = chunk;
-        } else if (chunk->Critical() && chunk->type != "PLTE") {
+        } else if (chunk->Critical() && !IsSuggestedPalette(*chunk)) {
             return std::nullopt;
         }
     }
@@ -122,7 +129,8 @@ std::optional<BeforePixels> ReadUpToPixels(Chunks& chunks) {
 
 // The zlib stream of the consecutive IDAT chunks, whose CRCs must hold; a
 // single chunk is not copied. Pixels cut short show when the stream is
-// inflated; a second run of IDAT chunks is the other decoders' to judge.
+// inflated; critical chunks after the pixels (a second run of IDAT chunks)
+// are the other decoders' to judge.
 std::optional<QByteArray> PixelStream(Chunks& chunks, const Chunk& first) {
     if (!first.Intact()) {
         return std::nullopt;
@@ -136,7 +144,7 @@ std::optional<QByteArray> PixelStream(Chunks& chunks, const Chunk& first) {
         stream.append(chunk->data);
     }
     while (chunk && chunk->type != "IEND") {
-        if (chunk->type == "IDAT" || (chunk->Critical() && chunk->type != "PLTE")) {
+        if (chunk->Critical()) {
             return std::nullopt;
         }
         chunk = chunks.Next();
@@ -294,8 +302,7 @@ std::optional<QImage> DecodePlainPng(const QByteArray& file, qint64 maxPixels, P
     }
     Chunks chunks(file);
     const std::optional<BeforePixels> before = ReadUpToPixels(chunks);
-    if (!before || before->header.interlaced ||
-        (before->transparent && !before->transparent->Intact())) {
+    if (!before || before->header.interlaced) {
         return std::nullopt;
     }
     const Header& header = before->header;

@@ -119,6 +119,14 @@ QImage DecodedByQt(const QByteArray& file, QImage::Format format) {
     return picture;
 }
 
+// The file with the CRC of its first chunk of `type` no longer matching.
+QByteArray WithCrcChanged(QByteArray file, const char* type) {
+    const qsizetype at = file.indexOf(type);
+    const quint32 length = qFromBigEndian<quint32>(file.constData() + at - 4);
+    file[at + 4 + length] = char(file[at + 4 + length] ^ 0x01);
+    return file;
+}
+
 int CountOf(const QByteArray& file, const char* type) {
     return int(file.count(type));
 }
@@ -201,11 +209,11 @@ TEST(PlainPng, LeavesOtherKinds) {
     EXPECT_FALSE(DecodePlainPng(bytes, kAnyPixels));
 }
 
-// Damage is never decoded into a picture, as libpng refuses it: a chunk
-// whose CRC does not match its intact data, a changed byte the CRC was made
-// to match (the zlib stream's own check catches it), pixels cut short; nor
-// is a picture of more pixels than allowed. A file cut after its last
-// pixels is whole.
+// Damage is never decoded into a picture, as libpng refuses it: a pixel or
+// header chunk whose CRC does not match its intact data, a changed byte the
+// CRC was made to match (the zlib stream's own check catches it), pixels
+// cut short; nor is a picture of more pixels than allowed. A file cut after
+// its last pixels is whole.
 TEST(PlainPng, RefusesDamageButNotAMissingEnd) {
     const QByteArray whole = WritePng({"paeth", PNG_COLOR_TYPE_RGBA, PNG_FILTER_PAETH});
     const auto [data, length] = ChunkData(whole, whole.indexOf("IDAT"));
@@ -221,6 +229,7 @@ TEST(PlainPng, RefusesDamageButNotAMissingEnd) {
         QByteArray file;
     } damaged[] = {
         {"CRC changed", badCrc},
+        {"header's CRC changed", WithCrcChanged(whole, "IHDR")},
         {"changed byte, CRC to match", recrc},
         {"cut in the pixels", whole.left(data + length / 2)},
     };
@@ -228,6 +237,7 @@ TEST(PlainPng, RefusesDamageButNotAMissingEnd) {
         SCOPED_TRACE(name);
         EXPECT_FALSE(DecodePlainPng(file, kAnyPixels));
     }
+    EXPECT_FALSE(ReadPlainPngLayout(damaged[1].file));
     EXPECT_FALSE(DecodePlainPng(whole, 61 * 37 - 1));
     const std::optional<QImage> expected = DecodePlainPng(whole, 61 * 37);
     ASSERT_TRUE(expected);
@@ -236,4 +246,19 @@ TEST(PlainPng, RefusesDamageButNotAMissingEnd) {
         DecodePlainPng(whole.left(lastData + lastLength + 4), kAnyPixels);
     ASSERT_TRUE(withoutEnd);
     EXPECT_EQ(*withoutEnd, *expected);
+}
+
+// A transparent colour whose CRC does not match is left out, as libpng
+// leaves out every such ancillary chunk: the picture is opaque.
+TEST(PlainPng, LeavesOutADamagedTransparentColour) {
+    const QByteArray file = WithCrcChanged(
+        WritePng({"keyed", PNG_COLOR_TYPE_RGB, PNG_ALL_FILTERS, 8, false, true}), "tRNS");
+    const std::optional<PlainPngLayout> layout = ReadPlainPngLayout(file);
+    ASSERT_TRUE(layout);
+    EXPECT_FALSE(layout->alpha);
+    const std::optional<QImage> decoded = DecodePlainPng(file, kAnyPixels);
+    ASSERT_TRUE(decoded);
+    const QImage qt = DecodedByQt(file, QImage::Format_RGB32);
+    ASSERT_FALSE(QImage::fromData(file, "PNG").hasAlphaChannel()) << "libpng's own reading";
+    EXPECT_EQ(*decoded, qt);
 }
