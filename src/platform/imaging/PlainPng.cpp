@@ -7,6 +7,7 @@
 #include <QByteArrayView>
 #include <QRgb>
 #include <QtEndian>
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <libdeflate.h>
@@ -26,19 +27,20 @@ constexpr int kRgba = 6;
 
 struct Chunk {
     QByteArrayView type;
-    QByteArrayView data;
+    QByteArrayView data; // as much as there is
     quint32 crc = 0;
+    bool whole = true;
 
     // The CRC covers the type and the data, which lie one after the other.
     bool Intact() const {
-        return libdeflate_crc32(0, type.data(), size_t(type.size() + data.size())) == crc;
+        return whole && libdeflate_crc32(0, type.data(), size_t(type.size() + data.size())) == crc;
     }
     // Chunks whose type starts in upper case are needed to read the pixels.
     bool Critical() const { return (type[0] & 0x20) == 0; }
 };
 
-// The chunks of `file` in order; Next() is empty at the end of the data and
-// at a chunk running past it.
+// The chunks of `file` in order, the last one perhaps cut short (a file's
+// head ends in its pixels); Next() is empty after it.
 class Chunks {
 public:
     explicit Chunks(QByteArrayView file) : file_(file) {}
@@ -49,8 +51,11 @@ public:
         }
         const char* frame = file_.data() + at_;
         const quint32 length = qFromBigEndian<quint32>(frame);
-        if (length > quint32(file_.size() - at_ - kChunkFrameBytes)) {
-            return std::nullopt;
+        const qsizetype left = file_.size() - at_ - kChunkFrameBytes;
+        if (length > quint32(left)) {
+            at_ = file_.size();
+            return Chunk{QByteArrayView(frame + 4, 4), QByteArrayView(frame + 8, left + 4), 0,
+                         false};
         }
         at_ += kChunkFrameBytes + qsizetype(length);
         return Chunk{QByteArrayView(frame + 4, 4), QByteArrayView(frame + 8, qsizetype(length)),
@@ -178,16 +183,15 @@ private:
     uchar* data_;
 };
 
-// The stream inflated into `raw`: each row its filter byte and then its
-// samples. The stream must give exactly that many bytes.
-bool Inflate(const QByteArray& stream, const LargeBuffer& raw) {
+// The stream inflated into `bytes` bytes at `raw`: each row its filter
+// byte and then its samples. The stream must give exactly that many bytes.
+bool Inflate(const QByteArray& stream, uchar* raw, size_t bytes) {
     libdeflate_decompressor* inflater = libdeflate_alloc_decompressor();
-    if (inflater == nullptr || raw.Data() == nullptr) {
-        libdeflate_free_decompressor(inflater);
+    if (inflater == nullptr) {
         return false;
     }
     const libdeflate_result result = libdeflate_zlib_decompress(
-        inflater, stream.constData(), size_t(stream.size()), raw.Data(), raw.Bytes(), nullptr);
+        inflater, stream.constData(), size_t(stream.size()), raw, bytes, nullptr);
     libdeflate_free_decompressor(inflater);
     return result == LIBDEFLATE_SUCCESS;
 }
@@ -262,23 +266,47 @@ QRgb KeyOf(const std::optional<Chunk>& transparent) {
     return qRgb(key[1], key[3], key[5]);
 }
 
-// Unfilters `raw` row by row, each row written into the picture's buffer.
-bool UnfilterInto(uchar* raw, uchar* picture, int width, int height, int samples, RowWriter write,
-                  QRgb key) {
-    const int rowBytes = width * samples;
-    const std::vector<uchar> zeros(size_t(rowBytes), 0);
-    const uchar* above = zeros.data();
-    for (int y = 0; y < height; ++y) {
-        uchar* row = raw + size_t(y) * size_t(rowBytes + 1);
-        if (!UnfilterPngRow(row[0], row + 1, above, rowBytes, samples)) {
-            return false;
+// The picture and its inflated rows share one buffer, so that a large
+// picture touches half the memory: the rows lie at its end, and the picture
+// row written from each (4 bytes a pixel) ends before the next of them
+// starts. Each row is unfiltered in a copy, beside the one above it.
+class SharedBuffer {
+public:
+    SharedBuffer(int width, int height, int samples)
+        : width_(width), height_(height), samples_(samples),
+          rawRowBytes_(size_t(width) * size_t(samples) + 1),
+          buffer_(std::max(size_t(height) * size_t(width) * 4, size_t(height) * rawRowBytes_)) {}
+
+    bool Allocated() const { return buffer_.Data() != nullptr; }
+    uchar* Raw() const { return buffer_.Data() + buffer_.Bytes() - RawBytes(); }
+    size_t RawBytes() const { return size_t(height_) * rawRowBytes_; }
+
+    bool Unfilter(RowWriter write, QRgb key) const {
+        const size_t rowBytes = rawRowBytes_ - 1;
+        std::vector<uchar> above(rowBytes, 0);
+        std::vector<uchar> row(rowBytes);
+        auto* picture = reinterpret_cast<quint32*>(buffer_.Data());
+        for (int y = 0; y < height_; ++y) {
+            const uchar* raw = Raw() + size_t(y) * rawRowBytes_;
+            std::memcpy(row.data(), raw + 1, rowBytes);
+            if (!UnfilterPngRow(raw[0], row.data(), above.data(), int(rowBytes), samples_)) {
+                return false;
+            }
+            write(row.data(), picture + size_t(y) * size_t(width_), width_, key);
+            std::swap(above, row);
         }
-        write(row + 1, reinterpret_cast<quint32*>(picture + size_t(y) * size_t(width) * 4), width,
-              key);
-        above = row + 1;
+        return true;
     }
-    return true;
-}
+
+    QImage Picture(QImage::Format format) { return buffer_.Picture(width_, height_, format); }
+
+private:
+    int width_;
+    int height_;
+    int samples_;
+    size_t rawRowBytes_;
+    LargeBuffer buffer_;
+};
 
 } // namespace
 
@@ -317,17 +345,15 @@ std::optional<QImage> DecodePlainPng(const QByteArray& file, qint64 maxPixels, P
     const int samples = rgba ? 4 : 3;
     const int width = int(header.width);
     const int height = int(header.height);
-    const LargeBuffer raw(size_t(height) * (size_t(width) * samples + 1));
-    LargeBuffer picture(size_t(height) * size_t(width) * 4);
-    if (picture.Data() == nullptr || !Inflate(*stream, raw)) {
+    SharedBuffer buffer(width, height, samples);
+    if (!buffer.Allocated() || !Inflate(*stream, buffer.Raw(), buffer.RawBytes())) {
         return std::nullopt;
     }
     const Output output = OutputFor(rgba, before->transparent.has_value(), pixels);
-    if (!UnfilterInto(raw.Data(), picture.Data(), width, height, samples, output.write,
-                      KeyOf(before->transparent))) {
+    if (!buffer.Unfilter(output.write, KeyOf(before->transparent))) {
         return std::nullopt;
     }
-    return picture.Picture(width, height, output.format);
+    return buffer.Picture(output.format);
 }
 
 } // namespace murivista

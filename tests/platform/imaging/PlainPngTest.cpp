@@ -152,6 +152,12 @@ TEST_P(PlainPngKinds, DecodeAsQtDoes) {
     EXPECT_EQ(layout->size, QSize(61, 37));
     const bool alpha = kind.colourType == PNG_COLOR_TYPE_RGBA || kind.transparentColour;
     EXPECT_EQ(layout->alpha, alpha);
+    // From a head that ends inside the first pixel chunk, as large files' do.
+    const std::optional<PlainPngLayout> fromHead =
+        ReadPlainPngLayout(file.left(ChunkData(file, file.indexOf("IDAT")).first + 20));
+    ASSERT_TRUE(fromHead);
+    EXPECT_EQ(fromHead->size, layout->size);
+    EXPECT_EQ(fromHead->alpha, alpha);
     const std::optional<QImage> decoded = DecodePlainPng(file, kAnyPixels);
     ASSERT_TRUE(decoded);
     EXPECT_EQ(decoded->hasAlphaChannel(), alpha);
