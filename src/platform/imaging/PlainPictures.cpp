@@ -70,10 +70,10 @@ public:
 
 private:
     // Whole, by DecodePlainPng (flattened there when `pixels` asks, which
-    // ScaledSmoothly then leaves as it is); what it leaves (an interlaced picture, one
-    // with more data than pixels) by Qt's decoder; empty when both refuse
-    // the file, such as one cut short after its last pixels that libvips
-    // reads.
+    // ScaledSmoothly then leaves as it is); what that leaves (an interlaced
+    // picture, one with more data than pixels) by Qt's decoder; empty when
+    // both refuse the file, such as one cut short after its last pixels
+    // that libvips reads.
     std::optional<QImage> Read(PngPixels pixels = PngPixels::AsStored) const {
         QFile file(Path());
         if (!file.open(QIODevice::ReadOnly)) {
