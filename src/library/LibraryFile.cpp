@@ -390,7 +390,9 @@ bool ReadBackSavedLibrary(Program& program, const SavedLibrary& saved) {
     if (!saved.stamp || StampOf(program.HomeFile(files::Library)) != saved.stamp) {
         return LoadLibrary(program);
     }
-    return FinishRead(program, TableReader(program).Read());
+    // The reading ends before what follows it reads again.
+    const ReadResult result = TableReader(program).Read();
+    return FinishRead(program, result);
 }
 
 bool SaveLibrary(Program& program) {
