@@ -328,7 +328,7 @@ SavedLibrary SaveLibraryForReadBack(Program& program) {
             writer.WriteLine(picture.SoundFile);
         }
     }
-    const SaveResult result = writer.SaveTo(path);
+    const SaveResult result = writer.SaveIfChangedTo(path);
     if (!result.ok) {
         ReportSaveFailure(program.prompter(), path, result.error);
         return {};

@@ -79,4 +79,8 @@ SaveResult TextFileWriter::SaveTo(const QString& path) const {
     return SaveWholeFile(path, QByteArray::fromRawData(bytes_.constData(), used_));
 }
 
+SaveResult TextFileWriter::SaveIfChangedTo(const QString& path) const {
+    return SaveWholeFileIfChanged(path, QByteArray::fromRawData(bytes_.constData(), used_));
+}
+
 } // namespace murivista

@@ -39,6 +39,8 @@ public:
     void Reserve(qsizetype bytes);
     void WriteLine(QStringView line);
     SaveResult SaveTo(const QString& path) const;
+    // The same, leaving a file that holds these lines already as it is.
+    SaveResult SaveIfChangedTo(const QString& path) const;
     // Every line written comes back from TextFileReader as it was given: none
     // held a line feed, and the system encoding took every character.
     bool ReadsBackAsWritten() const { return !splitLine_ && !encode_.hasError(); }
