@@ -15,7 +15,6 @@
 
 #include <QCoreApplication>
 #include <QFile>
-#include <QHash>
 #include <vector>
 
 namespace murivista {
@@ -278,63 +277,19 @@ void ShowDroppedMessage(Program& program) {
                 MessageIcon::Information);
 }
 
-// The print form of the few style and frame values a library holds, made
-// once a save.
-class PrintForms {
-public:
-    const QString& Of(qint16 value) {
-        auto found = forms_.constFind(value);
-        if (found == forms_.constEnd()) {
-            found = forms_.insert(value, PrintForm(value));
-        }
-        return *found;
-    }
-
-private:
-    QHash<qint16, QString> forms_;
-};
-
 } // namespace
 
 SavedLibrary SaveLibraryForReadBack(Program& program) {
-    const Library& library = program.library();
+    Library& library = program.library();
     const QString path = program.HomeFile(files::Library);
-    TextFileWriter writer;
-    // The new file is mostly as long as the old.
-    if (const std::optional<FileStamp> old = StampOf(path)) {
-        writer.Reserve(old->size + old->size / 8 + 4096);
-    }
-    PrintForms printed;
-    writer.WriteLine(QString::number(library.CountFolders()));
-    for (int i = 1; i <= library.FolderCount(); ++i) {
-        const Folder& folder = library.FolderAt(static_cast<qint16>(i));
-        if (!folder.IsLive()) {
-            continue;
-        }
-        writer.WriteLine(folder.Name);
-        int live = 0;
-        for (int j = 1; j <= folder.PictureCount(); ++j) {
-            live += folder.Pictures[j].Deleted == 0 ? 1 : 0;
-        }
-        writer.WriteLine(QString::number(live));
-        for (int j = 1; j <= folder.PictureCount(); ++j) {
-            const Picture& picture = folder.Pictures[j];
-            if (picture.Deleted != 0) {
-                continue;
-            }
-            writer.WriteLine(picture.Path);
-            writer.WriteLine(printed.Of(picture.Style));
-            writer.WriteLine(printed.Of(picture.Frame));
-            writer.WriteLine(picture.SoundFile);
-        }
-    }
-    const SaveResult result = writer.SaveIfChangedTo(path);
+    LibraryLines& lines = library.fileLines();
+    const SaveResult result = SaveWholeFileIfChanged(path, lines.Encode(library));
     if (!result.ok) {
         ReportSaveFailure(program.prompter(), path, result.error);
         return {};
     }
     const std::optional<FileStamp> stamp = StampOf(path);
-    return {true, writer.ReadsBackAsWritten() ? stamp : std::nullopt};
+    return {true, lines.ReadsBackAsWritten() ? stamp : std::nullopt};
 }
 
 namespace {
