@@ -255,8 +255,14 @@ private:
     // the sound line trimmed, no tree image. Name and ThumbFile follow from
     // Path as every entry is made (Picture::FromPath).
     static void ReadAgain(Picture& picture) {
-        picture.SoundFile = TrimSpaces(picture.SoundFile);
-        picture.ImageIndex = 0;
+        // Written only where it changes: most entries are as the file has
+        // them, and a large table is read back faster left untouched.
+        if (!picture.SoundFile.isEmpty()) {
+            picture.SoundFile = TrimSpaces(picture.SoundFile);
+        }
+        if (picture.ImageIndex != 0) {
+            picture.ImageIndex = 0;
+        }
     }
 
     Program& program_;
