@@ -6,6 +6,7 @@
 #include "library/DamagedLibrary.h"
 #include "library/ThumbnailLimit.h"
 #include "library/ThumbnailPaths.h"
+#include "platform/AtomicFile.h"
 #include "platform/FileSystem.h"
 #include "platform/NumberConversion.h"
 #include "platform/Prompter.h"
