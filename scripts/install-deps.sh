@@ -28,7 +28,7 @@ RUN=(
   # translated texts to run
   qt6-l10n-tools qt6-tools-dev qt6-translations-l10n
   # imaging
-  libvips-dev libmagickcore-6.q16-dev libjpeg62-turbo-dev libavformat-dev libavcodec-dev libswscale-dev libavutil-dev
+  libvips-dev libmagickcore-6.q16-dev libjpeg62-turbo-dev libdeflate-dev libavformat-dev libavcodec-dev libswscale-dev libavutil-dev
   # desktop integration
   libglib2.0-dev libxcb1-dev libxcb-randr0-dev libxcb-shm0-dev
   # pictures on the library window's toolbar where the desktop has no icon theme
@@ -38,6 +38,8 @@ RUN=(
 TEST=(
   # the tests, the format check and the benchmarks' build
   libgtest-dev libgmock-dev libbenchmark-dev libxcb-xtest0-dev clang-format
+  # writes the PNG fixtures of every kind the decoders are compared on
+  libpng-dev
   # the sanitizer and fuzz builds
   clang libclang-rt-14-dev
   # reference tools the picture tests compare against, and their sample pictures

@@ -10,7 +10,9 @@
 //
 //   startup_bench [RUNS] [PICTURE...]
 //
-// MURIVISTA_BENCH_PROGRAM names another build of the program to measure.
+// MURIVISTA_BENCH_PROGRAM names another build of the program to measure;
+// MURIVISTA_BENCH_BASELINE one more (an older build), started with nothing
+// kept in the same rounds, to compare the two.
 
 #include "app/X11Session.h"
 #include "support/AgentHome.h"
@@ -126,11 +128,12 @@ int main(int argc, char* argv[]) {
 
     const QString murivista =
         qEnvironmentVariable("MURIVISTA_BENCH_PROGRAM", QStringLiteral(MURIVISTA_EXECUTABLE));
+    const QString baseline = qEnvironmentVariable("MURIVISTA_BENCH_BASELINE");
     std::printf("Start-up to the first wallpaper, 1920 x 1080 Xvfb, median of %d\n", runs);
     for (const QString& picture : pictures) {
         const QString home = work.filePath(QFileInfo(picture).completeBaseName());
         WriteAgentHome(home, {picture}, kStyleScaleToFit, true);
-        std::vector<double> cold, ours, nitrogen, feh;
+        std::vector<double> cold, ours, nitrogen, feh, older;
         const QStringList homeOption = {QStringLiteral("--home"), home};
         for (int run = -1; run < runs; ++run) { // one warm-up
             QFile::remove(QDir(home).filePath(QStringLiteral("murivista.next.txt")));
@@ -141,6 +144,13 @@ int main(int argc, char* argv[]) {
             const double f = TimeToWallpaper(
                 watch, environment, QStringLiteral("feh"),
                 {QStringLiteral("--no-fehbg"), QStringLiteral("--bg-max"), picture}, false);
+            if (!baseline.isEmpty()) {
+                QFile::remove(QDir(home).filePath(QStringLiteral("murivista.next.txt")));
+                const double b = TimeToWallpaper(watch, environment, baseline, homeOption, true);
+                if (run >= 0) {
+                    older.push_back(b);
+                }
+            }
             if (run >= 0) {
                 cold.push_back(c);
                 ours.push_back(m);
@@ -156,6 +166,11 @@ int main(int argc, char* argv[]) {
         PrintRatio("nothing kept / nitrogen --set-zoom-fill", cold, nitrogen);
         PrintRatio("kept / nitrogen --set-zoom-fill", ours, nitrogen);
         PrintRatio("nothing kept / feh --bg-max", cold, feh);
+        if (!older.empty()) {
+            PrintRow("baseline, nothing kept", older);
+            PrintRatio("baseline nothing kept / nitrogen", older, nitrogen);
+            PrintRatio("nothing kept / baseline nothing kept", cold, older);
+        }
     }
     const double version = VersionMs(murivista, 30);
     std::printf("\n--version alone: Murivista %.1f ms, feh %.1f ms (median of 30)\n", version,

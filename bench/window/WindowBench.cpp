@@ -5,7 +5,8 @@
 //                             against vipsthumbnail -s 32x32! on the same files
 // window_bench close          closing the library window on 50 000 pictures
 //                             (save, read back, settings, the agent's menu)
-//                             against writing Folders.wal alone, in turns
+//                             against writing Folders.wal alone, in turns,
+//                             with one picture's style changed and without
 #include "engine/Program.h"
 #include "engine/ProgramFiles.h"
 #include "library/LibraryFile.h"
@@ -149,11 +150,12 @@ struct CloseFigures {
     std::vector<double> alone, closing, destroyed;
 };
 
-// Rounds of opening the window, one change, then writing the file alone and
-// closing, in turns so that the machine's load falls on both alike. With
-// `touched`, the pictures' directory is written just before each opening,
-// so that the close looks for every picture's file again.
-CloseFigures CloseRounds(BenchProgram& bench, bool touched) {
+// Rounds of opening the window, one change (unless not `changed`), then
+// writing the file alone and closing, in turns so that the machine's load
+// falls on both alike. With `touched`, the pictures' directory is written
+// just before each opening, so that the close looks for every picture's
+// file again.
+CloseFigures CloseRounds(BenchProgram& bench, bool touched, bool changed = true) {
     Program& program = bench.program();
     const QString path = program.HomeFile(files::Library);
     const QString scratch = bench.Path(QStringLiteral("pictures/scratch"));
@@ -167,7 +169,9 @@ CloseFigures CloseRounds(BenchProgram& bench, bool touched) {
         host.Open();
         QCoreApplication::processEvents();
         // One change the close must write and the agent must see.
-        program.library().FolderAt(1).Pictures[1].Style = qint16(i % 4);
+        if (changed) {
+            program.library().FolderAt(1).Pictures[1].Style = qint16(i % 4);
+        }
         const QByteArray contents = Contents(path);
         const double write = Milliseconds([&] { WriteAlone(path, contents); });
         const double close = Milliseconds([&] { host.Close(); });
@@ -215,6 +219,8 @@ int Close() {
     // A directory is trusted once it was last written a few seconds before.
     QThread::sleep(4);
     PrintCloseFigures("pictures' directory unchanged:", CloseRounds(bench, false));
+    PrintCloseFigures("pictures' directory unchanged, nothing changed in the window:",
+                      CloseRounds(bench, false, false));
     return 0;
 }
 

@@ -3,6 +3,7 @@
 #include "app/Translations.h"
 #include "platform/MemoryUse.h"
 #include "platform/imaging/VipsLoader.h"
+#include "platform/widgets/ComboBoxAccessible.h"
 
 #include <QApplication>
 #include <QLoggingCategory>
@@ -23,5 +24,6 @@ extern "C" Q_DECL_EXPORT int murivista_run_agent(int& argc, char** argv,
     QApplication::setApplicationName(QStringLiteral("Murivista"));
     QApplication::setApplicationVersion(QStringLiteral(MURIVISTA_VERSION));
     InstallTranslations();
+    InstallComboBoxAccessibility();
     return RunProgram(command);
 }

@@ -127,6 +127,10 @@ int RunAgentCommand(const CommandLine& command) {
     return SendToAgentIfRunning(HomeOf(command), command);
 }
 
+int TellAnswer(const CommandLine& command, const AgentReply& reply) {
+    return Answered(HomeOf(command), command, reply);
+}
+
 std::optional<int> HandToRunningAgent(const CommandLine& command) {
     return TrySendingToRunningAgent(HomeOf(command), command);
 }

@@ -26,6 +26,10 @@ int RunAgentCommand(const CommandLine& command);
 // The same, empty when no agent listens.
 std::optional<int> TrySendingToRunningAgent(const QString& homePath, const CommandLine& command);
 
+// What a start that asked the agent without Qt was replied, told as any
+// reply is; the exit status of this start.
+int TellAnswer(const CommandLine& command, const AgentReply& reply);
+
 // A start that found no agent running: a command that starts none ends here
 // with its status; empty when this start becomes the agent.
 std::optional<int> WithoutRunningAgent(CommandLine::Remote remote);

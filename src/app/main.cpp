@@ -1,84 +1,23 @@
-#include "app/AgentModule.h"
-#include "app/CommandLine.h"
-#include "app/DisplayCheck.h"
-#include "app/RemoteCommand.h"
-#include "app/Translations.h"
-#include "platform/ProgramModules.h"
+// Loads no Qt of its own: a later start that hands its command to the
+// running agent is done before Qt would be loaded (QuickCommand.h).
+#include "app/Launcher.h"
+#include "app/QuickCommand.h"
 
-#include <QCoreApplication>
 #include <cstdio>
-#include <optional>
 
 using namespace murivista;
 
-namespace {
-
-// What the program does instead of starting the agent: its help, its version,
-// a wrong argument, a command for the running agent, a missing display;
-// nothing when it may start. Needs a core application object.
-std::optional<int> AnswerWithoutStarting(const CommandLine& command) {
-    switch (command.action) {
-    case CommandLine::Action::ShowHelp:
-        std::fputs(qPrintable(HelpText()), stdout);
-        return 0;
-    case CommandLine::Action::ShowVersion:
-        std::printf("murivista %s\n", MURIVISTA_VERSION);
-        return 0;
-    case CommandLine::Action::Error:
-        std::fprintf(stderr, "murivista: %s\n%s\n", qPrintable(command.error),
-                     qPrintable(QCoreApplication::translate("main", "Try 'murivista --help'.")));
-        return 2;
-    case CommandLine::Action::Run:
+int main(int argc, char* argv[]) {
+    const QuickOutcome asked = AskRunningAgentQuickly(argc, argv);
+    switch (asked.kind) {
+    case QuickOutcome::Kind::Answered:
+        std::fputs(asked.out.c_str(), stdout);
+        std::fputs(asked.err.c_str(), stderr);
+        return asked.status;
+    case QuickOutcome::Kind::TellWithQt:
+        return TellAnswerWithQt(argc, argv, int(asked.reply), asked.text.c_str());
+    case QuickOutcome::Kind::NotAsked:
         break;
     }
-    QCoreApplication::setApplicationName(QStringLiteral("Murivista"));
-    if (StartsNoAgent(command.remote)) {
-        return RunAgentCommand(command);
-    }
-    // Qt would abort with its plugin list instead.
-    const std::optional<QString> missing = MissingDisplayHere();
-    // A later start hands its command to the agent before it connects to a
-    // display of its own, which would cost more than the command itself.
-    if (!missing || command.remote != CommandLine::Remote::None) {
-        if (const std::optional<int> sent = HandToRunningAgent(command)) {
-            return *sent;
-        }
-    }
-    if (missing) {
-        std::fprintf(stderr, "murivista: %s\n", qPrintable(*missing));
-        return 1;
-    }
-    return std::nullopt;
-}
-
-} // namespace
-
-int main(int argc, char* argv[]) {
-    // --help and --version must work without a display.
-    QStringList arguments;
-    for (int i = 1; i < argc; ++i) {
-        arguments.append(QString::fromLocal8Bit(argv[i]));
-    }
-    const CommandLine command = ParseCommandLine(arguments);
-    AgentEntry runAgent = nullptr;
-    {
-        // The answer in the user's language: the translations need the
-        // application object, and the texts are made again under it.
-        QCoreApplication application(argc, argv);
-        InstallTranslations();
-        if (const std::optional<int> answered =
-                AnswerWithoutStarting(ParseCommandLine(arguments))) {
-            return *answered;
-        }
-        // Found beside the program, which the application object knows.
-        runAgent = reinterpret_cast<AgentEntry>(ModuleEntry("agent", kAgentEntry));
-        if (!runAgent) {
-            std::fprintf(stderr, "murivista: %s\n",
-                         qPrintable(QCoreApplication::translate(
-                                        "main", "a part of the program is missing: %1")
-                                        .arg(QStringLiteral("libmurivista_agent"))));
-            return 1;
-        }
-    }
-    return runAgent(argc, argv, command);
+    return LaunchWithQt(argc, argv);
 }

@@ -137,7 +137,7 @@ QString FirstRunText(const SettingsLine& line) {
 
 void SaveOrReport(Program& program, const TextFileWriter& writer) {
     const QString path = program.HomeFile(files::Settings);
-    const SaveResult result = writer.SaveTo(path);
+    const SaveResult result = writer.SaveIfChangedTo(path);
     if (!result.ok) {
         ReportSaveFailure(program.prompter(), path, result.error);
     }

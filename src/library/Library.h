@@ -1,5 +1,6 @@
 #pragma once
 
+#include "library/LibraryLines.h"
 #include "library/PictureFileChecks.h"
 
 #include <QString>
@@ -90,6 +91,8 @@ public:
     QString FolderOfPicture(const QString& name) const;
     // Where the pictures' files were found, over every reading of the run.
     PictureFileChecks& fileChecks() { return fileChecks_; }
+    // The lines of the library file the last save made, over the run.
+    LibraryLines& fileLines() { return fileLines_; }
 
     qint16 CountFolders() const;
     // Wider than the other counts: the library may hold more than 32767 in all.
@@ -100,6 +103,7 @@ private:
     QString selectedKey_;
     QString genericSound_;
     PictureFileChecks fileChecks_;
+    LibraryLines fileLines_;
 };
 
 } // namespace murivista

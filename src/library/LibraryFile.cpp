@@ -6,6 +6,7 @@
 #include "library/DamagedLibrary.h"
 #include "library/ThumbnailLimit.h"
 #include "library/ThumbnailPaths.h"
+#include "platform/AtomicFile.h"
 #include "platform/FileSystem.h"
 #include "platform/NumberConversion.h"
 #include "platform/Prompter.h"
@@ -15,7 +16,6 @@
 
 #include <QCoreApplication>
 #include <QFile>
-#include <QHash>
 #include <vector>
 
 namespace murivista {
@@ -256,8 +256,14 @@ private:
     // the sound line trimmed, no tree image. Name and ThumbFile follow from
     // Path as every entry is made (Picture::FromPath).
     static void ReadAgain(Picture& picture) {
-        picture.SoundFile = TrimSpaces(picture.SoundFile);
-        picture.ImageIndex = 0;
+        // Written only where it changes: most entries are as the file has
+        // them, and a large table is read back faster left untouched.
+        if (!picture.SoundFile.isEmpty()) {
+            picture.SoundFile = TrimSpaces(picture.SoundFile);
+        }
+        if (picture.ImageIndex != 0) {
+            picture.ImageIndex = 0;
+        }
     }
 
     Program& program_;
@@ -278,63 +284,19 @@ void ShowDroppedMessage(Program& program) {
                 MessageIcon::Information);
 }
 
-// The print form of the few style and frame values a library holds, made
-// once a save.
-class PrintForms {
-public:
-    const QString& Of(qint16 value) {
-        auto found = forms_.constFind(value);
-        if (found == forms_.constEnd()) {
-            found = forms_.insert(value, PrintForm(value));
-        }
-        return *found;
-    }
-
-private:
-    QHash<qint16, QString> forms_;
-};
-
 } // namespace
 
 SavedLibrary SaveLibraryForReadBack(Program& program) {
-    const Library& library = program.library();
+    Library& library = program.library();
     const QString path = program.HomeFile(files::Library);
-    TextFileWriter writer;
-    // The new file is mostly as long as the old.
-    if (const std::optional<FileStamp> old = StampOf(path)) {
-        writer.Reserve(old->size + old->size / 8 + 4096);
-    }
-    PrintForms printed;
-    writer.WriteLine(QString::number(library.CountFolders()));
-    for (int i = 1; i <= library.FolderCount(); ++i) {
-        const Folder& folder = library.FolderAt(static_cast<qint16>(i));
-        if (!folder.IsLive()) {
-            continue;
-        }
-        writer.WriteLine(folder.Name);
-        int live = 0;
-        for (int j = 1; j <= folder.PictureCount(); ++j) {
-            live += folder.Pictures[j].Deleted == 0 ? 1 : 0;
-        }
-        writer.WriteLine(QString::number(live));
-        for (int j = 1; j <= folder.PictureCount(); ++j) {
-            const Picture& picture = folder.Pictures[j];
-            if (picture.Deleted != 0) {
-                continue;
-            }
-            writer.WriteLine(picture.Path);
-            writer.WriteLine(printed.Of(picture.Style));
-            writer.WriteLine(printed.Of(picture.Frame));
-            writer.WriteLine(picture.SoundFile);
-        }
-    }
-    const SaveResult result = writer.SaveTo(path);
+    LibraryLines& lines = library.fileLines();
+    const SaveResult result = SaveWholeFileIfChanged(path, lines.Encode(library));
     if (!result.ok) {
         ReportSaveFailure(program.prompter(), path, result.error);
         return {};
     }
     const std::optional<FileStamp> stamp = StampOf(path);
-    return {true, writer.ReadsBackAsWritten() ? stamp : std::nullopt};
+    return {true, lines.ReadsBackAsWritten() ? stamp : std::nullopt};
 }
 
 namespace {
@@ -390,7 +352,9 @@ bool ReadBackSavedLibrary(Program& program, const SavedLibrary& saved) {
     if (!saved.stamp || StampOf(program.HomeFile(files::Library)) != saved.stamp) {
         return LoadLibrary(program);
     }
-    return FinishRead(program, TableReader(program).Read());
+    // The reading ends before what follows it reads again.
+    const ReadResult result = TableReader(program).Read();
+    return FinishRead(program, result);
 }
 
 bool SaveLibrary(Program& program) {

@@ -5,6 +5,7 @@
 #include <QHash>
 #include <QSet>
 #include <QString>
+#include <vector>
 
 namespace murivista {
 
@@ -23,9 +24,24 @@ private:
     using Files = QSet<QString>;
     struct Seen {
         DirectoryStamp stamp;
+        quint64 generation = 0; // new with every new stamp
         Files files;
     };
+    // A stored path found by the last reading, known by the address of its
+    // text: a path that still shares that text is the same path, so the
+    // next reading need not read or hash it. `text` holds the text, so the
+    // address is not given to another while it is known.
+    struct Known {
+        QString text;
+        QString directory;
+        quint64 generation = 0; // of the directory's files it is among
+    };
+    // In the order they were found: the next reading mostly asks in the same.
+    using KnownTexts = std::vector<Known>;
+
     QHash<QString, Seen> directories_;
+    quint64 generations_ = 0;
+    KnownTexts known_;
 };
 
 // The checks of one reading of the library: each directory's stamp is asked
@@ -35,6 +51,10 @@ public:
     // `nowMs`: the time of the reading, for how long ago a directory was
     // written.
     Reading(PictureFileChecks& checks, qint64 nowMs);
+    // The paths this reading found are those the next one knows.
+    ~Reading();
+    Reading(const Reading&) = delete;
+    Reading& operator=(const Reading&) = delete;
 
     bool IsStoredFile(const QString& storedPath);
 
@@ -42,8 +62,12 @@ private:
     struct Visit {
         bool trusted = false;   // its stamp is the one its files were found with
         bool recording = false; // the files found now may be remembered
+        quint64 generation = 0;
     };
+    bool KnownToBeThere(const QString& storedPath);
+    Known* KnownText(const QString& storedPath);
     const Visit& VisitOf(QStringView directory);
+    void Record(const QString& storedPath, const QString& path);
     // The files found in the last directory visited, while they may be
     // remembered.
     Files& LastFiles() { return *lastFiles_; }
@@ -55,6 +79,11 @@ private:
     QString lastDirectory_;
     Visit lastVisit_;
     Files* lastFiles_ = nullptr;
+    KnownTexts found_;
+    std::size_t next_ = 0; // the known text asked for next, in order
+    // Where each known text is, made when one is asked out of order.
+    QHash<const QChar*, std::size_t> knownAt_;
+    bool indexed_ = false;
 };
 
 } // namespace murivista

@@ -10,8 +10,9 @@
 namespace murivista {
 
 void CheckThumbnailLimit(Program& program) {
-    if (program.library().CountPictures() <= kMaxLoadedThumbnails ||
-        !program.settings().LoadThumbnails) {
+    // Counted only when it matters: the table may be large.
+    if (!program.settings().LoadThumbnails ||
+        program.library().CountPictures() <= kMaxLoadedThumbnails) {
         return;
     }
     ShowMessage(

@@ -198,15 +198,34 @@ QString SaveTarget(const QString& path, Links links, SaveResult& refusal) {
 
 } // namespace
 
-SaveResult SaveWholeFile(const QString& path, const QByteArray& contents, Links links) {
+namespace {
+
+enum class Unchanged { Rewrite, Keep };
+
+SaveResult SaveContents(const QString& path, const QByteArray& contents, Links links,
+                        Unchanged unchanged) {
     SaveResult refusal;
     const QString target = SaveTarget(path, links, refusal);
     if (!refusal.ok) {
         return refusal;
     }
+    if (unchanged == Unchanged::Keep &&
+        Calls().Holds(QFile::encodeName(target), contents, links == Links::Follow)) {
+        return {};
+    }
     Save save(Calls(), target);
     const SaveResult written = save.Write(contents);
     return written.ok ? save.Place(target, true) : written;
+}
+
+} // namespace
+
+SaveResult SaveWholeFile(const QString& path, const QByteArray& contents, Links links) {
+    return SaveContents(path, contents, links, Unchanged::Rewrite);
+}
+
+SaveResult SaveWholeFileIfChanged(const QString& path, const QByteArray& contents, Links links) {
+    return SaveContents(path, contents, links, Unchanged::Keep);
 }
 
 struct AtomicFileWriter::Pieces {

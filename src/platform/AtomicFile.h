@@ -25,6 +25,11 @@ enum class Links { Follow, Replace };
 SaveResult SaveWholeFile(const QString& path, const QByteArray& contents,
                          Links links = Links::Follow);
 
+// The same, except that a file that holds exactly `contents` already is
+// left as it is: nothing is written or synced, and its stamp stays.
+SaveResult SaveWholeFileIfChanged(const QString& path, const QByteArray& contents,
+                                  Links links = Links::Follow);
+
 // The same for a file written piece by piece: nothing replaces the old file
 // until Commit, and a failed write makes every later step fail.
 class AtomicFileWriter {
@@ -90,6 +95,9 @@ public:
     virtual int Rename(const QByteArray& from, const QByteArray& to) = 0;
     virtual int Remove(const QByteArray& path) = 0;
     virtual int SyncDirectory(const QByteArray& path) = 0;
+    // Whether `path` is a regular file that holds exactly `contents`, read
+    // through a link only when `followLinks`; false when it cannot be read.
+    virtual bool Holds(const QByteArray& path, const QByteArray& contents, bool followLinks) = 0;
     // 0 when the regular file `path`, if there is one, may be replaced;
     // EROFS on a file system mounted read-only, EACCES for a file without
     // any write permission (which root could write all the same).
@@ -107,6 +115,7 @@ public:
     int Rename(const QByteArray& from, const QByteArray& to) override;
     int Remove(const QByteArray& path) override;
     int SyncDirectory(const QByteArray& path) override;
+    bool Holds(const QByteArray& path, const QByteArray& contents, bool followLinks) override;
     int MayReplace(const QByteArray& path) override;
 };
 

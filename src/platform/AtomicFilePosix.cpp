@@ -2,6 +2,7 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -55,6 +56,36 @@ int SystemSaveCalls::SyncDirectory(const QByteArray& path) {
     ::close(fd);
     errno = error;
     return result;
+}
+
+bool SystemSaveCalls::Holds(const QByteArray& path, const QByteArray& contents, bool followLinks) {
+    // Never waiting on a FIFO put in the file's place.
+    const int fd = ::open(path.constData(),
+                          O_RDONLY | O_NONBLOCK | O_CLOEXEC | (followLinks ? 0 : O_NOFOLLOW));
+    if (fd < 0) {
+        return false;
+    }
+    struct stat status {};
+    bool same = ::fstat(fd, &status) == 0 && S_ISREG(status.st_mode) &&
+                qint64(status.st_size) == contents.size();
+    // Piece by piece, so that a file that differs early is not read whole.
+    char piece[64 * 1024];
+    qint64 compared = 0;
+    while (same) {
+        const ssize_t got = ::read(fd, piece, sizeof piece);
+        if (got < 0 && errno == EINTR) {
+            continue;
+        }
+        if (got <= 0) {
+            same = got == 0 && compared == contents.size();
+            break;
+        }
+        same = compared + got <= contents.size() &&
+               std::memcmp(piece, contents.constData() + compared, size_t(got)) == 0;
+        compared += got;
+    }
+    ::close(fd);
+    return same;
 }
 
 int SystemSaveCalls::MayReplace(const QByteArray& path) {

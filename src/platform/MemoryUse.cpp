@@ -54,6 +54,30 @@ void AdviseLargePages(void* buffer, size_t bytes) {
 #endif
 }
 
+void* AllocateLargeBuffer(size_t bytes) {
+#if defined(__GLIBC__)
+    void* buffer = mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    if (buffer == MAP_FAILED) {
+        return nullptr;
+    }
+    madvise(buffer, bytes, MADV_HUGEPAGE);
+    return buffer;
+#else
+    return std::malloc(bytes);
+#endif
+}
+
+void FreeLargeBuffer(void* buffer, size_t bytes) {
+#if defined(__GLIBC__)
+    if (buffer != nullptr) {
+        munmap(buffer, bytes);
+    }
+#else
+    (void)bytes;
+    std::free(buffer);
+#endif
+}
+
 void ReturnFreedMemorySoon() {
     QCoreApplication* application = QCoreApplication::instance();
     if (application == nullptr) {

@@ -17,6 +17,14 @@ void LimitMemoryArenas();
 // picture about 7 ms instead of 45. Smaller buffers are left as they are.
 void AdviseLargePages(void* buffer, size_t bytes);
 
+// A buffer of `bytes` in a mapping of its own, backed with large pages
+// where the system gives them on request: a decoder's whole picture of a
+// few megabytes is faulted in some twenty times faster than in 4 KB pages,
+// and the mapping goes back to the system whole when freed. Null when no
+// memory is left. Freed only by FreeLargeBuffer with the same size.
+void* AllocateLargeBuffer(size_t bytes);
+void FreeLargeBuffer(void* buffer, size_t bytes);
+
 // Gives the memory freed since to the system once no picture has been
 // worked on for a few seconds, so that a run of quick changes reuses what
 // the last one freed instead of mapping it anew. From any thread; at once

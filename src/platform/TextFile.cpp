@@ -5,6 +5,7 @@
 #include <QStringEncoder>
 #include <algorithm>
 #include <cstring>
+#include <utility>
 
 namespace murivista {
 
@@ -75,8 +76,26 @@ void TextFileWriter::WriteLine(QStringView line) {
     used_ = end - bytes_.constData();
 }
 
+void TextFileWriter::WriteEncoded(const char* lines, qsizetype size) {
+    if (bytes_.size() - used_ < size) {
+        bytes_.resize(std::max(2 * bytes_.size(), used_ + size));
+    }
+    std::memcpy(bytes_.data() + used_, lines, std::size_t(size));
+    used_ += size;
+}
+
+QByteArray TextFileWriter::TakeBytes() {
+    bytes_.resize(used_);
+    used_ = 0;
+    return std::exchange(bytes_, QByteArray());
+}
+
 SaveResult TextFileWriter::SaveTo(const QString& path) const {
     return SaveWholeFile(path, QByteArray::fromRawData(bytes_.constData(), used_));
+}
+
+SaveResult TextFileWriter::SaveIfChangedTo(const QString& path) const {
+    return SaveWholeFileIfChanged(path, QByteArray::fromRawData(bytes_.constData(), used_));
 }
 
 } // namespace murivista

@@ -38,7 +38,15 @@ public:
     // file, say).
     void Reserve(qsizetype bytes);
     void WriteLine(QStringView line);
+    // Lines this writer's encoding made before, each with its line end.
+    void WriteEncoded(const char* lines, qsizetype size);
+    // The bytes written so far.
+    qsizetype Size() const { return used_; }
+    // The bytes written, leaving the writer empty.
+    QByteArray TakeBytes();
     SaveResult SaveTo(const QString& path) const;
+    // The same, leaving a file that holds these lines already as it is.
+    SaveResult SaveIfChangedTo(const QString& path) const;
     // Every line written comes back from TextFileReader as it was given: none
     // held a line feed, and the system encoding took every character.
     bool ReadsBackAsWritten() const { return !splitLine_ && !encode_.hasError(); }

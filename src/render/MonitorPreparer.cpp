@@ -4,6 +4,7 @@
 #include "platform/imaging/VipsLoader.h"
 #include "render/MonitorWallpapers.h"
 
+#include <QFile>
 #include <algorithm>
 #include <chrono>
 
@@ -40,7 +41,7 @@ MonitorPreparer::Job MonitorPreparer::Start(const WallpaperOrder& order, size_t 
     }
     auto stage = std::make_shared<std::atomic<int>>(kQueued);
     auto promise = std::make_shared<std::promise<Result>>();
-    Job job{order, stage, promise->get_future()};
+    Job job{order, stage, promise->get_future(), std::nullopt};
     workers_[worker]->Post([order, stage, promise] {
         int queued = kQueued;
         if (!stage->compare_exchange_strong(queued, kRunning)) {
@@ -85,9 +86,14 @@ std::optional<QImage> MonitorPreparer::Take(const WallpaperOrder& order) {
     }
     Result result = job.result.get();
     if (!result.stamp || StampOf(order.path) != result.stamp) {
+        Forget(job);
         return std::nullopt;
     }
-    return std::move(result.monitor);
+    QImage monitor = job.kept ? TakeKeptMonitor(*job.kept) : std::move(result.monitor);
+    if (monitor.isNull()) {
+        return std::nullopt;
+    }
+    return monitor;
 }
 
 QVector<WallpaperOrder> MonitorPreparer::Orders() const {
@@ -107,8 +113,41 @@ bool MonitorPreparer::AllMade() const {
 void MonitorPreparer::Discard() {
     for (const Job& job : jobs_) {
         job.stage->store(kDropped);
+        Forget(job);
     }
     jobs_.clear();
+}
+
+void MonitorPreparer::Forget(const Job& job) {
+    if (job.kept) {
+        QFile::remove(job.kept->file);
+    }
+}
+
+void MonitorPreparer::KeepForNextStart(const QString& preparedFile) {
+    QVector<MadeMonitor> made;
+    for (Job& job : jobs_) {
+        int queued = kQueued;
+        if (job.stage->compare_exchange_strong(queued, kDropped)) {
+            continue; // not started: its worker hands back nothing
+        }
+        Result result = job.result.get();
+        QImage monitor = job.kept ? TakeKeptMonitor(*job.kept) : std::move(result.monitor);
+        if (result.stamp && !monitor.isNull()) {
+            made.append({job.order, *result.stamp, std::move(monitor)});
+        }
+    }
+    jobs_.clear();
+    KeepMonitors(preparedFile, made);
+}
+
+void MonitorPreparer::TakeUpKept(const QString& preparedFile) {
+    for (KeptMonitor& kept : TakeUpKeptMonitors(preparedFile)) {
+        std::promise<Result> done;
+        done.set_value({kept.stamp, QImage()});
+        jobs_.push_back({kept.order, std::make_shared<std::atomic<int>>(kRunning),
+                         done.get_future(), std::move(kept)});
+    }
 }
 
 } // namespace murivista

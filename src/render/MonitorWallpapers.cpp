@@ -23,6 +23,11 @@ WallpaperOrder ForSize(WallpaperOrder order, QSize size) {
     return order;
 }
 
+// The same picture in the same style and frame, whatever the size.
+bool SamePicture(const WallpaperOrder& a, const WallpaperOrder& b) {
+    return ForSize(a, {}) == ForSize(b, {});
+}
+
 std::shared_future<QImage> StartMonitorWallpaper(const WallpaperOrder& order) {
     auto made = std::make_shared<std::promise<QImage>>();
     std::shared_future<QImage> result = made->get_future().share();
@@ -71,11 +76,21 @@ MonitorLayout OwnPictureLayout(const QVector<WallpaperOrder>& orders,
                                const QVector<QRect>& monitors, MonitorPreparer* ahead) {
     MonitorLayout layout;
     layout.own.append(MonitorPicture{});
+    QVector<WallpaperOrder> asked(1); // each monitor's, at its size
     for (qsizetype i = 1; i < orders.size(); ++i) {
         const QSize expected = i < monitors.size() ? monitors[i].size() : orders[i].screen;
-        layout.own.append(orders[i].path.isEmpty()
-                              ? MonitorPicture{}
-                              : MonitorWallpaper(ForSize(orders[i], expected), ahead));
+        const WallpaperOrder order = ForSize(orders[i], expected);
+        // A mirror, or a picture handed round again, shares what is made of
+        // it; the first monitor's is the change's own.
+        const qsizetype same = asked.indexOf(order);
+        if (orders[i].path.isEmpty() || SamePicture(order, orders[0])) {
+            layout.own.append(MonitorPicture{});
+        } else if (same > 0) {
+            layout.own.append(layout.own[same]);
+        } else {
+            layout.own.append(MonitorWallpaper(order, ahead));
+        }
+        asked.append(order);
     }
     return layout;
 }
@@ -136,7 +151,8 @@ QVector<WallpaperOrder> MonitorOrdersAhead(const QVector<WallpaperOrder>& pictur
     const WallpaperOrder& change = pictures.first();
     const QVector<QSize> sizes = MonitorSizes(monitors, span);
     for (qsizetype i = 0; i < sizes.size(); ++i) {
-        if (!span && i > 0 && i < pictures.size() && !pictures[i].path.isEmpty()) {
+        if (!span && i > 0 && i < pictures.size() && !pictures[i].path.isEmpty() &&
+            !SamePicture(pictures[i], change)) {
             add(ForSize(pictures[i], sizes[i]));
         } else if (IsResizedToScreen(change.style) && sizes[i] != change.screen) {
             add(ForSize(change, sizes[i]));

@@ -20,8 +20,9 @@ QImage MakeMonitorWallpaper(const WallpaperOrder& order);
 // picture). What `ahead` made for them is taken; the others for `monitors`
 // (in monitor order) are started on the picture workers at once, so that
 // they are decoded side by side and while the first is; a monitor of another
-// size gets its picture made when asked. An order without a path leaves its
-// monitor to the change's own picture.
+// size gets its picture made when asked. An order without a path, or of the
+// first monitor's picture, leaves its monitor to the change's own picture;
+// monitors of the same order (a mirror) share one.
 MonitorLayout OwnPictureLayout(const QVector<WallpaperOrder>& orders,
                                const QVector<QRect>& monitors, MonitorPreparer* ahead = nullptr);
 
@@ -41,7 +42,8 @@ QVector<QSize> MonitorSizes(const QVector<QRect>& monitors, bool span);
 // monitor at its size, and the change's own picture at each size other than
 // the primary screen's that its style resizes it to. `pictures` are the
 // monitors' in monitor order, the first the change's own, each made for the
-// primary screen; one without a path leaves its monitor to the change's own.
+// primary screen; one without a path, or of the change's own picture, leaves
+// its monitor to the change's own.
 QVector<WallpaperOrder> MonitorOrdersAhead(const QVector<WallpaperOrder>& pictures,
                                            const QVector<QRect>& monitors, bool span);
 

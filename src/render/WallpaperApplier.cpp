@@ -23,12 +23,17 @@ namespace {
 constexpr qint16 kTiled = qint16(WallpaperStyle::Tiled);
 
 // `reason`, when known, says why in the decoder's or the system's words.
-void TellUserItFailed(Program& program, const QString& reason = QString()) {
+QString FailureText(const QString& reason) {
     QString text = QCoreApplication::translate("WallpaperApplier", "Error changing wallpaper");
     if (!reason.isEmpty()) {
         text += QStringLiteral("\n\n") + reason;
     }
-    ShowMessage(program.prompter(), text, QStringLiteral("Murivista"), MessageIcon::None);
+    return text;
+}
+
+void TellUserItFailed(Program& program, const QString& reason = QString()) {
+    ShowMessage(program.prompter(), FailureText(reason), QStringLiteral("Murivista"),
+                MessageIcon::None);
 }
 
 // The picture loaded and resized; empty, with the reason, when it cannot be read.
@@ -130,6 +135,10 @@ void FinishWallpaper(Program& program, ShownWallpaper& shown) {
     }
     ForgetVipsThreadBuffers();
     ReturnFreedMemorySoon();
+}
+
+std::optional<QString> WhyNotShown(const ShownWallpaper& shown) {
+    return shown.failed ? std::optional<QString>(FailureText(shown.reason)) : std::nullopt;
 }
 
 void ApplyWallpaper(Program& program, ImagingControl& lead1, const QString& storedPath,

@@ -56,4 +56,9 @@ ShownWallpaper ShowWallpaper(Program& program, ImagingControl& lead1, const QStr
                              MonitorLayout layout = {});
 void FinishWallpaper(Program& program, ShownWallpaper& shown);
 
+// What FinishWallpaper will tell the user of a change that was not shown
+// (a picture that cannot be read, a desktop that refused it); empty when
+// the desktop has it.
+std::optional<QString> WhyNotShown(const ShownWallpaper& shown);
+
 } // namespace murivista

@@ -34,6 +34,7 @@ WallpaperPreparer::WallpaperPreparer(const QString& bitmapPath)
       preparedFile_(NextFileFor(bitmapPath, QFileInfo(bitmapPath).suffix())),
       noteFile_(NextFileFor(bitmapPath, QStringLiteral("txt"))) {
     TakeUpKept();
+    monitors_.TakeUpKept(preparedFile_);
 }
 
 WallpaperPreparer::~WallpaperPreparer() {
@@ -173,23 +174,33 @@ void WallpaperPreparer::Discard() {
 }
 
 void WallpaperPreparer::KeepForNextStart() {
-    monitors_.Discard();
-    if (job_) {
-        Job job = std::move(*job_);
-        job_.reset();
-        int queued = kQueued;
-        if (job.stage->compare_exchange_strong(queued, kDropped)) {
-            job.result.wait(); // the worker hands back nothing for it
-        } else if (const Result result = job.result.get(); result.stamp) {
-            const std::optional<BitmapSeal> seal = SealToKeep(result);
-            if (seal && WriteKeptWallpaperNote(
-                            noteFile_, {job.order, *result.stamp, result.pixels.style, *seal})) {
-                kept_ = true;
-                return;
-            }
-        }
+    // The first monitor's note first: a logout that cuts the end of the run
+    // short should lose the other monitors, not the one every start uses.
+    kept_ = KeepFirstMonitor();
+    if (!kept_) {
+        QFile::remove(preparedFile_);
     }
-    Discard();
+    monitors_.KeepForNextStart(preparedFile_);
+}
+
+bool WallpaperPreparer::KeepFirstMonitor() {
+    if (!job_) {
+        return false;
+    }
+    Job job = std::move(*job_);
+    job_.reset();
+    int queued = kQueued;
+    if (job.stage->compare_exchange_strong(queued, kDropped)) {
+        job.result.wait(); // the worker hands back nothing for it
+        return false;
+    }
+    const Result result = job.result.get();
+    if (!result.stamp) {
+        return false;
+    }
+    const std::optional<BitmapSeal> seal = SealToKeep(result);
+    return seal && WriteKeptWallpaperNote(noteFile_,
+                                          {job.order, *result.stamp, result.pixels.style, *seal});
 }
 
 void WallpaperPreparer::Drop() {

@@ -22,7 +22,7 @@ namespace murivista {
 // takes. At most one wallpaper is held. One kept at the end of a run (see
 // KeepForNextStart) is taken up by the next run's preparer. The other
 // monitors of the change, and this one at other monitors' sizes, are made
-// ahead beside it (monitors()), in memory only.
+// ahead beside it (monitors()), in memory, and kept on disk with it.
 class WallpaperPreparer {
 public:
     // `bitmapPath`: the wallpaper bitmap the prepared one will replace.
@@ -54,7 +54,8 @@ public:
     // At the end of a run: leaves the wallpaper prepared (waiting for a job
     // that is running) on disk with a note of what it was made of, so that
     // the first change of the next run need not make it again. Discards it
-    // when there is none or the note cannot be written.
+    // when there is none or the note cannot be written. The other monitors
+    // made are kept beside it.
     void KeepForNextStart();
 
     // The file a prepared bitmap is written to.
@@ -79,6 +80,7 @@ private:
     static Result Make(const WallpaperOrder& order, const QString& file,
                        const std::atomic<int>& stage);
     void Drop();
+    bool KeepFirstMonitor();
     void TakeUpKept();
     QImage ReadKept(const BitmapSeal& seal) const;
     std::optional<BitmapSeal> SealToKeep(const Result& result) const;

@@ -186,6 +186,7 @@ void TaskBar::ShowPicture(qint16 folder, qint16 picture, HistoryStep step) {
     if (entry) {
         shown = ShowWallpaper(program_, LEAD1_, entry->Path, entry->Style, entry->Frame, &prepared_,
                               LayoutFor(places));
+        NoteShown(WhyNotShown(*shown));
     }
     if (program_.settings().NoRepeat) {
         SaveShownList(program_);

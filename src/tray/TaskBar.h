@@ -99,7 +99,8 @@ public:
     // A command of a later start of the program or of a D-Bus caller.
     // Refused at once, without letting events run, when it cannot be done;
     // otherwise carried out once control is back in the event loop, and
-    // `reply` is called when it is done (at once for what shows nothing).
+    // `reply` is called when it is done (at once for what shows nothing); a
+    // change whose picture was not shown is refused with the reason.
     // Whatever would change the wallpaper is refused exactly when the
     // icon's own change is (WhyChangeRefused); quitting while a dialog of
     // ours or a change is under way.
@@ -146,6 +147,12 @@ private:
     std::optional<QString> WhyCommandRefused(const AgentCommand& command) const;
     AgentReply Done(const std::optional<QString>& refusal) const;
     void CarryOut(const AgentCommand& command, const Replier& reply);
+    // Runs `change` for a command and replies once it is done: with the
+    // refusal `change` gives, or why its picture was not shown.
+    void ReplyWhenChanged(const Replier& reply,
+                          const std::function<std::optional<QString>()>& change);
+    // The picture of a change is shown, or could not be; `failure` says why.
+    void NoteShown(const std::optional<QString>& failure);
     // The picture a preview can be drawn sharper from: empty when the
     // preview is not the picture's own thumbnail.
     QString PreviewPicture(qint16 folder, qint16 picture) const;
@@ -200,6 +207,8 @@ private:
     WallpaperPreparer prepared_;
     int preparationHeld_ = 0;
     DialogDismissal dismissal_;
+    // Why the last change's picture was not shown (NoteShown).
+    std::optional<QString> notShown_;
     QPixmap Preview_;
     QPixmap NextPicture_;
     bool busy_ = false;

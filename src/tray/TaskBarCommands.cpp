@@ -117,7 +117,9 @@ std::optional<QString> TaskBar::SetWallpaper(const QString& file) {
 void TaskBar::ShowOutsidePicture(const QString& file, qint16 style) {
     const CountHold changing(running_);
     outside_ = OutsidePicture{file, style};
-    ApplyWallpaper(program_, LEAD1_, file, style, 1);
+    ShownWallpaper shown = ShowWallpaper(program_, LEAD1_, file, style, 1);
+    NoteShown(WhyNotShown(shown));
+    FinishWallpaper(program_, shown);
     if (!ended_) {
         Q_EMIT WallpaperChanged(file);
     }

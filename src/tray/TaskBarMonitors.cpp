@@ -1,6 +1,7 @@
 // The agent's change on several monitors: which picture each monitor takes
 // and how the desktop is to lay them out.
 #include "engine/MonitorForecast.h"
+#include "engine/MonitorMirrors.h"
 #include "engine/MonitorRotation.h"
 #include "engine/Program.h"
 #include "engine/Rotation.h"
@@ -19,14 +20,6 @@ MonitorMode ModeOf(const Program& program) {
 
 std::optional<Shape> ShapeOfPicture(const Picture& picture) {
     return HeaderShape(TrimSpaces(picture.Path), picture.Frame);
-}
-
-QVector<Shape> ShapesOf(const QVector<QRect>& monitors) {
-    QVector<Shape> shapes;
-    for (const QRect& monitor : monitors) {
-        shapes.append(ShapeOf(monitor.size()));
-    }
-    return shapes;
 }
 
 PictureShapes PictureShapesFor(const Program& program) {
@@ -55,7 +48,10 @@ QVector<PicturePlace> TaskBar::MoveRotationOn(qint16 folder, qint16 picture, boo
     const QVector<QRect> monitors = program_.screen().Monitors();
     QVector<PicturePlace> shown;
     if (fromRotation && ModeOf(program_) == MonitorMode::OwnPicture && monitors.size() > 1) {
-        shown = TakeMonitorPictures(program_, ShapesOf(monitors), PictureShapesFor(program_));
+        // A mirrored monitor spends no step of the rotation and marks nothing.
+        const MonitorMirrors mirrors(monitors);
+        shown = mirrors.OnEveryMonitor(
+            TakeMonitorPictures(program_, mirrors.TakingShapes(), PictureShapesFor(program_)));
         QVector<ShownOnMonitor>& onMonitors = program_.monitorPictures();
         onMonitors.clear();
         for (const PicturePlace& place : shown) {
@@ -111,7 +107,9 @@ QVector<WallpaperOrder> TaskBar::NextWallpapers() const {
     QVector<PicturePlace> places{{positions.NextFolder, positions.NextPicture}};
     const QVector<QRect> monitors = program_.screen().Monitors();
     if (ModeOf(program_) == MonitorMode::OwnPicture && monitors.size() > 1) {
-        places = ForecastMonitorPictures(program_, ShapesOf(monitors), PictureShapesFor(program_));
+        const MonitorMirrors mirrors(monitors);
+        places = mirrors.OnEveryMonitor(
+            ForecastMonitorPictures(program_, mirrors.TakingShapes(), PictureShapesFor(program_)));
     }
     return OrdersOf(program_, places);
 }

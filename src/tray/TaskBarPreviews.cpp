@@ -8,6 +8,7 @@
 #include "platform/FileSystem.h"
 #include "platform/Trim.h"
 #include "platform/imaging/LoadPicture.h"
+#include "render/FixedPictureDrawing.h"
 #include "render/ThumbnailCache.h"
 
 namespace murivista {
@@ -53,7 +54,10 @@ QPixmap TaskBar::ThumbnailOrPlaceholder(const QString& thumbFile) const {
             return QPixmap::fromImage(thumbnail);
         }
     }
-    return QPixmap::fromImage(FixedPictureImage(program_.Home(), FixedPicture::NoThumbnail));
+    // Drawn at the menu's screen's resolution; there is no picture to
+    // sharpen it from later.
+    return QPixmap::fromImage(
+        FixedPictureAt(program_.Home(), FixedPicture::NoThumbnail, menu_.PixelRatio()));
 }
 
 QString TaskBar::PreviewPicture(qint16 folder, qint16 picture) const {
@@ -62,7 +66,10 @@ QString TaskBar::PreviewPicture(qint16 folder, qint16 picture) const {
         return QString();
     }
     const Picture& entry = library.FolderAt(folder).Pictures[picture];
-    if (!IsOrdinaryFile(ThumbnailFilePath(program_.Home(), entry.ThumbFile))) {
+    // An unreadable thumbnail shows the placeholder, and so must the sharp
+    // preview that replaces it.
+    const QString thumbnail = ThumbnailFilePath(program_.Home(), entry.ThumbFile);
+    if (!IsOrdinaryFile(thumbnail) || LoadOwnPicture(thumbnail).isNull()) {
         return QString();
     }
     return TrimSpaces(entry.Path);

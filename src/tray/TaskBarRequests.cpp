@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QWidget>
+#include <utility>
 
 namespace murivista {
 
@@ -164,14 +165,16 @@ void TaskBar::CarryOut(const AgentCommand& command, const Replier& reply) {
     const CountHold running(running_);
     switch (command.request) {
     case AgentRequest::ChangeWallpaper:
-        mnuChangeTo_Click();
-        reply(Done(std::nullopt));
+        ReplyWhenChanged(reply, [this] {
+            mnuChangeTo_Click();
+            return std::optional<QString>();
+        });
         return;
     case AgentRequest::PreviousWallpaper:
-        reply(Done(PreviousWallpaper()));
+        ReplyWhenChanged(reply, [this] { return PreviousWallpaper(); });
         return;
     case AgentRequest::SetWallpaper:
-        reply(Done(SetWallpaper(command.file)));
+        ReplyWhenChanged(reply, [this, &command] { return SetWallpaper(command.file); });
         return;
     case AgentRequest::Quit:
         mnuExit_Click();
@@ -182,6 +185,19 @@ void TaskBar::CarryOut(const AgentCommand& command, const Replier& reply) {
     case AgentRequest::Current:
         return;
     }
+}
+
+void TaskBar::ReplyWhenChanged(const Replier& reply,
+                               const std::function<std::optional<QString>()>& change) {
+    notShown_.reset();
+    const std::optional<QString> refusal = change();
+    // A change the desktop did not take is not told as done; the agent also
+    // tells its user, as for the icon's change.
+    reply(Done(refusal ? refusal : std::exchange(notShown_, std::nullopt)));
+}
+
+void TaskBar::NoteShown(const std::optional<QString>& failure) {
+    notShown_ = failure;
 }
 
 void TaskBar::SecondStartRequested() {

@@ -95,7 +95,7 @@ void TrayMenu::SetPreviews(const QPixmap& current, const QPixmap& next) {
 }
 
 void TrayMenu::SharpenPreviews(const QString& currentPicture, const QString& nextPicture) {
-    const qreal ratio = mnuSystemTray->devicePixelRatioF();
+    const qreal ratio = PixelRatio();
     const int side = SharpThumbnailSide(ratio);
     if (side == 0) {
         return;

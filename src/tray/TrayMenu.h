@@ -33,6 +33,8 @@ public:
     explicit TrayMenu(const std::vector<CommandEntry<TrayCommand>>& commands);
 
     QMenu& Menu() { return *mnuSystemTray; }
+    // Device pixels per point of the screen the menu shows on.
+    qreal PixelRatio() const { return mnuSystemTray->devicePixelRatioF(); }
 
     // Shows or hides the headings and previews; the change command reads
     // "&Change To" with them and "&Next Wallpaper" without.

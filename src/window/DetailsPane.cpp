@@ -6,6 +6,9 @@
 #include "platform/Prompter.h"
 #include "platform/SoundPlayer.h"
 #include "platform/widgets/ImagingView.h"
+#include "render/FixedPictureDrawing.h"
+#include "render/SharpThumbnails.h"
+#include "window/SharpThumbnailView.h"
 #include "window/SoundChoice.h"
 #include "window/core/DetailsText.h"
 
@@ -113,7 +116,7 @@ void DetailsPane::BuildControls() {
 QGroupBox* DetailsPane::BuildDetailsFrame() {
     Frame2 = new QGroupBox(QCoreApplication::translate("DetailsPane", "File Details"), Frame1);
     Frame2->setObjectName(QStringLiteral("Frame2"));
-    Picture2_ = new ImagingView(Frame2);
+    Picture2_ = new SharpThumbnailView(Frame2);
     Picture2_->setObjectName(QStringLiteral("Picture2"));
     Picture2_->setFixedSize(kThumbnailBox);
     Label4 =
@@ -180,6 +183,30 @@ void DetailsPane::Clear() {
     }
     Label1->clear();
     Text1->clear();
+}
+
+void DetailsPane::SharpenThumbnail(const QString& picturePath) {
+    const qreal ratio = Picture2_->devicePixelRatioF();
+    const int side = SharpThumbnailSide(ratio);
+    if (side == 0) {
+        return;
+    }
+    if (picturePath.isEmpty()) {
+        QImage drawn = SharpFixedPicture(program_.Home(), FixedPicture::NoThumbnail, side);
+        if (!drawn.isNull()) {
+            drawn.setDevicePixelRatio(ratio);
+            Picture2_->ShowSharp(drawn);
+        }
+        return;
+    }
+    const quint64 generation = Picture2_->Generation();
+    RequestSharpThumbnail(*Picture2_, picturePath, side,
+                          [view = Picture2_, generation, ratio](QImage sharp) {
+                              if (view->Generation() == generation) {
+                                  sharp.setDevicePixelRatio(ratio);
+                                  view->ShowSharp(sharp);
+                              }
+                          });
 }
 
 void DetailsPane::SetDetails(const QString& text) {

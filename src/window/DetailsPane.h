@@ -16,6 +16,7 @@ namespace murivista {
 class ImagingControl;
 class ImagingView;
 class Program;
+class SharpThumbnailView;
 struct Picture;
 
 // The right-hand side of the library window: the chosen picture large, its
@@ -42,6 +43,11 @@ public:
     void Clear();
     void SetDetails(const QString& text);
     QString Details() const;
+    // On a screen of more than one device pixel per point, shows the
+    // thumbnail box sharper: made from `picturePath` once it is made, or,
+    // for a picture without a thumbnail (an empty path), the missing
+    // thumbnail's picture drawn at once; a home's own one stays as it is.
+    void SharpenThumbnail(const QString& picturePath);
     // Save As Icon and the style list enabled, the list showing `style`; a
     // stored value outside the list shows no entry and stays as it is.
     void ShowStyle(qint16 style);
@@ -78,7 +84,7 @@ private:
     QGroupBox* Frame1 = nullptr;
     ImagingView* Image1_ = nullptr;
     QGroupBox* Frame2 = nullptr;
-    ImagingView* Picture2_ = nullptr;
+    SharpThumbnailView* Picture2_ = nullptr;
     QLabel* Label4 = nullptr;
     QPushButton* Command3 = nullptr;
     QLabel* Label1 = nullptr;

@@ -85,18 +85,22 @@ void Frmmain::ShowThumbnail(const Picture& picture) {
     ImagingControl& picture2 = Picture1->Picture2();
     if (program_.settings().LoadThumbnails) {
         picture2.SetPicture(ImageList1.Image(picture.ImageIndex));
+        Picture1->SharpenThumbnail(
+            ImageList1.ShowsNoThumbnail(picture.ImageIndex) ? QString() : picture.Path.trimmed());
         return;
     }
     const QString thumbnail = ThumbnailFilePath(program_.Home(), picture.ThumbFile);
+    bool stored = IsOrdinaryFile(thumbnail);
     try {
         LoadPictureInto(picture2,
-                        IsOrdinaryFile(thumbnail)
-                            ? thumbnail
-                            : FixedPicturePath(program_.Home(), FixedPicture::NoThumbnail),
+                        stored ? thumbnail
+                               : FixedPicturePath(program_.Home(), FixedPicture::NoThumbnail),
                         std::nullopt);
     } catch (const ImagingError&) {
+        stored = false;
         picture2.SetPicture(FixedPictureImage(program_.Home(), FixedPicture::NoThumbnail));
     }
+    Picture1->SharpenThumbnail(stored ? picture.Path.trimmed() : QString());
 }
 
 void Frmmain::LoadLargePicture(const Picture& picture, const QString& shownOn) {

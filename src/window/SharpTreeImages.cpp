@@ -1,8 +1,8 @@
 #include "window/SharpTreeImages.h"
 
 #include "library/Library.h"
+#include "render/FixedPictureDrawing.h"
 #include "render/SharpThumbnails.h"
-#include "window/FixedPictureDrawing.h"
 #include "window/LibraryTree.h"
 #include "window/TreeImageList.h"
 #include "window/core/TreeLayout.h"

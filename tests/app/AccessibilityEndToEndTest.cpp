@@ -216,6 +216,13 @@ TEST_F(AccessibilityEndToEndTest, AScreenReaderFindsTheWindowsControlsByTheirNam
     const Accessible application = OpenLibraryWindow(home);
     ASSERT_TRUE(application);
     EXPECT_TRUE(AllFound(application));
+
+    // The style box is named by its label; what it shows is its text.
+    const Answer style =
+        reader->Find(application, QStringLiteral("combo box"), QStringLiteral("Wallpaper Style"));
+    ASSERT_TRUE(style.found) << "no style box: " << style.failure.toStdString();
+    const TextAnswer shown = reader->ShownText(style.found);
+    EXPECT_EQ(shown.text, QStringLiteral("Centred On Screen")) << shown.failure.toStdString();
 }
 
 // A button that opens a dialog, pressed by the screen reader's user: the

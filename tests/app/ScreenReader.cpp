@@ -155,6 +155,23 @@ bool ScreenReader::Showing(const Accessible& object) {
     return showing;
 }
 
+TextAnswer ScreenReader::ShownText(const Accessible& object) {
+    AtspiText* text = atspi_accessible_get_text_iface(object.get());
+    if (text == nullptr) {
+        return {{}, QStringLiteral("it has no text")};
+    }
+    GError* error = nullptr;
+    const int count = atspi_text_get_character_count(text, &error);
+    gchar* shown = error == nullptr ? atspi_text_get_text(text, 0, count, &error) : nullptr;
+    g_object_unref(text);
+    if (error != nullptr) {
+        return {{}, Failure(error)};
+    }
+    TextAnswer answer{QString::fromUtf8(shown), {}};
+    g_free(shown);
+    return answer;
+}
+
 QString ScreenReader::Press(const Accessible& object) {
     AtspiAction* action = atspi_accessible_get_action_iface(object.get());
     if (action == nullptr) {

@@ -11,6 +11,12 @@ namespace murivista::test {
 // One object a program shows to assistive technologies.
 using Accessible = std::shared_ptr<_AtspiAccessible>;
 
+// What a question for an object's text gave: the text, or why none came.
+struct TextAnswer {
+    QString text;
+    QString failure;
+};
+
 // What a question to a program gave: the object looked for (null when the
 // program has none such), or why the program did not answer.
 struct Answer {
@@ -45,6 +51,9 @@ public:
     // Whether `object` is on the screen (false as well when the program does
     // not say).
     bool Showing(const Accessible& object);
+    // The whole text `object` shows through its text interface, as a screen
+    // reader reads a box's shown item.
+    TextAnswer ShownText(const Accessible& object);
     // Does the object's first action, as a screen reader's user presses a
     // button; why it failed, or empty.
     QString Press(const Accessible& object);

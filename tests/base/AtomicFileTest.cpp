@@ -1,4 +1,5 @@
 #include "platform/AtomicFile.h"
+#include "platform/FileSystem.h"
 #include "support/SaveFaults.h"
 #include "support/SmallFileSystem.h"
 
@@ -7,7 +8,10 @@
 #include <QTemporaryDir>
 #include <cerrno>
 #include <cstring>
+#include <functional>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <vector>
 
 using namespace murivista;
 using namespace murivista::test;
@@ -117,6 +121,54 @@ TEST_F(AtomicFileTest, AReadOnlyFileSystemIsToldAsSuch) {
     EXPECT_EQ(Read(QStringLiteral("home/Folders.wal")), QByteArray("kept"));
 }
 
+TEST_F(AtomicFileTest, AFileThatHoldsTheContentsAlreadyIsLeftAsItIs) {
+    QByteArray lastDiffers = NewContents();
+    lastDiffers.back() = 'x';
+    struct Case {
+        const char* what;
+        std::function<void()> make; // what is there before the save
+        Links links;
+        bool kept; // the same file afterwards, not a new one put in its place
+    };
+    const auto file = [this](const QByteArray& bytes) {
+        return [this, bytes] { Write(QStringLiteral("Folders.wal"), bytes); };
+    };
+    const auto link = [this] {
+        Write(QStringLiteral("target.wal"), NewContents());
+        ASSERT_TRUE(
+            QFile::link(File(QStringLiteral("target.wal")), File(QStringLiteral("Folders.wal"))));
+    };
+    const std::vector<Case> cases = {
+        {"the same bytes", file(NewContents()), Links::Follow, true},
+        {"as long, the last byte another", file(lastDiffers), Links::Follow, false},
+        {"the same bytes and more", file(NewContents() + "more"), Links::Follow, false},
+        {"fewer bytes", file(NewContents().first(1000)), Links::Follow, false},
+        {"nothing", [] {}, Links::Follow, false},
+        {"a link to the same bytes, followed", link, Links::Follow, true},
+        {"a link to the same bytes, replaced", link, Links::Replace, false},
+        {"a FIFO",
+         [this] {
+             ASSERT_EQ(::mkfifo(QFile::encodeName(File(QStringLiteral("Folders.wal"))), 0600), 0);
+         },
+         Links::Follow, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        QFile::remove(File(QStringLiteral("Folders.wal")));
+        QFile::remove(File(QStringLiteral("target.wal")));
+        c.make();
+        const std::optional<FileStamp> before = StampOf(File(QStringLiteral("Folders.wal")));
+        ASSERT_TRUE(
+            SaveWholeFileIfChanged(File(QStringLiteral("Folders.wal")), NewContents(), c.links).ok);
+        EXPECT_EQ(Read(QStringLiteral("Folders.wal")), NewContents());
+        EXPECT_EQ(StampOf(File(QStringLiteral("Folders.wal"))) == before, c.kept);
+        EXPECT_EQ(QFileInfo(File(QStringLiteral("Folders.wal"))).isSymLink(),
+                  c.kept && c.links == Links::Follow &&
+                      QFile::exists(File(QStringLiteral("target.wal"))));
+        EXPECT_TRUE(SaveTemporariesIn(dir.path()).isEmpty());
+    }
+}
+
 TEST_F(AtomicFileTest, EveryFailingStepLeavesTheOldFileWholeAndSaysWhy) {
     using Step = SaveFault::Step;
     struct Case {
@@ -140,19 +192,21 @@ TEST_F(AtomicFileTest, EveryFailingStepLeavesTheOldFileWholeAndSaysWhy) {
         {"closing reports a lost write", Step::Close, EIO, 0, system(EIO)},
         {"the rename is refused", Step::Rename, EXDEV, 0, system(EXDEV)},
     };
-    for (const Case& c : cases) {
-        Write(QStringLiteral("Folders.wal"), "old library");
-        SaveResult result;
-        {
-            SaveFault fault(c.step, c.error, c.bytesFirst);
-            result = SaveWholeFile(File(QStringLiteral("Folders.wal")), NewContents());
+    for (const auto save : {SaveWholeFile, SaveWholeFileIfChanged}) {
+        for (const Case& c : cases) {
+            Write(QStringLiteral("Folders.wal"), "old library");
+            SaveResult result;
+            {
+                SaveFault fault(c.step, c.error, c.bytesFirst);
+                result = save(File(QStringLiteral("Folders.wal")), NewContents(), Links::Follow);
+            }
+            EXPECT_FALSE(result.ok) << c.what;
+            EXPECT_EQ(result.error, c.reason) << c.what;
+            EXPECT_EQ(Read(QStringLiteral("Folders.wal")), QByteArray("old library")) << c.what;
+            EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files),
+                      QStringList{QStringLiteral("Folders.wal")})
+                << c.what;
         }
-        EXPECT_FALSE(result.ok) << c.what;
-        EXPECT_EQ(result.error, c.reason) << c.what;
-        EXPECT_EQ(Read(QStringLiteral("Folders.wal")), QByteArray("old library")) << c.what;
-        EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files),
-                  QStringList{QStringLiteral("Folders.wal")})
-            << c.what;
     }
 }
 

@@ -1,4 +1,5 @@
 #include "engine/MonitorRotation.h"
+#include "engine/MonitorMirrors.h"
 #include "engine/Rotation.h"
 #include "engine/SettingsFile.h"
 #include "support/TestProgram.h"
@@ -115,6 +116,40 @@ TEST_P(MonitorCycleTest, ThreeMonitorsOverTwoCyclesOfTwelvePicturesNeverRepeat) 
             }
             EXPECT_EQ(seen.size(), 12);
         }
+    }
+}
+
+TEST_P(MonitorCycleTest, MirroredMonitorsOverTwoCyclesMarkNoPictureOfTheirOwn) {
+    const Rotation c = GetParam();
+    settings().ShowInOrder = c.inOrder;
+    settings().NoRepeat = c.noRepeat;
+    MakeLibraryOf(12, 3);
+    // A wide monitor, its clone, a smaller output cloned into its corner and
+    // a tall one beside them: two pictures a change.
+    const MonitorMirrors mirrors(
+        {{0, 0, 1920, 1080}, {0, 0, 1920, 1080}, {0, 0, 1024, 768}, {1920, 0, 1080, 1920}});
+    ASSERT_EQ(mirrors.TakingShapes(), (QVector<Shape>{W, T}));
+    for (int cycle = 0; cycle < 2; ++cycle) {
+        QSet<QString> seen;
+        for (int change = 0; change < 6; ++change) {
+            const QVector<PicturePlace> taken =
+                TakeMonitorPictures(t.program(), mirrors.TakingShapes());
+            WriteSettings(t.program());
+            const QVector<PicturePlace> shown = mirrors.OnEveryMonitor(taken);
+            ASSERT_EQ(shown.size(), 4);
+            EXPECT_EQ(shown[1], shown[0]);
+            EXPECT_EQ(shown[2], shown[0]);
+            EXPECT_NE(shown[3], shown[0]);
+            for (const PicturePlace& place : taken) {
+                EXPECT_FALSE(seen.contains(NameAt(place)))
+                    << NameAt(place).toStdString() << " again, cycle " << cycle;
+                seen.insert(NameAt(place));
+            }
+            if (c.noRepeat && !c.inOrder) {
+                EXPECT_EQ(ShownNames().size(), 2 * (change + 1) % 12);
+            }
+        }
+        EXPECT_EQ(seen.size(), 12);
     }
 }
 

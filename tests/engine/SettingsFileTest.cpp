@@ -1,5 +1,6 @@
 #include "engine/SettingsFile.h"
 #include "engine/ProgramFiles.h"
+#include "platform/FileSystem.h"
 #include "support/TestProgram.h"
 
 #include <QDir>
@@ -172,6 +173,19 @@ TEST_F(SettingsFileTest, ChangeIntervalRoundTripsPastSixteenBits) {
         ReadSettings(t.program());
         EXPECT_EQ(settings().ChangeInterval, minutes);
     }
+}
+
+TEST_F(SettingsFileTest, AFileThatHoldsTheSettingsAlreadyIsNotWrittenAgain) {
+    t.program().library().AppendPicture(1, Picture::FromPath("/p/a.jpg", 1));
+    WriteSettings(t.program());
+    const std::optional<FileStamp> written = StampOf(t.HomeFile(files::Settings));
+    ASSERT_TRUE(written);
+    WriteSettings(t.program());
+    EXPECT_EQ(StampOf(t.HomeFile(files::Settings)), written);
+    settings().ChangeInterval = 5;
+    WriteSettings(t.program());
+    EXPECT_NE(StampOf(t.HomeFile(files::Settings)), written);
+    EXPECT_EQ(SettingsLines().value(7), QByteArray(" 5 \r"));
 }
 
 TEST_F(SettingsFileTest, WriteFailureIsReportedAndTheNextPictureStillChosen) {

@@ -182,6 +182,24 @@ TEST(LibraryReadBackTest, AFileChangedSinceTheSaveIsReadInstead) {
     }
 }
 
+TEST(LibraryReadBackTest, AnUnchangedLibraryIsNotWrittenAgainAndStillReadBack) {
+    TestProgram t;
+    MakeLibrary(t);
+    const QString path = t.HomeFile(files::Library);
+    const std::optional<FileStamp> before = StampOf(path);
+    const SavedLibrary unchanged = SaveLibraryForReadBack(t.program());
+    EXPECT_TRUE(unchanged.ok);
+    EXPECT_EQ(unchanged.stamp, before) << "the file left as it was";
+    t.program().library().FolderAt(1).Pictures[1].Style = 3;
+    const SavedLibrary changed = SaveLibraryForReadBack(t.program());
+    EXPECT_TRUE(changed.ok);
+    ASSERT_TRUE(changed.stamp);
+    EXPECT_NE(changed.stamp, before);
+    EXPECT_TRUE(ReadBackSavedLibrary(t.program(), changed));
+    EXPECT_TRUE(LoadLibrary(t.program()));
+    EXPECT_EQ(t.program().library().FolderAt(1).Pictures[1].Style, 3);
+}
+
 TEST(LibraryReadBackTest, AFailedSaveReadsTheFileItLeft) {
     TestProgram t;
     MakeLibrary(t);

@@ -103,10 +103,11 @@ TEST(PictureFileChecksTest, AnswersAsTheFileSystemForEveryKindOfPath) {
     PictureFileChecks checks;
     for (int round = 0; round < 2; ++round) {
         PictureFileChecks::Reading reading(checks, kNowMs);
+        // Asked first, where the last reading found a.jpg, and as long.
+        EXPECT_FALSE(reading.IsStoredFile(root.filePath(QStringLiteral("b.jpg"))));
         EXPECT_TRUE(reading.IsStoredFile(file));
         EXPECT_FALSE(reading.IsStoredFile(root.path())) << "a directory";
         EXPECT_FALSE(reading.IsStoredFile(file + QStringLiteral("/"))) << "no name";
-        EXPECT_FALSE(reading.IsStoredFile(root.filePath(QStringLiteral("b.jpg"))));
         EXPECT_FALSE(reading.IsStoredFile(root.filePath(QStringLiteral(".."))));
         EXPECT_FALSE(reading.IsStoredFile(QStringLiteral("C:\\Pictures\\a.jpg")));
         EXPECT_FALSE(reading.IsStoredFile(QString()));

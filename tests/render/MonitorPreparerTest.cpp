@@ -157,6 +157,11 @@ const AheadCase kAheadCases[] = {
      false,
      {At(Q, kTall.size())},
      {kWide, kTall, kTall.translated(300, 0)}},
+    {"AMirrorOfTheFirstIsLeftToTheChangesOwnPicture",
+     {WithStyle(P, kCentred), Q, WithStyle(P, kCentred)},
+     false,
+     {At(Q, kTall.size())},
+     {kWide, kTall, {0, 0, 200, 100}}},
     {"AcrossAllResized", {P}, true, {At(P, QSize(1200, 500))}},
     {"AcrossAllTiled", {R}, true, {}},
     {"NothingToShow", {Gone}, false, {}},
@@ -194,6 +199,28 @@ TEST_F(MonitorPreparerTest, TheChangeTakesWhatWasMadeForItsMonitorsAndMakesTheRe
     const QImage last = change(larger.size());
     EXPECT_EQ(last.size(), larger.size());
     EXPECT_EQ(last.pixelColor(300, 200), QColor(Qt::red));
+}
+
+TEST_F(MonitorPreparerTest, MirroredMonitorsShareOnePictureAndTheFirstsMirrorShowsTheChangesOwn) {
+    const QString red = WritePicture(t, QStringLiteral("red.png"), QSize(60, 40), Qt::red);
+    const QString green = WritePicture(t, QStringLiteral("green.png"), QSize(40, 60), Qt::green);
+    const WallpaperOrder first{red, kStretched, 1, kWide.size()};
+    const WallpaperOrder second{green, kStretched, 1, kWide.size()};
+    // The wide monitor cloned in its corner, the tall one cloned whole.
+    const QVector<QRect> monitors{kWide, {0, 0, 200, 100}, kTall, kTall};
+    const QVector<WallpaperOrder> pictures{first, first, second, second};
+    PrepareNow(MonitorOrdersAhead(pictures, monitors, false));
+    EXPECT_EQ(ahead.Orders(),
+              (QVector<WallpaperOrder>{At(first, QSize(200, 100)), At(second, kTall.size())}));
+    const MonitorLayout layout = OwnPictureLayout(pictures, monitors, &ahead);
+    ASSERT_EQ(layout.own.size(), 4);
+    EXPECT_FALSE(layout.own[1]) << "the change's own picture, in the clone's size";
+    ASSERT_TRUE(layout.own[2] && layout.own[3]);
+    const QImage tall = layout.own[2](kTall.size());
+    EXPECT_EQ(tall.pixelColor(150, 250), QColor(Qt::green));
+    EXPECT_EQ(layout.own[3](kTall.size()), tall);
+    EXPECT_EQ(ahead.Orders(), QVector<WallpaperOrder>{At(first, QSize(200, 100))})
+        << "the tall monitors' picture taken once, the clone's left to the change";
 }
 
 } // namespace

@@ -1,120 +1,12 @@
-#include "DesktopTestSupport.h"
-#include "engine/MonitorSettings.h"
-#include "platform/desktop/SessionDesktopSettings.h"
-#include "platform/desktop/X11RootWallpaper.h"
-#include "support/Waiting.h"
-#include "tray/AgentFixture.h"
+#include "engine/MonitorRotation.h"
+#include "tray/MonitorChangeFixture.h"
 
-#include <QImage>
 #include <QSet>
 #include <chrono>
 #include <filesystem>
-#include <gtest/gtest.h>
-#include <memory>
 
 namespace murivista::test {
 namespace {
-
-// One X screen split into a wide monitor, a tall one and a wide one of
-// another size, whose bottoms do not line up.
-const QRect kWide(0, 0, 500, 300);
-const QRect kTall(500, 0, 300, 500);
-const QRect kOther(800, 0, 400, 250);
-constexpr QSize kScreen(1200, 500);
-
-// Wide and tall pictures, none of a monitor's own proportions, in every style.
-const PictureMade kPictures[] = {
-    {Qt::red, {64, 32}, 0},    {Qt::green, {64, 32}, 1},   {Qt::blue, {32, 64}, 2},
-    {Qt::yellow, {64, 32}, 3}, {Qt::magenta, {32, 64}, 1}, {Qt::cyan, {64, 32}, 2},
-};
-
-bool Near(QColor a, QColor b) {
-    return qAbs(a.red() - b.red()) <= 2 && qAbs(a.green() - b.green()) <= 2 &&
-           qAbs(a.blue() - b.blue()) <= 2;
-}
-
-class MonitorChangeTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        SKIP_WITHOUT_PROGRAM("Xvfb");
-        SKIP_WITHOUT_PROGRAM("xrandr");
-        ASSERT_FALSE(server.Display().isEmpty()) << "Xvfb did not start";
-        ASSERT_TRUE(server.SetMonitors({kWide, kTall, kOther}));
-        t.screen.size = kWide.size();
-        t.screen.monitors = {kWide, kTall, kOther};
-    }
-
-    // The library of kPictures (or of `picture` alone) in a home with these
-    // monitor settings; the agent changes once as it starts.
-    void StartAgent(const std::optional<MonitorSettings>& monitors,
-                    const std::function<void(Settings&)>& tweak = {}, const QImage& picture = {}) {
-        PrepareAgentHomeOf(t, kPictures, tweak, picture);
-        if (HasFatalFailure()) {
-            return;
-        }
-        if (monitors) {
-            ASSERT_TRUE(WriteMonitorSettings(t.program().Home(), *monitors).ok);
-        }
-        program = std::make_unique<Program>(HomeDirectory(t.HomePath()),
-                                            Services{t.prompter, t.pump, t.clock, t.random, t.timer,
-                                                     t.end, desktop, t.screen, t.sound});
-        agent = std::make_unique<TaskBar>(*program, icon,
-                                          TaskBar::Hooks{[] {}, [] {}, [](const QString&) {}});
-        ASSERT_TRUE(agent->StartUp());
-        ASSERT_TRUE(t.prompter.Messages().isEmpty());
-        root = server.RootImage();
-        ASSERT_EQ(root.size(), kScreen);
-    }
-
-    // The picture a monitor shows, told by the colour at its centre; -1 for
-    // none of them.
-    int PictureOn(const QRect& monitor) const {
-        const QColor centre = root.pixelColor(monitor.center());
-        for (int i = 0; i < int(std::size(kPictures)); ++i) {
-            if (Near(centre, kPictures[i].colour)) {
-                return i;
-            }
-        }
-        return -1;
-    }
-
-    // The monitor shows picture `i` in its style: centred and fitted pictures
-    // leave the monitor's corner black, tiled and stretched ones cover it.
-    void ExpectShownInItsStyle(const QRect& monitor, int i) const {
-        ASSERT_GE(i, 0);
-        const qint16 style = kPictures[i].style;
-        const QColor corner = root.pixelColor(monitor.topLeft() + QPoint(2, 2));
-        const QColor expected = style == 1 || style == 2 ? kPictures[i].colour : QColor(Qt::black);
-        EXPECT_TRUE(Near(corner, expected))
-            << "picture " << i << " in style " << style << " shows " << qPrintable(corner.name());
-    }
-
-    QVector<int> PicturesShown() const {
-        return {PictureOn(kWide), PictureOn(kTall), PictureOn(kOther)};
-    }
-
-    // What the agent made ahead for the next change, once it is all made.
-    QVector<WallpaperOrder> MadeAhead() const {
-        const MonitorPreparer& ahead = agent->prepared().monitors();
-        EXPECT_TRUE(WaitUntil([&] { return ahead.AllMade(); })) << "nothing was made ahead";
-        return ahead.Orders();
-    }
-    Picture& PictureAt(int i) const { return program->library().FolderAt(1).Pictures[i + 1]; }
-    void Change() {
-        agent->mnuChangeTo_Click();
-        ASSERT_TRUE(t.prompter.Messages().isEmpty());
-        root = server.RootImage();
-    }
-
-    TestProgram t;
-    XvfbServer server{kScreen};
-    SessionDesktopSettings desktop{std::make_unique<X11RootWallpaper>(server.Display())};
-    std::unique_ptr<Program> program;
-    RecordingTrayIcon icon;
-    std::unique_ptr<TaskBar> agent;
-    QImage root;
-    QApplication& application = WidgetApplication();
-};
 
 struct ModeCase {
     const char* name;
@@ -196,13 +88,7 @@ TEST_F(MonitorChangeTest, WhatWasMadeAheadIsMadeAgainForAChangedStyleFileOrLayou
     ASSERT_EQ(MadeAhead().size(), 2);
     const QRect tall(0, 0, 300, 500);
     const QRect wide(300, 0, 500, 400);
-    for (const char* monitor : {"monitor0", "monitor1", "monitor2"}) {
-        ASSERT_TRUE(RunTool(QStringLiteral("xrandr"),
-                            {QStringLiteral("--delmonitor"), QString::fromLatin1(monitor)},
-                            server.Environment()));
-    }
-    ASSERT_TRUE(server.SetMonitors({tall, wide, kOther}));
-    t.screen.monitors = {tall, wide, kOther};
+    UseMonitors({tall, wide, kOther});
     Change();
     EXPECT_TRUE(Near(root.pixelColor(tall.center()), kPictures[0].colour));
     EXPECT_TRUE(Near(root.pixelColor(wide.center()), kPictures[1].colour));
@@ -240,6 +126,50 @@ TEST_F(MonitorChangeTest, AtRandomEachMonitorShowsAPictureTheHistoryMarks) {
     ExpectShownInItsStyle(kWide, next[0]);
     ExpectShownInItsStyle(kTall, next[1]);
     ExpectShownInItsStyle(kOther, next[2]);
+}
+
+struct MirrorCase {
+    const char* name;
+    bool matchShapes;
+    QVector<QVector<int>> changes; // the wide and the tall monitor's picture at each change
+};
+
+const MirrorCase kMirrorCases[] = {
+    {"OneForEach", false, {{0, 1}, {2, 3}}},
+    // The clone is as wide as the monitor it mirrors: it takes no wide picture.
+    {"MatchingShapes", true, {{0, 2}, {3, 4}}},
+};
+
+class MonitorMirrorTest : public MonitorChangeTest,
+                          public ::testing::WithParamInterface<MirrorCase> {};
+
+INSTANTIATE_TEST_SUITE_P(Modes, MonitorMirrorTest, ::testing::ValuesIn(kMirrorCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_P(MonitorMirrorTest, AMirroredMonitorShowsThePictureOfTheOneItMirrorsAndMarksNone) {
+    const MirrorCase& c = GetParam();
+    // A smaller output cloned into the wide monitor's corner.
+    const QRect clone(0, 0, 200, 120);
+    UseMonitors({kWide, clone, kTall});
+    StartAgent(MonitorSettings{MonitorMode::OwnPicture, c.matchShapes},
+               [](Settings& s) { s.NoRepeat = true; });
+    QSet<int> shown;
+    for (const QVector<int>& expected : c.changes) {
+        EXPECT_EQ(PictureOn(kWide), expected[0]);
+        EXPECT_EQ(PictureOn(clone), expected[0]) << "in its own size, centred on it";
+        EXPECT_EQ(PictureOn(kTall), expected[1]);
+        ExpectShownInItsStyle(kTall, expected[1]);
+        EXPECT_EQ(StillShown(program->library(), program->monitorPictures()),
+                  (QVector<PicturePlace>{{1, qint16(expected[0] + 1)},
+                                         {1, qint16(expected[0] + 1)},
+                                         {1, qint16(expected[1] + 1)}}));
+        shown.unite({expected[0], expected[1]});
+        for (qint16 slot = 1; slot <= 6; ++slot) {
+            EXPECT_EQ(program->shownList().IsShown(1, slot), shown.contains(slot - 1))
+                << "picture " << slot - 1;
+        }
+        Change();
+    }
 }
 
 TEST_F(MonitorChangeTest, OnePictureAcrossAllMonitorsLeavesTheirGapsOut) {

@@ -98,6 +98,25 @@ TEST_F(RequestTest, ChangeAndQuitAreTheMenusCommands) {
     EXPECT_EQ(AnswerTo(AgentRequest::ChangeWallpaper), AgentAnswer::Refused);
 }
 
+// A change the desktop did not take is not told as done: the caller hears
+// why, and the agent tells its user as for the icon's change.
+TEST_F(RequestTest, AChangeNotShownIsRefusedWithTheMessageTheUserIsShown) {
+    Start();
+    const Message failure{QStringLiteral("Error changing wallpaper"), QStringLiteral("Murivista"),
+                          MessageIcon::None, MessageButtons::Ok};
+    for (const bool desktopTakesIt : {false, true}) {
+        SCOPED_TRACE(desktopTakesIt);
+        t.desktop.result = desktopTakesIt ? 1 : 0;
+        if (!desktopTakesIt) {
+            t.prompter.ExpectMessage(failure);
+        }
+        const AgentReply reply = Ask(AgentRequest::ChangeWallpaper);
+        EXPECT_EQ(reply.answer, desktopTakesIt ? AgentAnswer::Accepted : AgentAnswer::Refused);
+        EXPECT_EQ(reply.text, desktopTakesIt ? QString() : failure.text);
+        EXPECT_TRUE(t.prompter.AllAnswered());
+    }
+}
+
 TEST_F(RequestTest, ChangeAndQuitWaitForTheStartUpADialogOrAChange) {
     PrepareHome({Qt::red, Qt::green}, [](Settings& s) { s.ChangeOnStartup = false; });
     EXPECT_EQ(AnswerTo(AgentRequest::Quit), AgentAnswer::Refused) << "before the start-up";

@@ -2,6 +2,7 @@
 #include "dialogs/GetDir.h"
 #include "dialogs/HelpWindow.h"
 #include "dialogs/Options.h"
+#include "platform/widgets/ComboBoxAccessible.h"
 #include "window/MultiSelect.h"
 #include "window/Properties.h"
 #include "window/ViewAVI.h"
@@ -15,6 +16,7 @@
 #include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
+#include <QRegularExpression>
 #include <QStackedWidget>
 #include <QStringList>
 #include <QTabBar>
@@ -55,13 +57,32 @@ QStringList UnnamedControls(QWidget& form) {
         QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(control);
         const QString name = accessible ? accessible->text(QAccessible::Name) : QString();
         const QString value = ValueOf(*control);
-        // Screen readers on Linux announce a box by the label it is labelled by.
-        const bool labelled = accessible && !accessible->relations(QAccessible::Label).isEmpty();
-        if (!labelled && (!HasLetter(name) || (!value.isEmpty() && name == value))) {
+        if (!HasLetter(name) || (!value.isEmpty() && name == value)) {
             unnamed << QStringLiteral("%1 (\"%2\")").arg(id, name);
         }
     }
     return unnamed;
+}
+
+// Every combo box of `form` with a label that a screen reader is not told
+// the label's caption as its name, with the name it is told.
+QStringList ComboBoxesNotNamedByTheirLabels(QWidget& form) {
+    static const QRegularExpression mnemonic(QStringLiteral("&(.)"));
+    QStringList misnamed;
+    for (const QLabel* label : form.findChildren<QLabel*>()) {
+        auto* box = qobject_cast<QComboBox*>(label->buddy());
+        if (box == nullptr) {
+            continue;
+        }
+        QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(box);
+        const QString name = accessible ? accessible->text(QAccessible::Name) : QString();
+        const QString caption = QString(label->text()).replace(mnemonic, QStringLiteral("\\1"));
+        if (name != caption) {
+            misnamed << QStringLiteral("%1 (\"%2\", labelled \"%3\")")
+                            .arg(box->objectName(), name, caption);
+        }
+    }
+    return misnamed;
 }
 
 // The page of a dialog a control is on: the control's ancestor shown by a
@@ -128,6 +149,8 @@ QStringList MissingOrSharedMnemonics(QWidget& dialog) {
 class AccessibilityTest : public WindowFixture {
 protected:
     void SetUp() override {
+        // As the program does once its application is made.
+        InstallComboBoxAccessibility();
         PrepareHome({{QStringLiteral("Nature"), {{QStringLiteral("lake.png"), Qt::blue}}}});
     }
 };
@@ -136,6 +159,7 @@ TEST_F(AccessibilityTest, EveryControlOfTheLibraryWindowHasAName) {
     Frmmain& window = Open();
     window.show();
     EXPECT_EQ(UnnamedControls(window), QStringList());
+    EXPECT_EQ(ComboBoxesNotNamedByTheirLabels(window), QStringList());
 }
 
 TEST_F(AccessibilityTest, EveryControlOfEveryDialogHasAName) {
@@ -156,6 +180,7 @@ TEST_F(AccessibilityTest, EveryControlOfEveryDialogHasAName) {
     for (const Form& form : forms) {
         const std::unique_ptr<QWidget> dialog = form.make();
         EXPECT_EQ(UnnamedControls(*dialog), QStringList()) << form.title;
+        EXPECT_EQ(ComboBoxesNotNamedByTheirLabels(*dialog), QStringList()) << form.title;
         EXPECT_EQ(MissingOrSharedMnemonics(*dialog), QStringList()) << form.title;
     }
 }

@@ -1,6 +1,8 @@
 #include "render/SharpThumbnails.h"
 #include "render/ThumbnailCache.h"
 #include "support/ScopedVariable.h"
+#include "window/ScaledScreen.h"
+#include "window/SharpPictureChecks.h"
 #include "window/WindowFixture.h"
 
 #include <QDeadlineTimer>
@@ -9,71 +11,6 @@
 
 namespace murivista::test {
 namespace {
-
-// Every window of this binary is on a screen of two device pixels per
-// point; set before the one application is made.
-const bool kScaledScreen = [] { return qputenv("QT_SCALE_FACTOR", "2"); }();
-
-// Columns one pixel wide, black and white: a picture of 64 x 64 keeps them,
-// any 32 x 32 picture drawn twice as large cannot.
-QImage Stripes() {
-    QImage stripes(64, 64, QImage::Format_RGB32);
-    for (int x = 0; x < stripes.width(); ++x) {
-        for (int y = 0; y < stripes.height(); ++y) {
-            stripes.setPixelColor(x, y, x % 2 == 0 ? Qt::black : Qt::white);
-        }
-    }
-    return stripes;
-}
-
-bool ShowsStripes(const QImage& image) {
-    return image.size() == QSize(64, 64) && image.pixelColor(10, 20) == QColor(Qt::black) &&
-           image.pixelColor(11, 20) == QColor(Qt::white);
-}
-
-// Two colours a shade apart at most.
-bool Shade(QRgb p, QRgb q) {
-    return std::abs(qRed(p) - qRed(q)) <= 24 && std::abs(qGreen(p) - qGreen(q)) <= 24 &&
-           std::abs(qBlue(p) - qBlue(q)) <= 24 && std::abs(qAlpha(p) - qAlpha(q)) <= 24;
-}
-
-// Pixels of `a` and `b`, both 64 x 64, that differ by more than a shade.
-int DifferingPixels(const QImage& a, const QImage& b) {
-    const QImage left = a.convertToFormat(QImage::Format_ARGB32);
-    const QImage right = b.convertToFormat(QImage::Format_ARGB32);
-    int differing = 0;
-    for (int y = 0; y < 64; ++y) {
-        for (int x = 0; x < 64; ++x) {
-            differing += !Shade(left.pixel(x, y), right.pixel(x, y));
-        }
-    }
-    return differing;
-}
-
-// The share of the pixels inside the flat areas of the 32 x 32 `shipped`
-// (those with the colour of all eight neighbours) whose colour `sharp`
-// shows at twice the size: the same picture, shape for shape.
-double SameLook(const QImage& sharp, const QImage& shipped) {
-    const QImage small = shipped.convertToFormat(QImage::Format_ARGB32);
-    const QImage large = sharp.convertToFormat(QImage::Format_ARGB32);
-    int flat = 0;
-    int same = 0;
-    for (int y = 1; y < 31; ++y) {
-        for (int x = 1; x < 31; ++x) {
-            bool inside = true;
-            for (int j = -1; j <= 1; ++j) {
-                for (int i = -1; i <= 1; ++i) {
-                    inside = inside && small.pixel(x + i, y + j) == small.pixel(x, y);
-                }
-            }
-            if (inside) {
-                ++flat;
-                same += Shade(large.pixel(2 * x, 2 * y), small.pixel(x, y));
-            }
-        }
-    }
-    return flat == 0 ? 0 : double(same) / flat;
-}
 
 QStringList FilesUnder(const QString& directory) {
     QStringList files;
@@ -177,13 +114,7 @@ TEST_F(SharpThumbnailsTest, TheFixedPicturesAreDrawnAtTheScreensResolution) {
         ASSERT_EQ(shipped.size(), QSize(32, 32));
         const QImage shown =
             window.tree().NodeIcon(fixed.node).pixmap(QSize(32, 32), 2.0).toImage();
-        ASSERT_EQ(shown.size(), QSize(64, 64));
-        EXPECT_GT(SameLook(shown, shipped), 0.95) << "not the shipped picture";
-        // Its slants and outlines are drawn anew, not enlarged.
-        EXPECT_GT(DifferingPixels(shown, shipped.scaled(64, 64)), 40);
-        EXPECT_GT(DifferingPixels(shown, shipped.scaled(64, 64, Qt::IgnoreAspectRatio,
-                                                        Qt::SmoothTransformation)),
-                  40);
+        EXPECT_TRUE(DrawnAnew(shown, shipped));
     }
     // At one device pixel per point they are the shipped pictures themselves.
     EXPECT_EQ(window.tree().ImageList1().Image(1),

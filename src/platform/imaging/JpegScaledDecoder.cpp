@@ -2,48 +2,22 @@
 
 #include "platform/MemoryUse.h"
 #include "platform/imaging/ImagingError.h"
+#include "platform/imaging/JpegDecoding.h"
+#include "platform/imaging/JpegHalves.h"
 
 #include <QCoreApplication>
 #include <QFile>
-#include <csetjmp>
-#include <cstdio>
 #include <memory>
-
-// jpeglib.h needs the standard types declared first.
-#include <jerror.h>
-#include <jpeglib.h>
 
 namespace murivista {
 
 namespace {
 
-// Past this (about 100 MB of pixels) the streaming general path is used.
-constexpr qint64 kMaxScaledPixels = qint64(1) << 25;
+using namespace jpeg;
 
 struct CloseFile {
     void operator()(std::FILE* file) const { std::fclose(file); }
 };
-
-// libjpeg reports errors by calling back; the decode jumps out of it.
-struct ErrorExit {
-    jpeg_error_mgr manager;
-    std::jmp_buf jump;
-    char text[JMSG_LENGTH_MAX] = {};
-};
-
-[[noreturn]] void Fail(j_common_ptr info) {
-    auto* error = reinterpret_cast<ErrorExit*>(info->err);
-    (*info->err->format_message)(info, error->text);
-    std::longjmp(error->jump, 1);
-}
-
-// A warning (truncated or corrupt data) stops the decode too: a damaged
-// file is refused, not shown half grey.
-void FailOnWarning(j_common_ptr info, int level) {
-    if (level < 0) {
-        Fail(info);
-    }
-}
 
 [[noreturn]] void Damaged(const QString& path, const char* why) {
     throw ImagingError(
@@ -51,26 +25,6 @@ void FailOnWarning(j_common_ptr info, int level) {
         QCoreApplication::translate("JpegScaledDecoder", "Cannot read the picture %1: %2")
             .arg(path, QString::fromUtf8(why)));
 }
-
-// The smallest of the scales 1/8, 1/4, 1/2 and 1/1 whose output is at
-// least width x height: the IDCT computes only the pixels that are kept.
-// (libjpeg-turbo has fast code for these; the other eighths are slower than
-// decoding whole.)
-unsigned CoveringDenominator(const jpeg_decompress_struct& info, int width, int height) {
-    for (const unsigned denominator : {8u, 4u, 2u}) {
-        const auto scaled = [&](JDIMENSION side) {
-            return int((side + denominator - 1) / denominator);
-        };
-        if (scaled(info.image_width) >= width && scaled(info.image_height) >= height) {
-            return denominator;
-        }
-    }
-    return 1;
-}
-
-// Decoded straight into the layout of QImage::Format_RGB32.
-constexpr J_COLOR_SPACE kRgb32Layout =
-    Q_BYTE_ORDER == Q_LITTLE_ENDIAN ? JCS_EXT_BGRX : JCS_EXT_XRGB;
 
 // The decode itself; the image stays null when it ends for a reason the
 // general path handles. No object with a destructor may live here: the
@@ -132,9 +86,7 @@ template <typename Step> void OnFile(const QString& path, Step step) {
     }
     ErrorExit error;
     jpeg_decompress_struct info{};
-    info.err = jpeg_std_error(&error.manager);
-    error.manager.error_exit = Fail;
-    error.manager.emit_message = FailOnWarning;
+    UseErrorExit(info, error);
     jpeg_create_decompress(&info);
     jpeg_stdio_src(&info, file.get());
     const bool done = step(info, error);
@@ -147,6 +99,9 @@ template <typename Step> void OnFile(const QString& path, Step step) {
 } // namespace
 
 std::optional<QImage> DecodeJpegCovering(const QString& path, int width, int height) {
+    if (std::optional<QImage> halves = DecodeJpegInHalves(path, width, height)) {
+        return halves;
+    }
     QImage image;
     OnFile(path, [&](jpeg_decompress_struct& info, ErrorExit& error) {
         return Decode(info, error, width, height, image);

@@ -4,23 +4,18 @@
 #include "platform/imaging/FormatCodes.h"
 #include "platform/imaging/HeaderProbe.h"
 #include "platform/imaging/JpegScaledDecoder.h"
+#include "platform/imaging/PlainPng.h"
 #include "platform/imaging/VipsLoader.h"
 #include "platform/imaging/WholeScaling.h"
 
 #include <QColorSpace>
+#include <QFile>
 #include <QImageReader>
 #include <optional>
 
 namespace murivista {
 
 namespace {
-
-constexpr int kPngRgb = 2;
-constexpr int kPngRgba = 6;
-
-int Byte(const QByteArray& head, int at) {
-    return at < head.size() ? quint8(head[at]) : -1;
-}
 
 // What the plain pictures share: one page of a known size, and libvips for
 // what they do not decode themselves.
@@ -46,9 +41,9 @@ private:
     const char* loader_;
 };
 
-class QtPngPicture final : public PlainPicture {
+class PngPicture final : public PlainPicture {
 public:
-    QtPngPicture(QString path, QSize size, bool alpha)
+    PngPicture(QString path, QSize size, bool alpha)
         : PlainPicture(std::move(path), size, "pngload"), alpha_(alpha) {}
 
     qint16 SampleBits() const override { return alpha_ ? 32 : 24; }
@@ -65,7 +60,7 @@ public:
     }
 
     QImage DecodeAtSize(int width, int height, bool opaque) const override {
-        std::optional<QImage> picture = Read();
+        std::optional<QImage> picture = Read(opaque ? PngPixels::OverWhite : PngPixels::AsStored);
         if (!picture) {
             return WithVips()->DecodeAtSize(width, height, opaque);
         }
@@ -74,17 +69,42 @@ public:
     }
 
 private:
-    // Empty when Qt refuses the file, such as one cut short after its last
-    // pixels that libvips reads.
-    std::optional<QImage> Read() const {
-        QImageReader reader(Path(), "png");
+    // Whole, by DecodePlainPng (flattened there when `pixels` asks, which
+    // ScaledSmoothly then leaves as it is); what that leaves (an interlaced
+    // picture, one with more data than pixels) by Qt's decoder; empty when
+    // both refuse the file, such as one cut short after its last pixels
+    // that libvips reads.
+    std::optional<QImage> Read(PngPixels pixels = PngPixels::AsStored) const {
+        QFile file(Path());
+        if (!file.open(QIODevice::ReadOnly)) {
+            return std::nullopt;
+        }
+        std::optional<QImage> picture =
+            DecodePlainPng(file.readAll(), kMaxPixelsScaledWhole, pixels);
+        if (!picture) {
+            picture = ReadWithQt(file);
+        }
+        if (!picture || picture->size() != Size()) {
+            return std::nullopt;
+        }
+        return picture;
+    }
+
+    std::optional<QImage> ReadWithQt(QFile& file) const {
+        if (!file.seek(0)) {
+            return std::nullopt;
+        }
+        QImageReader reader(&file, "png");
+        // The format is known: spares loading every image format plugin to
+        // ask each whether it reads the file.
+        reader.setAutoDetectImageFormat(false);
         // Qt reads into a picture of the right size and format as it is;
         // allocated here, it gets large pages before its first row is written.
         QImage picture(Size(), reader.imageFormat());
         if (!picture.isNull()) {
             AdviseLargePages(picture.bits(), size_t(picture.sizeInBytes()));
         }
-        if (!reader.read(&picture) || picture.size() != Size()) {
+        if (!reader.read(&picture)) {
             return std::nullopt;
         }
         // No colour space, as libvips' pictures come: the pixels are never
@@ -118,27 +138,11 @@ private:
 };
 
 std::unique_ptr<PendingPicture> OpenPng(const QString& path, const QByteArray& head) {
-    // Once libvips is loaded its PNG decoder is the faster one: a 5120 x
-    // 2880 picture in 97 ms against Qt's 111.
-    if (VipsStarted()) {
+    const std::optional<PlainPngLayout> layout = ReadPlainPngLayout(head);
+    if (!layout || qint64(layout->size.width()) * layout->size.height() > kMaxPixelsScaledWhole) {
         return nullptr;
     }
-    // The IHDR chunk: bit depth and colour type.
-    const int depth = Byte(head, 24);
-    const int colourType = Byte(head, 25);
-    if (depth != 8 || (colourType != kPngRgb && colourType != kPngRgba)) {
-        return nullptr;
-    }
-    QImageReader reader(path, "png");
-    const QSize size = reader.size();
-    if (!size.isValid() || qint64(size.width()) * size.height() > kMaxPixelsScaledWhole) {
-        return nullptr;
-    }
-    // Alpha as Qt and libvips both see it: also an RGB picture's transparent
-    // colour (tRNS).
-    const bool alpha =
-        QImage::toPixelFormat(reader.imageFormat()).alphaUsage() == QPixelFormat::UsesAlpha;
-    return std::make_unique<QtPngPicture>(path, size, alpha);
+    return std::make_unique<PngPicture>(path, layout->size, layout->alpha);
 }
 
 std::unique_ptr<PendingPicture> OpenJpeg(const QString& path, const QByteArray& head) {

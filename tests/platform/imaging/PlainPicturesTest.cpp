@@ -42,9 +42,10 @@ void ExpectAnswersOfLibvips(const PendingPicture& plain, const QString& path, co
 
 } // namespace
 
-// Qt's decoder stands in for libvips' on plain PNGs only if every pixel
-// comes out the same: whole, fitted larger and smaller, flattened or not.
-// Only until libvips is loaded: then its decoder, the faster, takes them.
+// The plain decoders stand in for libvips' on plain PNGs only if every
+// pixel comes out the same: whole, fitted larger and smaller, flattened or
+// not; an interlaced one through Qt's. Also once libvips is loaded, whose
+// decoder (libpng on zlib) is the slower.
 TEST(PlainPictures, PngsGiveThePixelsLibvipsGives) {
     FixtureDir dir;
     std::vector<std::pair<QString, std::unique_ptr<PendingPicture>>> pictures;
@@ -54,6 +55,11 @@ TEST(PlainPictures, PngsGiveThePixelsLibvipsGives) {
         pictures.emplace_back(path, OpenPlainPicture(format::Png, path, Head(path)));
         ASSERT_TRUE(pictures.back().second) << path.toStdString();
     }
+    const QString interlaced =
+        dir.Convert(QStringLiteral("interlaced.png"),
+                    {pictures.front().first, QStringLiteral("-interlace"), QStringLiteral("PNG")});
+    pictures.emplace_back(interlaced, OpenPlainPicture(format::Png, interlaced, Head(interlaced)));
+    ASSERT_TRUE(pictures.back().second);
     // RGB with one colour transparent (a tRNS chunk): RGBA to both.
     const QString keyed = dir.Convert(
         QStringLiteral("keyed.png"),
@@ -69,8 +75,9 @@ TEST(PlainPictures, PngsGiveThePixelsLibvipsGives) {
         ExpectAnswersOfLibvips(*qt, path, "pngload",
                                {QSize(97, 61), QSize(200, 130), QSize(31, 17)}, {false, true});
     }
+    ASSERT_TRUE(VipsStarted());
     const QString& first = pictures.front().first;
-    EXPECT_FALSE(OpenPlainPicture(format::Png, first, Head(first)));
+    EXPECT_TRUE(OpenPlainPicture(format::Png, first, Head(first)));
 }
 
 // The same for JPEGs, colour and grey, resized through libjpeg's scaled

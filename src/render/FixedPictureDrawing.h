@@ -18,4 +18,9 @@ QImage DrawnFixedPicture(FixedPicture which, int side);
 // that is shown as the user made it, and this is null.
 QImage SharpFixedPicture(const HomeDirectory& home, FixedPicture which, int side);
 
+// The fixed picture as a screen of `ratio` device pixels per point shows it
+// at 32 x 32 points: SharpFixedPicture, marked with that ratio, where it is
+// sharper than the stored one, otherwise FixedPictureImage itself.
+QImage FixedPictureAt(const HomeDirectory& home, FixedPicture which, qreal ratio);
+
 } // namespace murivista

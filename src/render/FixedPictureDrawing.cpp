@@ -1,6 +1,7 @@
-#include "window/FixedPictureDrawing.h"
+#include "render/FixedPictureDrawing.h"
 
-#include <QFileInfo>
+#include "render/SharpThumbnails.h"
+
 #include <QPainter>
 #include <QPainterPath>
 #include <QPolygonF>
@@ -126,6 +127,16 @@ QImage SharpFixedPicture(const HomeDirectory& home, FixedPicture which, int side
     // The shipped pictures are resources; a home's own is a file.
     const bool shipped = FixedPicturePath(home, which).startsWith(QLatin1Char(':'));
     return shipped ? DrawnFixedPicture(which, side) : QImage();
+}
+
+QImage FixedPictureAt(const HomeDirectory& home, FixedPicture which, qreal ratio) {
+    const int side = SharpThumbnailSide(ratio);
+    QImage sharp = side == 0 ? QImage() : SharpFixedPicture(home, which, side);
+    if (sharp.isNull()) {
+        return FixedPictureImage(home, which);
+    }
+    sharp.setDevicePixelRatio(ratio);
+    return sharp;
 }
 
 } // namespace murivista
