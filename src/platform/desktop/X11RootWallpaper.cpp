@@ -59,35 +59,6 @@ std::optional<xcb_pixmap_t> PixmapProperty(xcb_connection_t* connection,
     return *static_cast<const xcb_pixmap_t*>(xcb_get_property_value(reply.get()));
 }
 
-// Sends the image in strips that fit the server's largest request.
-bool PlainUpload(xcb_connection_t* connection, xcb_pixmap_t pixmap, xcb_gcontext_t gc,
-                 uint8_t depth, const QImage& image) {
-    constexpr qsizetype kRequestHeader = 24;
-    const qsizetype maxBytes = qsizetype(xcb_get_maximum_request_length(connection)) * 4;
-    const qsizetype lineBytes = image.bytesPerLine();
-    const qsizetype rowsPerStrip = (maxBytes - kRequestHeader) / lineBytes;
-    if (rowsPerStrip < 1) {
-        return false;
-    }
-    for (int top = 0; top < image.height(); top += int(rowsPerStrip)) {
-        const int rows = int(qMin<qsizetype>(rowsPerStrip, image.height() - top));
-        xcb_put_image(connection, XCB_IMAGE_FORMAT_Z_PIXMAP, pixmap, gc, uint16_t(image.width()),
-                      uint16_t(rows), 0, int16_t(top), 0, depth, uint32_t(rows * lineBytes),
-                      image.constScanLine(top));
-    }
-    return true;
-}
-
-bool Upload(xcb_connection_t* connection, X11SharedUpload& shared, xcb_pixmap_t pixmap,
-            uint8_t depth, const QImage& image) {
-    const xcb_gcontext_t gc = xcb_generate_id(connection);
-    xcb_create_gc(connection, gc, pixmap, 0, nullptr);
-    const bool sent = shared.Put(connection, pixmap, gc, depth, image) ||
-                      PlainUpload(connection, pixmap, gc, depth, image);
-    xcb_free_gc(connection, gc);
-    return sent;
-}
-
 bool IsOurs(xcb_connection_t* connection, uint32_t resource) {
     const xcb_setup_t* setup = xcb_get_setup(connection);
     return (resource & ~setup->resource_id_mask) == setup->resource_id_base;
@@ -383,7 +354,7 @@ bool X11RootWallpaper::Show(xcb_connection_t* c, const WallpaperRequest& request
     if (pixmap == XCB_NONE) {
         return false;
     }
-    if (!inPixmap && !Upload(c, server.shared, pixmap, screen->root_depth, buffer.canvas)) {
+    if (!inPixmap && !server.shared.Send(c, pixmap, screen->root_depth, buffer.canvas)) {
         xcb_free_pixmap(c, pixmap);
         return false;
     }

@@ -10,6 +10,25 @@ size_t BytesFor(QSize size, QImage::Format format) {
            size_t(qMax(0, size.height()));
 }
 
+// Sends the image in strips that fit the server's largest request.
+bool PlainUpload(xcb_connection_t* connection, xcb_pixmap_t pixmap, xcb_gcontext_t gc,
+                 uint8_t depth, const QImage& image) {
+    constexpr qsizetype kRequestHeader = 24;
+    const qsizetype maxBytes = qsizetype(xcb_get_maximum_request_length(connection)) * 4;
+    const qsizetype lineBytes = image.bytesPerLine();
+    const qsizetype rowsPerStrip = (maxBytes - kRequestHeader) / lineBytes;
+    if (rowsPerStrip < 1) {
+        return false;
+    }
+    for (int top = 0; top < image.height(); top += int(rowsPerStrip)) {
+        const int rows = int(qMin<qsizetype>(rowsPerStrip, image.height() - top));
+        xcb_put_image(connection, XCB_IMAGE_FORMAT_Z_PIXMAP, pixmap, gc, uint16_t(image.width()),
+                      uint16_t(rows), 0, int16_t(top), 0, depth, uint32_t(rows * lineBytes),
+                      image.constScanLine(top));
+    }
+    return true;
+}
+
 } // namespace
 
 qsizetype X11SharedUpload::LineBytes(int width, QImage::Format format) {
@@ -52,6 +71,16 @@ bool X11SharedUpload::Put(xcb_connection_t* connection, xcb_pixmap_t pixmap, xcb
                       uint16_t(image.width()), uint16_t(image.height()), 0, 0, depth,
                       XCB_IMAGE_FORMAT_Z_PIXMAP, 0, segment_->segment, 0);
     return true;
+}
+
+bool X11SharedUpload::Send(xcb_connection_t* connection, xcb_pixmap_t pixmap, uint8_t depth,
+                           const QImage& image) {
+    const xcb_gcontext_t gc = xcb_generate_id(connection);
+    xcb_create_gc(connection, gc, pixmap, 0, nullptr);
+    const bool sent = Put(connection, pixmap, gc, depth, image) ||
+                      PlainUpload(connection, pixmap, gc, depth, image);
+    xcb_free_gc(connection, gc);
+    return sent;
 }
 
 void X11SharedUpload::Release(xcb_connection_t* connection) {

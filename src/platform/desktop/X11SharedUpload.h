@@ -17,7 +17,7 @@ namespace murivista {
 // while the program starts, one of another size after a picture of that
 // size was sent the plain way; and kept for the pictures after.
 // Where the server cannot share memory (no extension, a display on another
-// machine) none is made, and the caller sends every picture the plain way.
+// machine) none is made, and every picture goes the plain way.
 class X11SharedUpload {
 public:
     X11SharedUpload() = default;
@@ -32,9 +32,10 @@ public:
     // server may still read a picture put before (until a reply to a
     // request sent after the put has come), nor outlive the segment.
     QImage Canvas(QSize size, QImage::Format format);
-    // False when the picture is not the canvas (the plain way is left to do).
-    bool Put(xcb_connection_t* connection, xcb_pixmap_t pixmap, xcb_gcontext_t gc, uint8_t depth,
-             const QImage& image);
+    // Puts the picture into the pixmap: from the segment when it is the
+    // canvas, else through the socket in strips. False when it cannot be sent.
+    bool Send(xcb_connection_t* connection, xcb_pixmap_t pixmap, uint8_t depth,
+              const QImage& image);
     // The server lets the segment go; before the connection closes.
     void Release(xcb_connection_t* connection);
     // The connection was lost with the segment: only our side is let go.
@@ -44,6 +45,10 @@ public:
     static qsizetype LineBytes(int width, QImage::Format format);
 
 private:
+    // False when the picture is not the canvas.
+    bool Put(xcb_connection_t* connection, xcb_pixmap_t pixmap, xcb_gcontext_t gc, uint8_t depth,
+             const QImage& image);
+
     bool unavailable_ = false;
     std::optional<SharedSegment> segment_;
 };
