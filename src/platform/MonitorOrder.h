@@ -9,4 +9,10 @@ namespace murivista {
 // bottom.
 QVector<QRect> InMonitorOrder(QVector<QRect> monitors);
 
+// The monitor whose picture monitor `i` shows: the largest one whose
+// rectangle holds all of its own (a clone at the same place, or a smaller
+// output cloned into a larger one's corner), the first of several the same;
+// `i` itself when none does.
+qsizetype MirroredMonitor(const QVector<QRect>& monitors, qsizetype i);
+
 } // namespace murivista

@@ -148,7 +148,8 @@ INSTANTIATE_TEST_SUITE_P(Modes, MonitorMirrorTest, ::testing::ValuesIn(kMirrorCa
 
 TEST_P(MonitorMirrorTest, AMirroredMonitorShowsThePictureOfTheOneItMirrorsAndMarksNone) {
     const MirrorCase& c = GetParam();
-    // A smaller output cloned into the wide monitor's corner.
+    // A smaller output cloned into the wide monitor's corner, which shows
+    // its picture whole.
     const QRect clone(0, 0, 200, 120);
     UseMonitors({kWide, clone, kTall});
     StartAgent(MonitorSettings{MonitorMode::OwnPicture, c.matchShapes},
@@ -156,7 +157,10 @@ TEST_P(MonitorMirrorTest, AMirroredMonitorShowsThePictureOfTheOneItMirrorsAndMar
     QSet<int> shown;
     for (const QVector<int>& expected : c.changes) {
         EXPECT_EQ(PictureOn(kWide), expected[0]);
-        EXPECT_EQ(PictureOn(clone), expected[0]) << "in its own size, centred on it";
+        // The clone shows the wide monitor's corner: a picture centred there
+        // leaves it black, where one painted anew in the clone's size would not.
+        const bool centred = kPictures[expected[0]].style == 0;
+        EXPECT_EQ(PictureOn(clone), centred ? -1 : expected[0]) << "the wide monitor's part";
         EXPECT_EQ(PictureOn(kTall), expected[1]);
         ExpectShownInItsStyle(kTall, expected[1]);
         EXPECT_EQ(StillShown(program->library(), program->monitorPictures()),

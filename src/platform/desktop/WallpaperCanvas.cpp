@@ -111,7 +111,13 @@ std::optional<QVector<Placed>> PlaceOwn(const WallpaperRequest& request, const Q
                                         const QVector<QRect>& monitors) {
     const QVector<QRect> ordered = InMonitorOrder(monitors);
     QVector<Placed> placed;
-    for (const QRect& monitor : monitors) {
+    for (qsizetype i = 0; i < monitors.size(); ++i) {
+        // A clone shows what the monitor holding it shows; painted in its
+        // own size it would cover that one's corner.
+        if (MirroredMonitor(monitors, i) != i) {
+            continue;
+        }
+        const QRect& monitor = monitors[i];
         std::optional<Placed> one;
         if (const auto own = OwnMonitorPicture(request, ordered.indexOf(monitor), monitor.size())) {
             one = own->isNull() ? std::nullopt

@@ -104,6 +104,26 @@ TEST(PaintLayoutTest, AMonitorWithAPictureOfItsOwnShowsItWhole) {
     ExpectSame(screen, expected);
 }
 
+// A clone inside a larger monitor, listed before or after it, shows that
+// one's part: painted as it alone would, it would cover the larger one's
+// corner.
+TEST(PaintLayoutTest, AClonedMonitorLeavesTheMonitorHoldingItWhole) {
+    const QRect large(0, 0, 640, 480);
+    const QVector<QVector<QRect>> layouts = {
+        {large, QRect(0, 0, 320, 240)},
+        {QRect(0, 0, 320, 240), large},
+        {QRect(100, 60, 320, 240), large},
+        {large, large},
+    };
+    const QImage picture = PatternImage(401, 301);
+    for (const QVector<QRect>& monitors : layouts) {
+        QImage screen = Dirty(large.size(), QImage::Format_RGB32);
+        ASSERT_TRUE(PaintMonitors(screen, WallpaperRequest{}, picture, monitors));
+        SCOPED_TRACE(testing::Message() << monitors[0].x() << "," << monitors[0].width());
+        ExpectSame(screen, ExpectedScreen(picture, false, large.size(), {large}));
+    }
+}
+
 TEST(PaintLayoutTest, AMonitorWhosePictureCannotBeMadeFailsThePainting) {
     WallpaperRequest request;
     request.monitorPicture = [](QSize size) {
