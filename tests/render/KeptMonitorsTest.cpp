@@ -2,6 +2,7 @@
 #include "imaging/ImagingTestSupport.h"
 #include "render/MonitorPreparer.h"
 #include "render/MonitorWallpapers.h"
+#include "render/PicturesToPrepare.h"
 #include "render/WallpaperPreparer.h"
 #include "support/SaveFaults.h"
 #include "support/TestProgram.h"
@@ -24,20 +25,6 @@ namespace {
 constexpr qint16 kTiled = 1;
 constexpr qint16 kStretched = 2;
 constexpr qint16 kScaled = 3;
-
-QString WritePicture(TestProgram& t, const QString& name, QSize size, QColor colour) {
-    QImage image(size, QImage::Format_RGB32);
-    image.fill(colour);
-    const QString path = t.MakePictureFile(name);
-    EXPECT_TRUE(image.save(path));
-    return path;
-}
-
-void Touch(const QString& path) {
-    const std::filesystem::path file(QFile::encodeName(path).toStdString());
-    std::filesystem::last_write_time(file, std::filesystem::last_write_time(file) +
-                                               std::chrono::seconds(2));
-}
 
 class KeptMonitorsTest : public ::testing::Test {
 protected:

@@ -1,6 +1,7 @@
 #include "render/MonitorPreparer.h"
 #include "imaging/ImagingTestSupport.h"
 #include "render/MonitorWallpapers.h"
+#include "render/PicturesToPrepare.h"
 #include "support/TestProgram.h"
 #include "support/Waiting.h"
 
@@ -23,14 +24,6 @@ constexpr qint16 kCentred = 0;
 constexpr qint16 kTiled = 1;
 constexpr qint16 kStretched = 2;
 constexpr qint16 kScaled = 3;
-
-QString WritePicture(TestProgram& t, const QString& name, QSize size, QColor colour) {
-    QImage image(size, QImage::Format_RGB32);
-    image.fill(colour);
-    const QString path = t.MakePictureFile(name);
-    EXPECT_TRUE(image.save(path));
-    return path;
-}
 
 WallpaperOrder At(WallpaperOrder order, QSize size) {
     order.screen = size;

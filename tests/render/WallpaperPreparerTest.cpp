@@ -2,6 +2,7 @@
 #include "engine/ProgramFiles.h"
 #include "imaging/ImagingTestSupport.h"
 #include "platform/imaging/ImagingControl.h"
+#include "render/PicturesToPrepare.h"
 #include "render/WallpaperApplier.h"
 #include "support/TestProgram.h"
 #include "support/Waiting.h"
@@ -28,21 +29,6 @@ Message ErrorChangingWallpaper() {
 // Waits until the worker has written the prepared bitmap.
 bool WaitForFile(const QString& path) {
     return WaitUntil([&] { return QFileInfo::exists(path); });
-}
-
-QString WritePicture(TestProgram& t, const QString& name, QSize size, QColor colour) {
-    QImage image(size, QImage::Format_RGB32);
-    image.fill(colour);
-    const QString path = t.MakePictureFile(name);
-    EXPECT_TRUE(image.save(path));
-    return path;
-}
-
-// A later time of writing, as a file copied over the picture would have.
-void Touch(const QString& path) {
-    const std::filesystem::path file(QFile::encodeName(path).toStdString());
-    std::filesystem::last_write_time(file, std::filesystem::last_write_time(file) +
-                                               std::chrono::seconds(2));
 }
 
 // Other pixels of the same size written into the file, its time of writing
