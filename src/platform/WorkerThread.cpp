@@ -1,6 +1,7 @@
 #include "platform/WorkerThread.h"
 
 #include <QtGlobal>
+#include <future>
 
 #if defined(Q_OS_LINUX)
 #include <sys/resource.h>
@@ -24,40 +25,73 @@ void LowerThisThreadsPriority() {
 #endif
 }
 
+thread_local WorkerThread* tWorker = nullptr;
+
 } // namespace
 
-WorkerThread::WorkerThread() : thread_([this] { Run(); }) {}
+WorkerThread::WorkerThread()
+    : programPriorityThread_([this] { Serve(atProgramPriority_); }), thread_([this] {
+          LowerThisThreadsPriority();
+          tWorker = this;
+          Serve(jobs_);
+      }) {}
 
 WorkerThread::~WorkerThread() {
-    {
-        const std::lock_guard lock(mutex_);
-        stopping_ = true;
-        jobs_.clear();
-    }
-    wake_.notify_one();
-    thread_.join();
+    // The worker first: its job may wait on the other thread.
+    Stop(jobs_, thread_);
+    Stop(atProgramPriority_, programPriorityThread_);
 }
 
 void WorkerThread::Post(std::function<void()> job) {
-    {
-        const std::lock_guard lock(mutex_);
-        jobs_.push_back(std::move(job));
-    }
-    wake_.notify_one();
+    Post(jobs_, std::move(job));
 }
 
-void WorkerThread::Run() {
-    LowerThisThreadsPriority();
+void WorkerThread::AtProgramPriority(const std::function<void()>& work) {
+    if (tWorker == nullptr) {
+        work();
+        return;
+    }
+    std::promise<void> done;
+    Post(tWorker->atProgramPriority_, [&] {
+        try {
+            work();
+            done.set_value();
+        } catch (...) {
+            done.set_exception(std::current_exception());
+        }
+    });
+    done.get_future().get();
+}
+
+void WorkerThread::Post(Queue& queue, std::function<void()> job) {
+    {
+        const std::lock_guard lock(queue.mutex);
+        queue.jobs.push_back(std::move(job));
+    }
+    queue.wake.notify_one();
+}
+
+void WorkerThread::Stop(Queue& queue, std::thread& thread) {
+    {
+        const std::lock_guard lock(queue.mutex);
+        queue.stopping = true;
+        queue.jobs.clear();
+    }
+    queue.wake.notify_one();
+    thread.join();
+}
+
+void WorkerThread::Serve(Queue& queue) {
     for (;;) {
         std::function<void()> job;
         {
-            std::unique_lock lock(mutex_);
-            wake_.wait(lock, [this] { return stopping_ || !jobs_.empty(); });
-            if (stopping_) {
+            std::unique_lock lock(queue.mutex);
+            queue.wake.wait(lock, [&] { return queue.stopping || !queue.jobs.empty(); });
+            if (queue.stopping) {
                 return;
             }
-            job = std::move(jobs_.front());
-            jobs_.pop_front();
+            job = std::move(queue.jobs.front());
+            queue.jobs.pop_front();
         }
         job();
     }

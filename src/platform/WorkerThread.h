@@ -21,13 +21,27 @@ public:
 
     void Post(std::function<void()> job);
 
-private:
-    void Run();
+    // Runs `work` and waits for it: from a job, on a thread of this worker's
+    // at the program's own priority; elsewhere, here. For work that starts
+    // threads which outlive it and serve the whole program (libvips' pool):
+    // a thread keeps the priority it started with, and one started at a
+    // lower priority cannot be raised again. What `work` throws is thrown here.
+    static void AtProgramPriority(const std::function<void()>& work);
 
-    std::mutex mutex_;
-    std::condition_variable wake_;
-    std::deque<std::function<void()>> jobs_;
-    bool stopping_ = false;
+private:
+    struct Queue {
+        std::mutex mutex;
+        std::condition_variable wake;
+        std::deque<std::function<void()>> jobs;
+        bool stopping = false;
+    };
+    static void Serve(Queue& queue);
+    static void Post(Queue& queue, std::function<void()> job);
+    static void Stop(Queue& queue, std::thread& thread);
+
+    Queue atProgramPriority_;
+    Queue jobs_;
+    std::thread programPriorityThread_; // started by the owner, at its priority
     std::thread thread_;
 };
 

@@ -158,7 +158,21 @@ vips::VImage AsSrgb8(vips::VImage image) {
     return image;
 }
 
+std::atomic<ProgramPriorityRunner> programPriority{nullptr};
+
+void Compute(const std::function<void()>& work) {
+    if (const ProgramPriorityRunner run = programPriority) {
+        run(work);
+    } else {
+        work();
+    }
+}
+
 } // namespace
+
+void SetProgramPriorityRunner(ProgramPriorityRunner run) {
+    programPriority = run;
+}
 
 QImage ToQImage(const vips::VImage& source) {
     vips::VImage image = AsSrgb8(source);
@@ -167,7 +181,8 @@ QImage ToQImage(const vips::VImage& source) {
                                     : bands == 3 ? QImage::Format_RGB888
                                                  : QImage::Format_RGBA8888;
     size_t size = 0;
-    void* pixels = image.write_to_memory(&size);
+    void* pixels = nullptr;
+    Compute([&] { pixels = image.write_to_memory(&size); });
     QImage wrapped(static_cast<const uchar*>(pixels), image.width(), image.height(),
                    qsizetype(image.width()) * bands, qtFormat, g_free, pixels);
     return wrapped;
@@ -197,7 +212,8 @@ QImage ToQImage32(const vips::VImage& source) {
     if (rows == nullptr) {
         throw vips::VError();
     }
-    const int failed = vips_image_write(image.get_image(), rows);
+    int failed = 0;
+    Compute([&] { failed = vips_image_write(image.get_image(), rows); });
     g_object_unref(rows);
     if (failed != 0) {
         throw vips::VError();

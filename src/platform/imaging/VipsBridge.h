@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/imaging/VipsModule.h"
+
 #include <QImage>
 #include <QString>
 #include <vips/vips8>
@@ -16,6 +18,12 @@ void EnsureVips();
 // Also loads libvips' optional modules (HEIF, JPEG XL, ImageMagick), once:
 // for pictures libvips' own loaders do not read.
 void EnsureVipsModules();
+
+// How ToQImage and ToQImage32 compute images from here on. libvips' pool
+// threads serve every later computation, and a thread keeps the priority of
+// the one that started it: computed at a low priority, a later change's
+// picture could wait on a starved thread.
+void SetProgramPriorityRunner(ProgramPriorityRunner run);
 
 // 8-bit sRGB pixels of a libvips image as a QImage: grey, RGB or RGBA.
 // Computes the image (decodes it) now.

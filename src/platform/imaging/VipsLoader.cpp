@@ -1,6 +1,7 @@
 #include "platform/imaging/VipsLoader.h"
 
 #include "platform/ProgramModules.h"
+#include "platform/WorkerThread.h"
 #include "platform/imaging/ImagingError.h"
 #include "platform/imaging/VipsModule.h"
 
@@ -24,7 +25,8 @@ const VipsModuleFunctions* Module() {
             return static_cast<const VipsModuleFunctions*>(nullptr);
         }
         const VipsModuleFunctions* module = entry();
-        module->start();
+        module->useProgramPriority(&WorkerThread::AtProgramPriority);
+        WorkerThread::AtProgramPriority(module->start);
         started = module;
         return module;
     }();

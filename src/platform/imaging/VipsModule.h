@@ -3,7 +3,12 @@
 #include "platform/imaging/PendingPicture.h"
 #include "platform/imaging/VipsEncoder.h"
 
+#include <functional>
+
 namespace murivista {
+
+// Runs a computation and waits for it, at the program's own priority.
+using ProgramPriorityRunner = void (*)(const std::function<void()>& work);
 
 // What the imaging module (libvips and the decoders on it, loaded on first
 // use or beside the start) offers through its one entry point. Every
@@ -18,6 +23,9 @@ struct VipsModuleFunctions {
     QByteArray (*encode)(const QImage& picture, VipsSave kind, const QByteArray& magickFormat,
                          int bitsPerPixel, int quality, QString& error);
     void (*forgetThreadBuffers)();
+    // Hands the module the program's way of running a computation at the
+    // program's priority (see SetProgramPriorityRunner).
+    void (*useProgramPriority)(ProgramPriorityRunner run);
 };
 
 inline constexpr char kVipsModuleEntry[] = "murivista_vips_functions";

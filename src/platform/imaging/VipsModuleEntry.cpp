@@ -24,8 +24,11 @@ PendingPicture* Open(const PendingPicture::Source& source, int page) {
 } // namespace murivista
 
 extern "C" Q_DECL_EXPORT const murivista::VipsModuleFunctions* murivista_vips_functions() {
-    static const murivista::VipsModuleFunctions functions{
-        &murivista::EnsureVips, &murivista::FindLoader, &murivista::Open, &murivista::EncodePicture,
-        &murivista::ForgetThreadBuffers};
+    static const murivista::VipsModuleFunctions functions{&murivista::EnsureVips,
+                                                          &murivista::FindLoader,
+                                                          &murivista::Open,
+                                                          &murivista::EncodePicture,
+                                                          &murivista::ForgetThreadBuffers,
+                                                          &murivista::SetProgramPriorityRunner};
     return &functions;
 }
