@@ -53,14 +53,10 @@ protected:
         if (monitors) {
             ASSERT_TRUE(WriteMonitorSettings(t.program().Home(), *monitors).ok);
         }
-        program = std::make_unique<Program>(HomeDirectory(t.HomePath()),
-                                            Services{t.prompter, t.pump, t.clock, t.random, t.timer,
-                                                     t.end, desktop, t.screen, t.sound});
-        agent = std::make_unique<TaskBar>(*program, icon,
-                                          TaskBar::Hooks{[] {}, [] {}, [](const QString&) {}});
-        ASSERT_TRUE(agent->StartUp());
-        ASSERT_TRUE(t.prompter.Messages().isEmpty());
-        root = server.RootImage();
+        StartAgain();
+        if (HasFatalFailure()) {
+            return;
+        }
         ASSERT_EQ(root.size(), kScreen);
     }
 
@@ -70,7 +66,7 @@ protected:
         agent.reset();
         program.reset();
     }
-    // Another run on the same home; it changes as it starts.
+    // A run on the home as it stands; it changes as it starts.
     void StartAgain() {
         program = std::make_unique<Program>(HomeDirectory(t.HomePath()),
                                             Services{t.prompter, t.pump, t.clock, t.random, t.timer,

@@ -1,5 +1,7 @@
 #include "platform/desktop/X11RootWallpaper.h"
 
+#include "platform/desktop/X11Requests.h"
+
 #include "platform/MonitorOrder.h"
 #include "platform/desktop/WallpaperCanvas.h"
 #include "platform/desktop/X11Monitors.h"
@@ -28,10 +30,6 @@ struct FreeReply {
     void operator()(void* reply) const { std::free(reply); }
 };
 template <typename T> using Reply = std::unique_ptr<T, FreeReply>;
-
-bool Succeeded(xcb_connection_t* connection, xcb_void_cookie_t cookie) {
-    return Reply<xcb_generic_error_t>(xcb_request_check(connection, cookie)) == nullptr;
-}
 
 // Requests are sent first and their answers read afterwards, so that the
 // change waits for the server a few times rather than once a step.
@@ -145,7 +143,8 @@ struct X11RootWallpaper::Server {
             }
             sharedPixmaps.Release(c);
             shared.Release(c);
-            Succeeded(c, xcb_set_close_down_mode_checked(c, XCB_CLOSE_DOWN_RETAIN_PERMANENT));
+            RequestSucceeded(c,
+                             xcb_set_close_down_mode_checked(c, XCB_CLOSE_DOWN_RETAIN_PERMANENT));
         }
     }
 };
@@ -162,8 +161,9 @@ xcb_pixmap_t X11RootWallpaper::Server::PixmapToPaint(QSize size) {
     const xcb_pixmap_t pixmap = xcb_generate_id(c);
     // Waited for: a screen too large for the server's memory must not be
     // announced.
-    if (!Succeeded(c, xcb_create_pixmap_checked(c, screen->root_depth, pixmap, screen->root,
-                                                uint16_t(size.width()), uint16_t(size.height())))) {
+    if (!RequestSucceeded(c, xcb_create_pixmap_checked(c, screen->root_depth, pixmap, screen->root,
+                                                       uint16_t(size.width()),
+                                                       uint16_t(size.height())))) {
         return XCB_NONE;
     }
     return pixmap;
@@ -370,7 +370,7 @@ bool X11RootWallpaper::Show(xcb_connection_t* c, const WallpaperRequest& request
     } else {
         server.shared.PrepareFor(c, size, format);
     }
-    return Succeeded(c, background) && !xcb_connection_has_error(c);
+    return RequestSucceeded(c, background) && !xcb_connection_has_error(c);
 }
 
 } // namespace murivista

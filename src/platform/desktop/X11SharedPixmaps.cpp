@@ -1,5 +1,7 @@
 #include "platform/desktop/X11SharedPixmaps.h"
 
+#include "platform/desktop/X11Requests.h"
+
 #include "platform/desktop/X11SharedUpload.h"
 
 #include <cstdlib>
@@ -8,12 +10,6 @@
 
 namespace murivista {
 namespace {
-
-bool Succeeded(xcb_connection_t* connection, xcb_void_cookie_t cookie) {
-    xcb_generic_error_t* error = xcb_request_check(connection, cookie);
-    std::free(error);
-    return error == nullptr;
-}
 
 // The server lays a pixmap's lines out as QImage does when they are padded
 // to whole 32-bit words.
@@ -54,9 +50,9 @@ bool X11SharedPixmaps::Make(xcb_connection_t* connection, xcb_window_t root, uin
         return false;
     }
     const xcb_pixmap_t pixmap = xcb_generate_id(connection);
-    if (!Succeeded(connection, xcb_shm_create_pixmap_checked(
-                                   connection, pixmap, root, uint16_t(size.width()),
-                                   uint16_t(size.height()), depth, memory->segment, 0))) {
+    if (!RequestSucceeded(connection, xcb_shm_create_pixmap_checked(
+                                          connection, pixmap, root, uint16_t(size.width()),
+                                          uint16_t(size.height()), depth, memory->segment, 0))) {
         DetachSegment(connection, *memory);
         return false;
     }

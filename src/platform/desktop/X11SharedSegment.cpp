@@ -1,5 +1,7 @@
 #include "platform/desktop/X11SharedSegment.h"
 
+#include "platform/desktop/X11Requests.h"
+
 #include <cstdlib>
 #include <cstring>
 #include <sys/ipc.h>
@@ -7,16 +9,6 @@
 #include <xcb/shm.h>
 
 namespace murivista {
-namespace {
-
-bool Succeeded(xcb_connection_t* connection, xcb_void_cookie_t cookie) {
-    xcb_generic_error_t* error = xcb_request_check(connection, cookie);
-    std::free(error);
-    return error == nullptr;
-}
-
-} // namespace
-
 bool ServerOffersSharing(xcb_connection_t* connection) {
     const xcb_query_extension_reply_t* extension = xcb_get_extension_data(connection, &xcb_shm_id);
     return extension != nullptr && extension->present;
@@ -31,7 +23,7 @@ std::optional<SharedSegment> AttachSegment(xcb_connection_t* connection, size_t 
     const xcb_shm_seg_t segment = xcb_generate_id(connection);
     const bool attached =
         address != reinterpret_cast<void*>(-1) &&
-        Succeeded(connection, xcb_shm_attach_checked(connection, segment, uint32_t(id), 0));
+        RequestSucceeded(connection, xcb_shm_attach_checked(connection, segment, uint32_t(id), 0));
     // Marked for removal at once: it goes when both sides have let it go,
     // also when this process ends without doing so.
     shmctl(id, IPC_RMID, nullptr);
@@ -47,7 +39,7 @@ std::optional<SharedSegment> AttachSegment(xcb_connection_t* connection, size_t 
 
 void DetachSegment(xcb_connection_t* connection, const SharedSegment& segment) {
     // Served after every request sent before it.
-    Succeeded(connection, xcb_shm_detach_checked(connection, segment.segment));
+    RequestSucceeded(connection, xcb_shm_detach_checked(connection, segment.segment));
     ForgetSegment(segment);
 }
 
